@@ -1,0 +1,31 @@
+# Rasterizes every SVG of assets/art with rsvg-convert (2x the authored size) and packs the
+# pictures into atlas pages with our own packer. Output: build/assets/atlas.json + atlas_N.png.
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+
+add_executable(atlaspack
+  tools/atlaspack/main.cpp tools/atlaspack/AtlasPacker.cpp tools/atlaspack/SvgInfo.cpp)
+target_include_directories(atlaspack PRIVATE tools/atlaspack)
+target_link_libraries(atlaspack PRIVATE SDL2::SDL2 SDL2_image::SDL2_image nlohmann_json::nlohmann_json)
+
+file(GLOB_RECURSE KR_SVGS CONFIGURE_DEPENDS "${KR_ASSET_DIR}/art/*.svg")
+set(KR_RASTER_DIR "${CMAKE_BINARY_DIR}/assets/raster")
+set(KR_PNGS "")
+foreach(svg IN LISTS KR_SVGS)
+  get_filename_component(stem "${svg}" NAME_WE)
+  set(png "${KR_RASTER_DIR}/${stem}.png")
+  add_custom_command(OUTPUT "${png}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${KR_RASTER_DIR}"
+    COMMAND ${RSVG_CONVERT} -z 2 -o "${png}" "${svg}"
+    DEPENDS "${svg}" VERBATIM)
+  list(APPEND KR_PNGS "${png}")
+endforeach()
+
+set(KR_SVG_LIST "${CMAKE_BINARY_DIR}/assets/svg_list.txt")
+string(REPLACE ";" "\n" KR_SVG_LINES "${KR_SVGS}")
+file(GENERATE OUTPUT "${KR_SVG_LIST}" CONTENT "${KR_SVG_LINES}\n")
+
+set(KR_ATLAS_JSON "${CMAKE_BINARY_DIR}/assets/atlas.json")
+add_custom_command(OUTPUT "${KR_ATLAS_JSON}"
+  COMMAND atlaspack "${KR_SVG_LIST}" "${KR_RASTER_DIR}" "${CMAKE_BINARY_DIR}/assets"
+  DEPENDS atlaspack ${KR_PNGS} "${KR_SVG_LIST}" VERBATIM)
+add_custom_target(kr_atlas ALL DEPENDS "${KR_ATLAS_JSON}")

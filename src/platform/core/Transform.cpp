@@ -1,0 +1,146 @@
+#include "platform/core/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Mathf.h"
+#include "platform/core/World.h"
+
+Affine2D Affine2D::operator*(const Affine2D& o) const {
+    Affine2D r;
+    r.a = a * o.a + c * o.b;
+    r.b = b * o.a + d * o.b;
+    r.c = a * o.c + c * o.d;
+    r.d = b * o.c + d * o.d;
+    r.tx = a * o.tx + c * o.ty + tx;
+    r.ty = b * o.tx + d * o.ty + ty;
+    r.tz = tz + o.tz;
+    return r;
+}
+
+Affine2D Affine2D::Inverse() const {
+    const float det = a * d - b * c;
+    Affine2D r;
+    if (std::fabs(det) < 1e-12f) return r;
+    const float inv = 1.0f / det;
+    r.a = d * inv;
+    r.b = -b * inv;
+    r.c = -c * inv;
+    r.d = a * inv;
+    r.tx = -(r.a * tx + r.c * ty);
+    r.ty = -(r.b * tx + r.d * ty);
+    r.tz = -tz;
+    return r;
+}
+
+Affine2D Affine2D::TRS(Vector3 position, float rotationDeg, Vector3 scale) {
+    const float rad = rotationDeg * Mathf::Deg2Rad;
+    const float cs = std::cos(rad), sn = std::sin(rad);
+    Affine2D m;
+    m.a = cs * scale.x;
+    m.b = sn * scale.x;
+    m.c = -sn * scale.y;
+    m.d = cs * scale.y;
+    m.tx = position.x;
+    m.ty = position.y;
+    m.tz = position.z;
+    return m;
+}
+
+Transform* Transform::parent() const { return m_parent ? &m_parent->transform() : nullptr; }
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return &m_children[static_cast<size_t>(index)]->transform();
+}
+
+Transform* Transform::Find(const std::string& path) const {
+    const size_t slash = path.find('/');
+    const std::string head = path.substr(0, slash);
+    for (GameObject* child : m_children) {
+        if (child->name != head) continue;
+        if (slash == std::string::npos) return &child->transform();
+        if (Transform* found = child->transform().Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+Transform* Transform::root() {
+    Transform* t = this;
+    while (t->parent()) t = t->parent();
+    return t;
+}
+
+int Transform::GetSiblingIndex() const {
+    const auto& list = m_parent ? m_parent->transform().m_children : World::Current().Roots();
+    auto it = std::find(list.begin(), list.end(), m_owner);
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    auto& list = m_parent ? m_parent->transform().m_children : World::Current().MutableRoots();
+    auto it = std::find(list.begin(), list.end(), m_owner);
+    if (it == list.end()) return;
+    list.erase(it);
+    index = std::clamp(index, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + index, m_owner);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+void Transform::Detach() {
+    auto& list = m_parent ? m_parent->transform().m_children : World::Current().MutableRoots();
+    list.erase(std::remove(list.begin(), list.end(), m_owner), list.end());
+    m_parent = nullptr;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    GameObject* target = newParent ? newParent->gameObject() : nullptr;
+    if (target == m_parent) return;
+    for (Transform* t = newParent; t; t = t->parent())
+        if (t == this) return;  // would make a cycle
+    const Vector3 worldPos = position();
+    const float worldRot = rotation();
+    const Vector3 worldScale = lossyScale();
+    const bool wasActive = m_owner->activeInHierarchy();
+    Detach();
+    m_parent = target;
+    if (target) target->transform().m_children.push_back(m_owner);
+    else World::Current().MutableRoots().push_back(m_owner);
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        const Vector3 ps = newParent ? newParent->lossyScale() : Vector3{1, 1, 1};
+        localScale = {ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
+                      ps.z != 0 ? worldScale.z / ps.z : 0};
+    }
+    m_owner->OnHierarchyActiveMaybeChanged(wasActive);
+}
+
+Affine2D Transform::localToWorld() const {
+    const Affine2D local = Affine2D::TRS(localPosition, localRotation, localScale);
+    return m_parent ? m_parent->transform().localToWorld() * local : local;
+}
+
+Vector3 Transform::position() const {
+    return m_parent ? m_parent->transform().localToWorld().Apply(localPosition) : localPosition;
+}
+
+void Transform::SetPosition(Vector3 world) {
+    localPosition = m_parent ? m_parent->transform().worldToLocal().Apply(world) : world;
+}
+
+float Transform::rotation() const {
+    return m_parent ? m_parent->transform().rotation() + localRotation : localRotation;
+}
+
+void Transform::SetRotation(float worldDeg) {
+    localRotation = m_parent ? worldDeg - m_parent->transform().rotation() : worldDeg;
+}
+
+Vector3 Transform::lossyScale() const {
+    if (!m_parent) return localScale;
+    const Vector3 p = m_parent->transform().lossyScale();
+    return {p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
+}

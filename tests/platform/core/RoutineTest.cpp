@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/app/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Time.h"
+
+namespace {
+
+struct Probe {
+    std::vector<long long> frames;
+    bool destroyed = false;
+};
+
+struct Guard {
+    Probe* probe;
+    ~Guard() { probe->destroyed = true; }
+};
+
+class Host : public Behaviour<Host> {};
+
+Routine MarkAfter(Probe* p, float seconds) {
+    Guard guard{p};
+    p->frames.push_back(Time::frameCount());
+    co_await Wait(seconds);
+    p->frames.push_back(Time::frameCount());
+}
+
+Routine Instant() { co_return; }
+
+Routine ManyInstantAwaits(int* count, int n) {
+    for (int i = 0; i < n; ++i) {
+        co_await Instant();
+        ++*count;
+    }
+}
+
+Routine Child(std::vector<std::string>* log) {
+    log->push_back("child start");
+    co_await NextFrame();
+    log->push_back("child end");
+}
+
+Routine Parent(std::vector<std::string>* log) {
+    log->push_back("parent start");
+    co_await Child(log);
+    log->push_back("parent after child");
+}
+
+Routine UntilFlag(const bool* flag, Probe* p) {
+    co_await WaitUntil([flag] { return *flag; });
+    p->frames.push_back(Time::frameCount());
+}
+
+class RoutineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetEcho(false);
+        host = GameObject::Create("host")->AddComponent<Host>();
+    }
+    Engine engine;
+    Host* host = nullptr;
+};
+
+TEST_F(RoutineTest, FirstStepRunsAtOnceAndHalfSecondIsThirtyFrames) {
+    Probe p;
+    engine.RunFrames(3);
+    host->StartRoutine(MarkAfter(&p, 0.5f), "mark");
+    ASSERT_EQ(p.frames.size(), 1u);
+    EXPECT_EQ(p.frames[0], 3);
+    engine.RunFrames(29);
+    EXPECT_EQ(p.frames.size(), 1u);
+    engine.Frame();
+    ASSERT_EQ(p.frames.size(), 2u);
+    EXPECT_EQ(p.frames[1], 33);
+    EXPECT_TRUE(p.destroyed);
+}
+
+TEST_F(RoutineTest, RoutinesEndWithTheirObject) {
+    struct Case {
+        const char* what;
+        void (*end)(GameObject*);
+    };
+    const Case cases[] = {
+        {"deactivate", [](GameObject* o) { o->SetActive(false); }},
+        {"destroy", [](GameObject* o) { GameObject::Destroy(o); }},
+        {"stop all", [](GameObject* o) { o->GetComponent<Host>()->StopAllRoutines(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* obj = GameObject::Create("owner");
+        Host* h = obj->AddComponent<Host>();
+        Probe p;
+        RoutineHandle handle = h->StartRoutine(MarkAfter(&p, 1.0f));
+        EXPECT_TRUE(handle.running());
+        engine.RunFrames(10);
+        c.end(obj);
+        engine.Frame();
+        EXPECT_TRUE(p.destroyed);
+        EXPECT_FALSE(handle.running());
+        if (obj->activeSelf() && !obj->isDestroyed()) GameObject::Destroy(obj);
+        engine.RunFrames(80);
+        EXPECT_EQ(p.frames.size(), 1u) << "never resumed";
+    }
+}
+
+TEST_F(RoutineTest, AMillionInstantAwaitsDoNotGrowTheStack) {
+    int count = 0;
+    host->StartRoutine(ManyInstantAwaits(&count, 1000000));
+    EXPECT_EQ(count, 1000000);
+    EXPECT_EQ(engine.scheduler().runningCount(), 0u);
+}
+
+TEST_F(RoutineTest, ParentResumesInTheFrameItsChildEnds) {
+    std::vector<std::string> log;
+    host->StartRoutine(Parent(&log));
+    EXPECT_EQ(log, (std::vector<std::string>{"parent start", "child start"}));
+    engine.Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"parent start", "child start", "child end", "parent after child"}));
+}
+
+TEST_F(RoutineTest, WaitUntilAndTimeScale) {
+    bool flag = false;
+    Probe p;
+    host->StartRoutine(UntilFlag(&flag, &p));
+    engine.RunFrames(5);
+    flag = true;
+    engine.Frame();
+    ASSERT_EQ(p.frames.size(), 1u);
+    EXPECT_EQ(p.frames[0], 6);
+
+    Probe paused;
+    Time::SetTimeScale(0);
+    host->StartRoutine(MarkAfter(&paused, 0.1f));
+    engine.RunFrames(100);
+    EXPECT_EQ(paused.frames.size(), 1u);
+    Time::SetTimeScale(1);
+    engine.RunFrames(6);
+    EXPECT_EQ(paused.frames.size(), 2u);
+}
+
+TEST_F(RoutineTest, InvokeAndCancelInvoke) {
+    int calls = 0;
+    host->Invoke([&calls] { ++calls; }, 0.3f, "Tap");
+    host->Invoke([&calls] { calls += 10; }, 0.3f, "Other");
+    EXPECT_TRUE(host->IsInvoking("Tap"));
+    host->CancelInvoke("Other");
+    engine.RunFrames(18);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(host->IsInvoking("Tap"));
+}
+
+TEST_F(RoutineTest, StoppingItselfEndsAtTheNextSuspension) {
+    Probe p;
+    struct Self {
+        static Routine Run(Host* h, Probe* probe) {
+            Guard g{probe};
+            h->StopAllRoutines();
+            probe->frames.push_back(1);  // still runs: the routine is on the stack
+            co_await NextFrame();
+            probe->frames.push_back(2);
+        }
+    };
+    host->StartRoutine(Self::Run(host, &p));
+    EXPECT_TRUE(p.destroyed);
+    engine.RunFrames(3);
+    EXPECT_EQ(p.frames, (std::vector<long long>{1}));
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// Packs the rasterized art into atlas pages: atlaspack <svg list file> <raster dir> <out dir>
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+
+#include "AtlasPacker.h"
+
+namespace {
+
+SDL_Surface* LoadRgba(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    return rgba;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::cerr << "usage: atlaspack <svg list> <raster dir> <out dir>\n";
+        return 2;
+    }
+    AtlasPacker packer(2048);
+    std::ifstream list(argv[1]);
+    std::set<std::string> names;
+    std::string svg, error;
+    while (std::getline(list, svg)) {
+        if (svg.empty()) continue;
+        auto info = SvgInfo::Read(svg, error);
+        if (!info) {
+            std::cerr << "atlaspack: " << error << "\n";
+            return 1;
+        }
+        if (!names.insert(info->name).second) {
+            std::cerr << "atlaspack: duplicate sprite name " << info->name << " (" << svg << ")\n";
+            return 1;
+        }
+        const std::string png = std::string(argv[2]) + "/" + info->name + ".png";
+        SDL_Surface* image = LoadRgba(png);
+        if (!image) {
+            std::cerr << "atlaspack: cannot read " << png << ": " << IMG_GetError() << "\n";
+            return 1;
+        }
+        packer.Add(std::move(*info), image);
+    }
+    std::filesystem::create_directories(argv[3]);
+    if (!packer.Pack(error) || !packer.Write(argv[3], 2.0f, error)) {
+        std::cerr << "atlaspack: " << error << "\n";
+        return 1;
+    }
+    return 0;
+}
