@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "platform/render/Graphic.h"
+#include "platform/render/Sprite.h"
+
+/// Draws one sprite of the atlas in world space at its object's transform.
+class SpriteRenderer : public Behaviour<SpriteRenderer, Graphic> {
+public:
+    bool flipX = false;
+    bool flipY = false;
+
+    bool SetSpriteName(const std::string& name) override;
+    std::string spriteName() const override { return m_spriteName; }
+    /// The sprite, or null when none is set or the name is missing from the atlas.
+    const Sprite* sprite() const { return m_sprite; }
+    /// Shown or hidden without touching the object's active flag.
+    bool visible() const { return enabled(); }
+    void SetVisible(bool v) { SetEnabled(v); }
+
+private:
+    std::string m_spriteName;
+    const Sprite* m_sprite = nullptr;
+};
