@@ -1,0 +1,26 @@
+# Thin wrapper over the CMake presets.
+JOBS ?= $(shell nproc)
+KR_WERROR ?= OFF
+CONFIGURE = cmake --preset $(1) -DKR_WERROR=$(KR_WERROR) >/dev/null
+
+.PHONY: setup play test build-release build-debug build-asan bench clean
+
+setup:
+	@tools/setup.sh
+
+build-%: setup
+	$(call CONFIGURE,$*)
+	cmake --build --preset $* -j $(JOBS)
+
+play: build-release
+	./build/release/kitrescue $(ARGS)
+
+test: build-debug build-asan
+	ctest --preset debug -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+bench: build-release
+	./build/release/bench/kr_bench
+
+clean:
+	rm -rf build
