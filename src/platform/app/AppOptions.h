@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+/// The command line of the program.
+struct AppOptions {
+    bool headless = false;
+    int frames = -1;  // -1: run until the window closes
+    std::string screenshot;
+    uint64_t seed = 0;
+    bool seedGiven = false;
+    int width = 540;
+    int height = 960;
+    int level = 1;
+    std::string bot;       // "", "expert" or "casual"
+    std::string levels;    // "A-B" for batch bot runs
+    int runs = 1;
+    int jobs = 1;
+    bool renderAll = false;  // headless: render every frame, not only the captured one
+
+    /// Parses argv; on a bad argument returns nothing and sets error to a one-line message.
+    static std::optional<AppOptions> Parse(int argc, const char* const* argv, std::string& error);
+    static const char* Usage();
+};

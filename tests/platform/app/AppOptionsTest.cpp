@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/app/AppOptions.h"
+
+namespace {
+
+std::optional<AppOptions> ParseArgs(std::vector<const char*> args, std::string& error) {
+    args.insert(args.begin(), "kitrescue");
+    return AppOptions::Parse(static_cast<int>(args.size()), args.data(), error);
+}
+
+TEST(AppOptionsTest, ReadsEveryOption) {
+    std::string error;
+    auto o = ParseArgs({"--headless", "--frames", "60", "--screenshot", "out.png", "--seed", "7", "--size",
+                        "1080x2340", "--level", "12", "--bot", "casual"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->frames, 60);
+    EXPECT_EQ(o->screenshot, "out.png");
+    EXPECT_EQ(o->seed, 7u);
+    EXPECT_TRUE(o->seedGiven);
+    EXPECT_EQ(o->width, 1080);
+    EXPECT_EQ(o->height, 2340);
+    EXPECT_EQ(o->level, 12);
+    EXPECT_EQ(o->bot, "casual");
+}
+
+TEST(AppOptionsTest, RejectsBadArguments) {
+    const std::vector<std::vector<const char*>> bad = {
+        {"--frames"}, {"--frames", "-3"}, {"--frames", "12x"}, {"--size", "540"}, {"--size", "10x10"},
+        {"--level", "0"}, {"--level", "301"}, {"--bot", "genius"}, {"--fly"}, {"--seed", "abc"}};
+    for (const auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(ParseArgs(args, error)) << args[0];
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+}  // namespace
