@@ -29,3 +29,10 @@ add_custom_command(OUTPUT "${KR_ATLAS_JSON}"
   COMMAND atlaspack "${KR_SVG_LIST}" "${KR_RASTER_DIR}" "${CMAKE_BINARY_DIR}/assets"
   DEPENDS atlaspack ${KR_PNGS} "${KR_SVG_LIST}" VERBATIM)
 add_custom_target(kr_atlas ALL DEPENDS "${KR_ATLAS_JSON}")
+
+# The contact sheet of the whole atlas, for looking at the art: build/<preset>/assets/contact_sheet.png
+add_executable(contactsheet tools/contactsheet/main.cpp)
+target_link_libraries(contactsheet PRIVATE SDL2::SDL2 SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf nlohmann_json::nlohmann_json)
+add_custom_target(contact_sheet
+  COMMAND contactsheet "${CMAKE_BINARY_DIR}/assets" "${CMAKE_BINARY_DIR}/assets/contact_sheet.png"
+  DEPENDS contactsheet kr_atlas VERBATIM)
