@@ -6,6 +6,7 @@
 #include "platform/app/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Time.h"
 
@@ -93,6 +94,7 @@ TEST_F(RoutineTest, RoutinesEndWithTheirObject) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameObject* obj = GameObject::Create("owner");
+        ObjectRef alive = obj;
         Host* h = obj->AddComponent<Host>();
         Probe p;
         RoutineHandle handle = h->StartRoutine(MarkAfter(&p, 1.0f));
@@ -102,7 +104,7 @@ TEST_F(RoutineTest, RoutinesEndWithTheirObject) {
         engine.Frame();
         EXPECT_TRUE(p.destroyed);
         EXPECT_FALSE(handle.running());
-        if (obj->activeSelf() && !obj->isDestroyed()) GameObject::Destroy(obj);
+        if (alive) GameObject::Destroy(alive.get());
         engine.RunFrames(80);
         EXPECT_EQ(p.frames.size(), 1u) << "never resumed";
     }
