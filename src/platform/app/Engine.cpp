@@ -3,6 +3,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/storage/Settings.h"
 
 namespace {
 Engine* g_current = nullptr;
@@ -41,6 +42,7 @@ void Engine::Frame() {
     m_world->ProcessDestroys();
     m_scenes->EndOfFrame();
     m_scenes->SetInFrame(false);
+    Settings::FlushIfDirty();
 }
 
 void Engine::RunFrames(int n) {

@@ -20,6 +20,12 @@ public:
     /// Pushes scene poses of kinematic and static bodies, steps dt seconds (nothing at dt 0),
     /// then writes the dynamic bodies' poses back to their objects.
     void Step(float dt);
+    /// Moves each body whose object was moved (by game code or a parent) since the last sync to
+    /// the object's pose, and refits colliders whose object's world scale changed. Step and the
+    /// Physics2D queries call it, so a query sees this frame's moves.
+    void SyncTransforms();
+    /// Number of Box2D bodies in the world.
+    int bodyCount() const;
     Vector2 gravity() const;
     void SetGravity(Vector2 g);
     b2World& box2d() { return *m_world; }
@@ -27,4 +33,6 @@ public:
 private:
     std::unique_ptr<b2World> m_world;
     PhysicsWorld* m_previous = nullptr;
+
+    void WriteBackPoses();
 };

@@ -1,0 +1,56 @@
+#pragma once
+#include <string>
+
+#include "platform/audio/AudioBackend.h"
+
+class NullAudioBackend;
+
+/// The game's sound: overlapping one-shot effects, voices for AudioSource, one music player and
+/// a master volume. Clips are named by file under assets/audio ("pop" plays pop.ogg, else
+/// pop.wav); a missing clip is logged once per name and plays nothing. Until Init opens a
+/// device, everything goes to the silent backend.
+class Audio {
+public:
+    /// Opens the sound device; when that fails, logs one line and stays silent. True when a
+    /// device is open (SDL_AUDIODRIVER=dummy opens one that plays to nowhere).
+    static bool Init();
+    /// Closes the device; sound goes to a fresh silent backend.
+    static void Shutdown();
+    /// Replaces the backend by a fresh silent one and returns it, so tests can read what plays.
+    static NullAudioBackend& UseNullBackend();
+    static AudioBackend& backend();
+    static bool deviceOpen();
+
+    /// Plays the clip once over everything else; volume 0..1 before the master volume.
+    static void PlayOneShot(const std::string& clip, float volume = 1);
+    /// Puts the clip on the music player and starts it from its beginning.
+    static void PlayMusic(const std::string& clip, bool loop = true, float volume = 1);
+    /// Starts the music player's clip again from its beginning (nothing when it has none).
+    static void PlayMusic();
+    /// Gives the music player another clip; what it played stops, and PlayMusic() starts it.
+    static void SetMusicClip(const std::string& clip);
+    static const std::string& musicClip();
+    /// Pauses the music; nothing when none plays.
+    static void PauseMusic();
+    /// Continues paused music where it stopped.
+    static void ResumeMusic();
+    static void StopMusic();
+    /// True while music sounds (not paused, not ended).
+    static bool musicPlaying();
+    static bool musicPaused();
+    /// Scales all sound at once, the music included; clamped to 0..1.
+    static void SetMasterVolume(float volume);
+    static float masterVolume();
+
+    /// A voice of its own for the clip (AudioSource); an empty voice when the clip is missing.
+    static AudioVoice PlayVoice(const std::string& clip, float volume, bool loop);
+    static void PauseVoice(AudioVoice voice);
+    static void ResumeVoice(AudioVoice voice);
+    static void StopVoice(AudioVoice voice);
+    static bool VoicePlaying(AudioVoice voice);
+
+private:
+    /// Finds and registers the clip's file once; false (logged the first time) when missing.
+    static bool Prepare(const std::string& clip);
+    static bool Current(AudioVoice voice);
+};

@@ -1,0 +1,35 @@
+#pragma once
+#include <optional>
+#include <string>
+
+/// Text files in one folder (by default the app data folder), written so that a crash never
+/// leaves a half-written file: the text goes to a temporary file beside the target, is flushed
+/// to the disk, and only then renamed over the old file.
+class FileStore {
+public:
+    /// A store over the app data folder (AppData::Folder() at the time of the call).
+    FileStore();
+    explicit FileStore(std::string folder);
+
+    /// The file's text, or nullopt when it does not exist (or the name leaves the folder, which
+    /// is logged). A temporary file left by a crash is never read.
+    std::optional<std::string> ReadText(const std::string& relativeName) const;
+    /// Replaces the file's text atomically; false (and a logged error) when it could not be
+    /// written, the old text then stays. Creates missing subfolders.
+    bool WriteText(const std::string& relativeName, const std::string& text) const;
+    const std::string& folder() const { return m_folder; }
+    /// The full path of a stored file.
+    std::string PathOf(const std::string& relativeName) const;
+
+    /// The suffix of the temporary file written beside a target.
+    static constexpr const char* kTempSuffix = ".kr-tmp";
+    /// Test-only fault point: while set, WriteText stops right after the temporary file is
+    /// complete, as if the process died before the rename.
+    static void SetCrashAfterTempWriteForTest(bool crash) { s_crashAfterTempWrite = crash; }
+
+private:
+    std::string m_folder;
+    static inline bool s_crashAfterTempWrite = false;
+
+    bool CheckName(const std::string& relativeName) const;
+};

@@ -1,0 +1,11 @@
+#pragma once
+#include <optional>
+#include <string>
+
+/// Text resources shipped with the game, by path under the asset folder without extension.
+class Resources {
+public:
+    /// The text of "path.json", else "path.txt", else the file named exactly "path", under the
+    /// asset folder (AssetPaths); nullopt and a logged error when there is none.
+    static std::optional<std::string> LoadText(const std::string& path);
+};
