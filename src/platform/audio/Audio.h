@@ -18,7 +18,9 @@ public:
     static void Shutdown();
     /// Replaces the backend by a fresh silent one and returns it, so tests can read what plays.
     static NullAudioBackend& UseNullBackend();
+    /// The backend in use (the silent one until Init succeeds).
     static AudioBackend& backend();
+    /// True while a sound device is open.
     static bool deviceOpen();
 
     /// Plays the clip once over everything else; volume 0..1 before the master volume.
@@ -29,24 +31,30 @@ public:
     static void PlayMusic();
     /// Gives the music player another clip; what it played stops, and PlayMusic() starts it.
     static void SetMusicClip(const std::string& clip);
+    /// The clip the music player holds (empty when none).
     static const std::string& musicClip();
     /// Pauses the music; nothing when none plays.
     static void PauseMusic();
     /// Continues paused music where it stopped.
     static void ResumeMusic();
+    /// Stops the music; PlayMusic() starts it again from the beginning.
     static void StopMusic();
     /// True while music sounds (not paused, not ended).
     static bool musicPlaying();
+    /// True while music is paused.
     static bool musicPaused();
     /// Scales all sound at once, the music included; clamped to 0..1.
     static void SetMasterVolume(float volume);
+    /// The master volume, 0..1.
     static float masterVolume();
 
     /// A voice of its own for the clip (AudioSource); an empty voice when the clip is missing.
     static AudioVoice PlayVoice(const std::string& clip, float volume, bool loop);
+    /// Holds, continues or ends a voice; nothing for an ended voice or one of a replaced backend.
     static void PauseVoice(AudioVoice voice);
     static void ResumeVoice(AudioVoice voice);
     static void StopVoice(AudioVoice voice);
+    /// True while the voice sounds.
     static bool VoicePlaying(AudioVoice voice);
 
 private:

@@ -26,6 +26,7 @@ public:
     /// Holds the sound where it is; UnPause continues it.
     void Pause();
     void UnPause();
+    /// Ends the sound started by Play (one-shots play on).
     void Stop();
     /// Plays another clip once over this source's sound, at volume x volumeScale.
     void PlayOneShot(const std::string& oneShotClip, float volumeScale = 1);

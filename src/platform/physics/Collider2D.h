@@ -30,6 +30,7 @@ public:
     Rigidbody2D* attachedRigidbody() const { return m_rigidbody; }
     /// True when the world point lies inside the shape (false while the collider has no shape).
     bool OverlapPoint(Vector2 point) const;
+    /// The Box2D fixture while the collider is active and enabled, else null.
     b2Fixture* fixture() const { return m_fixture; }
 
     void OnEnable() override;

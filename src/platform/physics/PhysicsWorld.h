@@ -26,8 +26,10 @@ public:
     void SyncTransforms();
     /// Number of Box2D bodies in the world.
     int bodyCount() const;
+    /// World units per second squared (default 0, -9.81).
     Vector2 gravity() const;
     void SetGravity(Vector2 g);
+    /// The Box2D world, for what the engine does not wrap.
     b2World& box2d() { return *m_world; }
 
 private:

@@ -18,6 +18,7 @@ public:
     Rigidbody2D(const Rigidbody2D& other);
     ~Rigidbody2D() override;
 
+    /// Dynamic (default), Kinematic or Static; can change while the body exists.
     RigidbodyType2D bodyType() const { return m_bodyType; }
     void SetBodyType(RigidbodyType2D type);
     /// Mass in kilograms, whatever the size of the colliders (default 1).
@@ -45,6 +46,7 @@ public:
     /// clears forces after every step, so a lasting force is added again every frame.
     void AddForce(Vector2 force);
 
+    /// The Box2D body while the component is active and enabled, else null.
     b2Body* body() const;
 
     void OnEnable() override;

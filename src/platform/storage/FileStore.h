@@ -17,6 +17,7 @@ public:
     /// Replaces the file's text atomically; false (and a logged error) when it could not be
     /// written, the old text then stays. Creates missing subfolders.
     bool WriteText(const std::string& relativeName, const std::string& text) const;
+    /// The folder the names are relative to.
     const std::string& folder() const { return m_folder; }
     /// The full path of a stored file.
     std::string PathOf(const std::string& relativeName) const;

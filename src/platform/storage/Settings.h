@@ -10,12 +10,17 @@ class Settings {
 public:
     static constexpr const char* kFileName = "settings.json";
 
+    /// The key's integer, or the default when missing or a string.
     static int GetInt(const std::string& key, int defaultValue = 0);
     static void SetInt(const std::string& key, int value);
+    /// The key's string, or the default when missing or an integer.
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
     static void SetString(const std::string& key, const std::string& value);
+    /// True when the key holds a value.
     static bool HasKey(const std::string& key);
+    /// Removes the key (saved like a change).
     static void DeleteKey(const std::string& key);
+    /// Removes every key.
     static void DeleteAll();
     /// Writes the changes to the disk now (nothing when there are none).
     static void Save();

@@ -19,8 +19,11 @@ public:
     /// The key's string, or the default when the key is missing or holds an integer.
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
     void SetString(const std::string& key, const std::string& value);
+    /// True when the key holds a value of either type.
     bool HasKey(const std::string& key) const;
+    /// Removes the key; the removal is saved like a change.
     void DeleteKey(const std::string& key);
+    /// Removes every key.
     void DeleteAll();
     /// Writes the file when something changed since it was read or last written; true when the
     /// file now holds the values in memory. After a failed write the changes stay pending.
