@@ -1,0 +1,54 @@
+#pragma once
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/core/Vector2.h"
+#include "platform/render/RenderBackend.h"
+#include "platform/render/Sprite.h"
+
+/// The sprites of the game's texture atlas (atlas.json and its atlas_N.png pages, made by the
+/// build) as textures of one backend. The last loaded atlas is the current one, which sprite
+/// names are looked up in.
+class Atlas {
+public:
+    explicit Atlas(RenderBackend& backend);
+    ~Atlas();
+    Atlas(const Atlas&) = delete;
+    Atlas& operator=(const Atlas&) = delete;
+
+    /// The atlas that sprite names resolve against (null before any load).
+    static Atlas* Current();
+    /// Grows at every successful load anywhere, so cached sprite pointers know to look again.
+    static unsigned generation();
+    /// The folder of the build's atlas (build/<preset>/assets).
+    static std::string DefaultFolder();
+
+    /// Reads atlas.json and its pages from the folder and becomes current; false (and a logged
+    /// error) when the files are missing or broken.
+    bool Load(const std::string& folder = DefaultFolder());
+    /// The sprite of that name, or null; a missing name is logged as an error once per name.
+    const Sprite* Find(const std::string& name) const;
+    /// True when the atlas holds the name (nothing is logged).
+    bool Has(const std::string& name) const { return m_sprites.count(name) != 0; }
+    int spriteCount() const { return static_cast<int>(m_sprites.size()); }
+    int pageCount() const { return static_cast<int>(m_pages.size()); }
+    TextureId pageTexture(int page) const;
+    /// Texels of the page (for texture coordinates); (1, 1) for an unknown page.
+    Vector2 pageSize(int page) const;
+
+private:
+    struct Page {
+        TextureId texture = 0;
+        int width = 1;
+        int height = 1;
+    };
+    RenderBackend& m_backend;
+    std::unordered_map<std::string, Sprite> m_sprites;  // nodes never move: Sprite pointers stay valid
+    std::vector<Page> m_pages;
+    mutable std::unordered_set<std::string> m_reportedMissing;
+
+    bool LoadPage(const std::string& path);
+    void Release();
+};

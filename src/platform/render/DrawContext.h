@@ -1,0 +1,57 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Color.h"
+#include "platform/core/Transform.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/QuadBatch.h"
+#include "platform/render/Rect.h"
+#include "platform/render/Sprite.h"
+
+class Atlas;
+class Camera;
+class GlyphCache;
+
+/// What a graphic draws with during one frame: the transforms to the backend's pixels, the
+/// atlas, the glyph cache and a reusable mesh; it counts the placeholders drawn.
+class DrawContext {
+public:
+    DrawContext(QuadBatch& batch, TextureId placeholderTexture) : m_batch(batch), m_placeholder(placeholderTexture) {}
+
+    /// Sets up a frame for a surface of that size seen through the camera (may be null).
+    void BeginFrame(int width, int height, const Camera* camera, const Atlas* atlas, GlyphCache* glyphs);
+
+    /// World units to the backend's pixels (top-left origin); meaningful when hasCamera().
+    const Affine2D& worldToBackend() const { return m_worldToBackend; }
+    /// Screen pixels (bottom-left origin, as input and canvases count) to the backend's pixels.
+    const Affine2D& screenToBackend() const { return m_screenToBackend; }
+    bool hasCamera() const { return m_hasCamera; }
+    const Atlas* atlas() const { return m_atlas; }
+    GlyphCache* glyphs() const { return m_glyphs; }
+
+    /// The scratch mesh, emptied.
+    MeshBuilder& NewMesh() {
+        m_mesh.Clear();
+        return m_mesh;
+    }
+    /// Draws the scratch mesh with the texture, transformed by `toBackend`, tinted.
+    void Submit(TextureId texture, const Affine2D& toBackend, Color tint);
+    /// The texture coordinates of a sprite in its page.
+    UVRect SpriteUV(const Sprite& sprite) const;
+    TextureId SpriteTexture(const Sprite& sprite) const;
+    /// The magenta and black checker of a missing sprite over the rectangle; counted.
+    void DrawPlaceholder(const Affine2D& toBackend, const Rect& local);
+    int placeholders() const { return m_placeholders; }
+
+private:
+    QuadBatch& m_batch;
+    TextureId m_placeholder;
+    Affine2D m_worldToBackend;
+    Affine2D m_screenToBackend;
+    bool m_hasCamera = false;
+    const Atlas* m_atlas = nullptr;
+    GlyphCache* m_glyphs = nullptr;
+    int m_placeholders = 0;
+    MeshBuilder m_mesh;
+    std::vector<Vertex> m_vertices;
+};

@@ -1,0 +1,116 @@
+#include "platform/render/SdlRenderBackend.h"
+
+#include <SDL.h>
+
+#include <cstddef>
+
+#include "platform/core/Log.h"
+
+namespace {
+Uint8 ToByte(float v) { return static_cast<Uint8>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f); }
+}  // namespace
+
+static_assert(sizeof(SDL_Color) == 4, "vertex colours are passed to SDL as they are stored");
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : m_renderer(renderer) {}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateSoftware(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+    if (!surface) {
+        Log::Error(std::string("cannot create the drawing surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        Log::Error(std::string("cannot create the software renderer: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    auto backend = std::make_unique<SdlRenderBackend>(renderer);
+    backend->m_ownedSurface = surface;
+    return backend;
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    for (SDL_Texture* t : m_textures)
+        if (t) SDL_DestroyTexture(t);
+    if (m_ownedSurface) {
+        SDL_DestroyRenderer(m_renderer);
+        SDL_FreeSurface(m_ownedSurface);
+    }
+}
+
+SDL_Texture* SdlRenderBackend::Get(TextureId texture) const {
+    if (texture <= 0 || texture > static_cast<int>(m_textures.size())) return nullptr;
+    return m_textures[static_cast<size_t>(texture - 1)];
+}
+
+void SdlRenderBackend::OutputSize(int& width, int& height) const {
+    if (SDL_GetRendererOutputSize(m_renderer, &width, &height) != 0) width = height = 1;
+}
+
+TextureId SdlRenderBackend::CreateTexture(int width, int height, const uint8_t* rgba, int pitchBytes,
+                                          TextureFilter filter) {
+    SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       width, height);
+    if (!t) {
+        Log::Error(std::string("cannot create a texture: ") + SDL_GetError());
+        return 0;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, filter == TextureFilter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    if (rgba) {
+        SDL_UpdateTexture(t, nullptr, rgba, pitchBytes);
+    } else {
+        std::vector<uint8_t> clear(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+        SDL_UpdateTexture(t, nullptr, clear.data(), width * 4);
+    }
+    for (size_t i = 0; i < m_textures.size(); ++i) {
+        if (!m_textures[i]) {
+            m_textures[i] = t;
+            return static_cast<TextureId>(i + 1);
+        }
+    }
+    m_textures.push_back(t);
+    return static_cast<TextureId>(m_textures.size());
+}
+
+void SdlRenderBackend::UpdateTexture(TextureId texture, int x, int y, int width, int height,
+                                     const uint8_t* rgba, int pitchBytes) {
+    if (SDL_Texture* t = Get(texture)) {
+        const SDL_Rect r{x, y, width, height};
+        SDL_UpdateTexture(t, &r, rgba, pitchBytes);
+    }
+}
+
+void SdlRenderBackend::DestroyTexture(TextureId texture) {
+    if (SDL_Texture* t = Get(texture)) {
+        SDL_DestroyTexture(t);
+        m_textures[static_cast<size_t>(texture - 1)] = nullptr;
+    }
+}
+
+void SdlRenderBackend::Clear(Color c) {
+    SDL_SetRenderDrawColor(m_renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
+    SDL_RenderClear(m_renderer);
+}
+
+void SdlRenderBackend::DrawTriangles(TextureId texture, const Vertex* v, int vertexCount, const int* indices,
+                                     int indexCount) {
+    if (vertexCount <= 0 || indexCount <= 0) return;
+    SDL_Texture* t = Get(texture);
+    constexpr int stride = static_cast<int>(sizeof(Vertex));
+    const int rc = SDL_RenderGeometryRaw(m_renderer, t, &v->x, stride, reinterpret_cast<const SDL_Color*>(&v->r),
+                                         stride, t ? &v->u : nullptr, stride, vertexCount, indices, indexCount,
+                                         static_cast<int>(sizeof(int)));
+    if (rc != 0) Log::Warning(std::string("SDL_RenderGeometryRaw failed: ") + SDL_GetError());
+}
+
+bool SdlRenderBackend::ReadPixels(std::vector<uint32_t>& rgb, int& width, int& height) {
+    OutputSize(width, height);
+    rgb.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    // RGB888 leaves no alpha channel to come out half transparent in a PNG.
+    return SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGB888, rgb.data(), width * 4) == 0;
+}
+
+void SdlRenderBackend::Present() { SDL_RenderPresent(m_renderer); }

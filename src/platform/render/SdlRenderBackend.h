@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/render/RenderBackend.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+/// The backend over SDL_Renderer: textured, tinted triangles through SDL_RenderGeometryRaw.
+/// Works with a window's renderer and with the software renderer on a surface (headless).
+class SdlRenderBackend : public RenderBackend {
+public:
+    /// Draws with a renderer that the caller keeps alive longer than this backend.
+    explicit SdlRenderBackend(SDL_Renderer* renderer);
+    /// A software renderer on a surface of its own, no window needed (headless and tests); null
+    /// when SDL cannot make it.
+    static std::unique_ptr<SdlRenderBackend> CreateSoftware(int width, int height);
+    ~SdlRenderBackend() override;
+    SdlRenderBackend(const SdlRenderBackend&) = delete;
+    SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
+
+    SDL_Renderer* renderer() const { return m_renderer; }
+
+    void OutputSize(int& width, int& height) const override;
+    TextureId CreateTexture(int width, int height, const uint8_t* rgba, int pitchBytes,
+                            TextureFilter filter) override;
+    void UpdateTexture(TextureId texture, int x, int y, int width, int height, const uint8_t* rgba,
+                       int pitchBytes) override;
+    void DestroyTexture(TextureId texture) override;
+    void Clear(Color color) override;
+    void DrawTriangles(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
+                       int indexCount) override;
+    bool ReadPixels(std::vector<uint32_t>& rgb, int& width, int& height) override;
+    void Present() override;
+
+private:
+    SDL_Renderer* m_renderer;
+    SDL_Surface* m_ownedSurface = nullptr;  // set when this backend owns a software renderer
+    std::vector<SDL_Texture*> m_textures;   // index = id - 1; null = free slot
+
+    SDL_Texture* Get(TextureId texture) const;
+};
