@@ -107,14 +107,6 @@ std::vector<std::string> AttributeReader::Split(const std::string& text) {
     return entries;
 }
 
-std::vector<std::string> AttributeReader::CommaList(const std::string& key, size_t minEntries) const {
-    std::vector<std::string> entries = Split(Text(key));
-    if (entries.size() < minEntries)
-        throw AttributeError(PathOf(key), "has " + std::to_string(entries.size()) + " entries, needs at least " +
-                                              std::to_string(minEntries));
-    return entries;
-}
-
 AttributeReader AttributeReader::Child(const std::string& key) const { return AttributeReader(Value(key), PathOf(key)); }
 
 std::vector<AttributeReader> AttributeReader::Children(const std::string& key, bool loneObjectToo) const {

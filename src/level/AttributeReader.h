@@ -23,8 +23,6 @@ public:
     float Decimal(const std::string& key) const;
     /// The key's text "true" or "false", in any letter case.
     bool Flag(const std::string& key) const;
-    /// The key's text split at ",", with at least `minEntries` entries.
-    std::vector<std::string> CommaList(const std::string& key, size_t minEntries) const;
     /// The object under the key.
     AttributeReader Child(const std::string& key) const;
     /// The objects under the key: a list of objects, or also one lone object when `loneObjectToo`.
