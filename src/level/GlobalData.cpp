@@ -1,0 +1,107 @@
+#include "level/GlobalData.h"
+
+#include "level/AttributeError.h"
+#include "level/AttributeReader.h"
+#include "level/LevelSource.h"
+#include "platform/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+GlobalData::GameMode GlobalData::gameMode = GlobalData::GameMode::PUZZLE_MODE;
+int GlobalData::Level = 50;
+std::map<int, MapData> GlobalData::PreloadedMapData;
+bool GlobalData::DataLoaded = false;
+std::vector<TutorialItem> GlobalData::lstTutorial;
+bool GlobalData::nativeLoaded = false;
+std::vector<int> GlobalData::failedLevels;
+
+namespace {
+
+const char* const kTutorialResource = "TutorialList";
+
+TutorialArrowItem ReadArrow(const AttributeReader& arrow) {
+    TutorialArrowItem item;
+    item.direction = static_cast<Direction>(arrow.Integer("@direction"));
+    item.hudAnchor = arrow.Text("@HUDAnchor");
+    item.hudSUIButtonOverride = arrow.Text("@HUDSUIButtonOverride");
+    item.xloc = arrow.Decimal("@xloc");
+    item.yloc = arrow.Decimal("@yloc");
+    return item;
+}
+
+TutorialItem ReadStep(const AttributeReader& step) {
+    TutorialItem item;
+    item.disableGameInput = step.Flag("@disableGameInput");
+    item.dismissMethod = static_cast<DismissMethod>(step.Integer("@dismissMethod"));
+    item.fillBomb = step.Flag("@fillBomb");
+    item.fillSnake = step.Flag("@fillSnake");
+    item.fillHorz = step.Flag("@fillHorz");
+    item.fillFirework = step.Flag("@fillFirework");
+    item.level = step.Integer("@level");
+    item.showOnce = step.Flag("@showsOnce");
+    item.text = step.Text("@text");
+    item.tutorialAppear = static_cast<TutorialAppear>(step.Integer("@tutorialAppear"));
+    if (step.Has("TutorialArrow"))
+        for (const AttributeReader& arrow : step.Children("TutorialArrow", true)) item.tutorialArrows.push_back(ReadArrow(arrow));
+    item.sui = step.Text("@sui");
+    item.useArtPrefab = step.Text("@useArtPrefab");
+    item.world = step.Integer("@world");
+    item.xloc = step.Decimal("@xloc");
+    item.yloc = step.Decimal("@yloc");
+    return item;
+}
+
+}  // namespace
+
+int GlobalData::GetCurrentLevel() { return Level; }
+
+void GlobalData::SetCurrentLevel(int lvl) { Level = lvl; }
+
+bool GlobalData::LoadLevelData() {
+    if (DataLoaded) return true;
+    failedLevels.clear();
+    for (int level = 1; level <= LEVEL_COUNT; ++level) {
+        if (PreloadedMapData.count(level) != 0) continue;  // loaded by an earlier, partly failed call
+        MapData data;
+        if (data.LoadData(level))
+            PreloadedMapData.emplace(level, std::move(data));
+        else
+            failedLevels.push_back(level);
+    }
+    DataLoaded = failedLevels.empty();
+    if (!DataLoaded)
+        Log::Error("level data: " + std::to_string(failedLevels.size()) + " of " + std::to_string(LEVEL_COUNT) +
+                   " levels did not load, the first is level " + std::to_string(failedLevels.front()));
+    return DataLoaded;
+}
+
+bool GlobalData::LoadTutorial() {
+    if (!lstTutorial.empty()) return true;
+    const std::optional<nlohmann::json> document = LevelSource::LoadJson(kTutorialResource, "tutorial list");
+    if (!document) return false;
+    try {
+        const AttributeReader root(*document, "");
+        for (const AttributeReader& step : root.Child("TutorialList").Children("Tutorial", false))
+            lstTutorial.push_back(ReadStep(step));
+    } catch (const AttributeError& e) {
+        Log::Error(std::string("tutorial list ") + kTutorialResource + ": key " + e.what());
+        return false;
+    }
+    return true;
+}
+
+TutorialArrowItem GlobalData::ParseTutorialArrow(const nlohmann::json& tutArrowItem) {
+    return ReadArrow(AttributeReader(tutArrowItem, "TutorialArrow"));
+}
+
+void GlobalData::Reset() {
+    gameMode = GameMode::PUZZLE_MODE;
+    Level = 50;
+    PreloadedMapData.clear();
+    DataLoaded = false;
+    lstTutorial.clear();
+    nativeLoaded = false;
+    failedLevels.clear();
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+/// Where the level data reads its text resources from. The game plugs in its resource loader
+/// at start-up; tests and tools plug in texts of their own. Resources are asked for by the names
+/// the game gives them ("levels/json/Level_1_1", "TutorialList"), without a file extension.
+class LevelSource {
+public:
+    /// Text of a resource by name, or nothing when there is no such resource.
+    using Loader = std::function<std::optional<std::string>(const std::string& resourcePath)>;
+
+    /// Makes `loader` the source of every later load; an empty loader unplugs the source.
+    static void Set(Loader loader);
+    /// True while a loader is plugged in.
+    static bool IsSet();
+    /// The text of the resource; nothing when it is missing or no loader is plugged in (an
+    /// unplugged source is logged as an error, a missing resource is left to the caller).
+    static std::optional<std::string> Load(const std::string& resourcePath);
+
+    /// The resource parsed as JSON. A missing resource or text that is no JSON is logged as an
+    /// error beginning with `what` and the name (for example "level file levels/json/Level_1_1"),
+    /// and gives nothing.
+    static std::optional<nlohmann::json> LoadJson(const std::string& resourcePath, const std::string& what);
+
+private:
+    static Loader s_loader;
+};

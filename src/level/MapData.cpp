@@ -1,0 +1,159 @@
+#include "level/MapData.h"
+
+#include "level/AttributeError.h"
+#include "level/AttributeReader.h"
+#include "level/LevelSource.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+namespace {
+
+constexpr size_t kCannonSlotCount = 6;
+constexpr int kKitSubtype = 51;
+constexpr int kColumns = 12;
+
+// An entry of a chance list counts only as on or off; its size is no weight.
+bool IsOn(const std::string& entry) { return entry != "0"; }
+
+// Cannon and random slots list their colours in this order: blue, red, yellow, green, purple, pink.
+constexpr int kColourOrder[] = {0, 1, 2, 3, 69, 70};
+
+// chances[c] is the split chance list of colour kColourOrder[c].
+void AppendOnColours(std::vector<int>& slot, const std::vector<std::vector<std::string>>& chances, size_t entry) {
+    for (size_t c = 0; c < chances.size(); ++c)
+        if (IsOn(chances[c][entry])) slot.push_back(kColourOrder[c]);
+}
+
+}  // namespace
+
+std::string MapData::ResourceName(int level) {
+    const int world = (level + 9) / 10;
+    const int stage = level % 10 == 0 ? 10 : level % 10;
+    return "levels/json/Level_" + std::to_string(world) + "_" + std::to_string(stage);
+}
+
+int MapData::ForcedColour(int value) {
+    const bool valid = (value >= 0 && value <= 4) || value == 69 || value == 70;
+    return valid ? value : Random::Range(0, 4);
+}
+
+bool MapData::LoadData(int level) {
+    const std::string name = ResourceName(level);
+    const std::optional<nlohmann::json> document = LevelSource::LoadJson(name, "level file");
+    if (!document) return false;
+    // Parse into a fresh record so that a bad file leaves this one untouched.
+    MapData parsed;
+    try {
+        parsed.ReadLevel(AttributeReader(*document, "").Child("Level"));
+    } catch (const AttributeError& e) {
+        Log::Error("level file " + name + ": key " + e.what());
+        return false;
+    }
+    *this = std::move(parsed);
+    return true;
+}
+
+void MapData::ReadLevel(const AttributeReader& level) {
+    isStartWithLeft = true;
+    targets = {level.Integer("@star1"), level.Integer("@star2"), level.Integer("@star3")};
+    moves = level.Integer("@remainingBubble");
+    gift = level.Text("@giftBubbleDatabase");
+    ReadRawTexts(level);
+    bombFill = level.Decimal("@bombFill");
+    horzFill = level.Decimal("@horzFill");
+    snakeFill = level.Decimal("@snakeFill");
+    fireFill = level.Decimal("@fireFill");
+    forcedFirstBubble = ForcedColour(level.Integer("@forcedFirstBubble"));
+    forcedSecondBubble = ForcedColour(level.Integer("@forcedSecondBubble"));
+    ReadBubbles(level);
+}
+
+void MapData::ReadRawTexts(const AttributeReader& level) {
+    cannonRange = level.Text("@cannonRange");
+    cannonFreq = level.Text("@cannonFreq");
+    cannonPinkChance = level.Text("@cannonPinkChance");
+    cannonPurpleChance = level.Text("@cannonPurpleChance");
+    cannonGreenChance = level.Text("@cannonGreenChance");
+    cannonYellowChance = level.Text("@cannonYellowChance");
+    cannonBlueChance = level.Text("@cannonBlueChance");
+    cannonRedChance = level.Text("@cannonRedChance");
+    AnalysicCanonData();
+    randomRedChance = level.Text("@randomRedChance");
+    randomBlueChance = level.Text("@randomBlueChance");
+    randomGreenChance = level.Text("@randomGreenChance");
+    randomYellowChance = level.Text("@randomYellowChance");
+    randomPurpleChance = level.Text("@randomPurpleChance");
+    randomPinkChance = level.Text("@randomPinkChance");
+    AnalysicRandomData();
+}
+
+void MapData::ReadBubbles(const AttributeReader& level) {
+    bubbleData.clear();
+    target = 0;
+    mapSizeY = 0;
+    for (const AttributeReader& bubble : level.Children("Bubble", false)) {
+        const int typeID = bubble.Integer("@typeID");
+        const int subtype = bubble.Integer("@normalBubbleSubType");
+        const int gridX = bubble.Integer("@grid_x");
+        const int gridY = bubble.Integer("@grid_y");
+        const int dataValue = bubble.Integer("@dataValue");
+        // The board indexes its grid by column; a column off the grid would write outside it.
+        if (gridX < 0 || gridX >= kColumns)
+            throw AttributeError(bubble.PathOf("@grid_x"), "column " + std::to_string(gridX) + " is outside 0 to 11");
+        if (subtype == kKitSubtype) ++target;
+        if (gridY > mapSizeY) mapSizeY = gridY;
+        bubbleData.push_back({gridX, gridY, typeID, subtype, dataValue});
+    }
+}
+
+std::vector<std::string> MapData::Entries(const std::string& text, const char* key, size_t minEntries) {
+    std::vector<std::string> entries = AttributeReader::Split(text);
+    if (entries.size() < minEntries)
+        throw AttributeError(std::string("Level/") + key, "has " + std::to_string(entries.size()) +
+                                                              " entries, needs at least " + std::to_string(minEntries));
+    return entries;
+}
+
+void MapData::AnalysicCanonData() {
+    const std::vector<std::string> ranges = Entries(cannonRange, "@cannonRange", kCannonSlotCount);
+    const std::vector<std::string> freqs = Entries(cannonFreq, "@cannonFreq", kCannonSlotCount);
+    const std::pair<const std::string*, const char*> colourTexts[] = {
+        {&cannonBlueChance, "@cannonBlueChance"},     {&cannonRedChance, "@cannonRedChance"},
+        {&cannonYellowChance, "@cannonYellowChance"}, {&cannonGreenChance, "@cannonGreenChance"},
+        {&cannonPurpleChance, "@cannonPurpleChance"}, {&cannonPinkChance, "@cannonPinkChance"}};
+    std::vector<std::vector<std::string>> chances;
+    for (const auto& [text, key] : colourTexts) chances.push_back(Entries(*text, key, kCannonSlotCount));
+
+    std::vector<std::vector<int>> slots;
+    for (size_t i = 0; i < kCannonSlotCount; ++i) {
+        std::vector<int> slot = {AttributeReader::ParseInteger(ranges[i], "Level/@cannonRange"),
+                                 AttributeReader::ParseInteger(freqs[i], "Level/@cannonFreq")};
+        AppendOnColours(slot, chances, i);
+        slots.push_back(std::move(slot));
+    }
+    canon = std::move(slots);
+}
+
+void MapData::AnalysicRandomData() {
+    const std::vector<std::string> pink = AttributeReader::Split(randomPinkChance);
+    const size_t slotCount = pink.size();
+    const std::pair<const std::string*, const char*> colourTexts[] = {
+        {&randomBlueChance, "@randomBlueChance"},     {&randomRedChance, "@randomRedChance"},
+        {&randomYellowChance, "@randomYellowChance"}, {&randomGreenChance, "@randomGreenChance"},
+        {&randomPurpleChance, "@randomPurpleChance"}};
+    std::vector<std::vector<std::string>> chances;
+    for (const auto& [text, key] : colourTexts) chances.push_back(Entries(*text, key, slotCount));
+    chances.push_back(pink);
+
+    std::vector<std::vector<int>> slots;
+    for (size_t i = 0; i < slotCount; ++i) {
+        std::vector<int> slot;
+        AppendOnColours(slot, chances, i);
+        slots.push_back(std::move(slot));
+    }
+    randomlist = std::move(slots);
+}

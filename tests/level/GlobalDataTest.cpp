@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "level/FixtureSource.h"
+#include "level/GlobalData.h"
+#include "platform/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+class GlobalDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetEcho(false);
+        Log::Clear();
+        GlobalData::Reset();
+    }
+    void TearDown() override { GlobalData::Reset(); }
+    void AddGoodLevels(int from, int to) {
+        for (int level = from; level <= to; ++level) source.Add(MapData::ResourceName(level), good);
+    }
+    FixtureSource source;
+    const std::string good = FixtureSource::Fixture("FullLevel.json");
+};
+
+TEST_F(GlobalDataTest, StartsOnLevelFiftyInPuzzleMode) {
+    EXPECT_EQ(GlobalData::GetCurrentLevel(), 50);
+    EXPECT_EQ(GlobalData::gameMode, GlobalData::GameMode::PUZZLE_MODE);
+    EXPECT_EQ(static_cast<int>(GlobalData::GameMode::ENDLESS_MODE), 1);
+    GlobalData::SetCurrentLevel(7);
+    EXPECT_EQ(GlobalData::GetCurrentLevel(), 7);
+}
+
+TEST_F(GlobalDataTest, PreloadKeepsGoingPastBadLevelsAndLoadsEachLevelOnce) {
+    AddGoodLevels(1, 1);
+    source.Add(MapData::ResourceName(2), "{\"Levels\": {}}");
+    AddGoodLevels(3, 3);
+
+    EXPECT_FALSE(GlobalData::LoadLevelData());
+    EXPECT_FALSE(GlobalData::DataLoaded);
+    EXPECT_EQ(GlobalData::PreloadedMapData.size(), 2u);
+    EXPECT_EQ(GlobalData::PreloadedMapData.count(1), 1u);
+    EXPECT_EQ(GlobalData::PreloadedMapData.count(3), 1u);
+    EXPECT_EQ(GlobalData::PreloadedMapData.at(3).moves, 25);
+    ASSERT_EQ(GlobalData::failedLevels.size(), 298u);
+    EXPECT_EQ(GlobalData::failedLevels[0], 2);
+    EXPECT_EQ(GlobalData::failedLevels[1], 4);
+    EXPECT_TRUE(Log::Contains("levels/json/Level_1_2: key \"Level\""));
+    EXPECT_TRUE(Log::Contains("levels/json/Level_30_10: resource not found"));
+
+    // Once the files are mended, a second call fetches only what is still missing.
+    AddGoodLevels(2, GlobalData::LEVEL_COUNT);
+    EXPECT_TRUE(GlobalData::LoadLevelData());
+    EXPECT_TRUE(GlobalData::DataLoaded);
+    EXPECT_TRUE(GlobalData::failedLevels.empty());
+    EXPECT_EQ(GlobalData::PreloadedMapData.size(), 300u);
+    EXPECT_EQ(source.LoadsOf(MapData::ResourceName(1)), 1);
+    EXPECT_EQ(source.LoadsOf(MapData::ResourceName(2)), 2);
+    EXPECT_EQ(source.LoadsOf(MapData::ResourceName(300)), 2);
+
+    const int loads = source.TotalLoads();
+    EXPECT_TRUE(GlobalData::LoadLevelData());
+    EXPECT_EQ(source.TotalLoads(), loads);
+}
+
+TEST_F(GlobalDataTest, TutorialStepsKeepFileOrderFieldsAndArrows) {
+    source.Add("TutorialList", FixtureSource::Fixture("TutorialSample.json"));
+    ASSERT_TRUE(GlobalData::LoadTutorial());
+    const std::vector<TutorialItem>& steps = GlobalData::lstTutorial;
+    ASSERT_EQ(steps.size(), 4u);
+
+    const TutorialItem& first = steps[0];
+    EXPECT_EQ(first.tutorialAppear, TutorialAppear::afterReadyGo);
+    EXPECT_EQ(first.dismissMethod, DismissMethod::afterClick);
+    EXPECT_EQ(first.world, 1);
+    EXPECT_EQ(first.level, 1);
+    EXPECT_FLOAT_EQ(first.xloc, 0.5f);
+    EXPECT_FLOAT_EQ(first.yloc, -1.25f);
+    EXPECT_TRUE(first.showOnce);  // "True"
+    EXPECT_FALSE(first.disableGameInput);
+    EXPECT_EQ(first.text, "tutorial_1_1_1");
+    EXPECT_TRUE(first.tutorialArrows.empty());
+
+    const TutorialItem& second = steps[1];
+    EXPECT_EQ(second.tutorialAppear, TutorialAppear::afterFirstThrow);
+    EXPECT_EQ(second.dismissMethod, DismissMethod::swapClick);
+    EXPECT_TRUE(second.showOnce);  // "true"
+    EXPECT_TRUE(second.disableGameInput);  // "TRUE"
+    EXPECT_TRUE(second.fillHorz);
+    EXPECT_FALSE(second.fillSnake || second.fillBomb || second.fillFirework);
+    ASSERT_EQ(second.tutorialArrows.size(), 1u);
+    EXPECT_EQ(second.tutorialArrows[0].direction, Direction::down);
+    EXPECT_EQ(second.tutorialArrows[0].hudAnchor, "Bottom");
+    EXPECT_EQ(second.tutorialArrows[0].hudSUIButtonOverride, "Swap");
+    EXPECT_FLOAT_EQ(second.tutorialArrows[0].xloc, -1.5f);
+    EXPECT_FLOAT_EQ(second.tutorialArrows[0].yloc, -3.5f);
+
+    const TutorialItem& third = steps[2];
+    EXPECT_EQ(third.tutorialAppear, TutorialAppear::laternFill);
+    EXPECT_EQ(third.dismissMethod, DismissMethod::laternToFill);
+    EXPECT_EQ(third.world, 2);
+    EXPECT_EQ(third.level, 10);
+    EXPECT_TRUE(third.fillSnake && third.fillBomb && third.fillFirework);
+    EXPECT_FALSE(third.fillHorz);
+    EXPECT_EQ(third.useArtPrefab, "CardCombo");
+    EXPECT_EQ(third.sui, "RainbowBubble");
+    ASSERT_EQ(third.tutorialArrows.size(), 2u);
+    EXPECT_EQ(third.tutorialArrows[0].direction, Direction::left);
+    EXPECT_EQ(third.tutorialArrows[1].direction, Direction::right);
+    EXPECT_FLOAT_EQ(third.tutorialArrows[1].xloc, -2.25f);
+
+    // Trigger values are kept as they stand, known or not.
+    EXPECT_EQ(static_cast<int>(steps[3].tutorialAppear), 42);
+    EXPECT_EQ(static_cast<int>(steps[3].dismissMethod), 7);
+}
+
+TEST_F(GlobalDataTest, TutorialLoadsOnce) {
+    source.Add("TutorialList", FixtureSource::Fixture("TutorialSample.json"));
+    ASSERT_TRUE(GlobalData::LoadTutorial());
+    EXPECT_TRUE(GlobalData::LoadTutorial());
+    EXPECT_EQ(source.LoadsOf("TutorialList"), 1);
+    EXPECT_EQ(GlobalData::lstTutorial.size(), 4u);
+}
+
+TEST_F(GlobalDataTest, BadTutorialStepStopsTheLoadAndKeepsTheStepsBeforeIt) {
+    struct Case {
+        const char* what;
+        std::function<void(nlohmann::json&)> change;
+        size_t kept;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"missing text", [](nlohmann::json& s) { s[1].erase("@text"); }, 1, "TutorialList/Tutorial[1]/@text"},
+        {"arrow without x", [](nlohmann::json& s) { s[2]["TutorialArrow"][1].erase("@xloc"); }, 2,
+         "TutorialList/Tutorial[2]/TutorialArrow[1]/@xloc"},
+        {"flag not a flag", [](nlohmann::json& s) { s[0]["@showsOnce"] = "yes"; }, 0, "TutorialList/Tutorial[0]/@showsOnce"},
+        {"arrow of wrong type", [](nlohmann::json& s) { s[1]["TutorialArrow"] = "up"; }, 1,
+         "TutorialList/Tutorial[1]/TutorialArrow"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GlobalData::Reset();
+        Log::Clear();
+        nlohmann::json document = nlohmann::json::parse(FixtureSource::Fixture("TutorialSample.json"));
+        c.change(document["TutorialList"]["Tutorial"]);
+        source.Add("TutorialList", document.dump());
+        EXPECT_FALSE(GlobalData::LoadTutorial());
+        EXPECT_EQ(GlobalData::lstTutorial.size(), c.kept);
+        ASSERT_EQ(Log::ErrorCount(), 1);
+        EXPECT_NE(Log::Lines().back().text.find("TutorialList"), std::string::npos);
+        EXPECT_NE(Log::Lines().back().text.find(c.key), std::string::npos) << Log::Lines().back().text;
+    }
+}
+
+TEST_F(GlobalDataTest, ParseTutorialArrowReadsOneObject) {
+    const nlohmann::json arrow = {{"@direction", "3"}, {"@HUDAnchor", "Top"}, {"@HUDSUIButtonOverride", "Pause"},
+                                  {"@xloc", "1.75"}, {"@yloc", "-0.5"}};
+    const TutorialArrowItem item = GlobalData::ParseTutorialArrow(arrow);
+    EXPECT_EQ(item.direction, Direction::right);
+    EXPECT_EQ(item.hudAnchor, "Top");
+    EXPECT_EQ(item.hudSUIButtonOverride, "Pause");
+    EXPECT_FLOAT_EQ(item.xloc, 1.75f);
+    EXPECT_FLOAT_EQ(item.yloc, -0.5f);
+}
+
+}  // namespace
