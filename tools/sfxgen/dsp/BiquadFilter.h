@@ -1,0 +1,20 @@
+#pragma once
+
+namespace sfx {
+
+/// A second-order filter (RBJ cookbook); cheap enough to retune every sample for sweeps.
+class BiquadFilter {
+public:
+    enum class Type { LowPass, HighPass, BandPass };
+
+    explicit BiquadFilter(Type type) : m_type(type) {}
+    void Set(double freqHz, double q);
+    float Process(float x);
+
+private:
+    Type m_type;
+    double m_b0 = 1.0, m_b1 = 0.0, m_b2 = 0.0, m_a1 = 0.0, m_a2 = 0.0;
+    double m_z1 = 0.0, m_z2 = 0.0;
+};
+
+}  // namespace sfx
