@@ -8,7 +8,7 @@
 
 #include "ClipCatalogue.h"
 #include "ClipManifest.h"
-#include "EffectMastering.h"
+#include "ClipMastering.h"
 #include "dsp/Normalizer.h"
 #include "dsp/WavWriter.h"
 
@@ -18,13 +18,14 @@ namespace {
 
 double RenderClip(const ClipEntry& e, const std::string& path) {
     if (e.role == ClipRole::Music) {
-        const StereoSignal music = e.music();
-        std::printf("%-16s %7.3f s  peak %6.2f dB  (stereo loop)\n", e.name.c_str(), music.Seconds(),
-                    Normalizer::ToDb(music.Peak()));
+        StereoSignal music = e.music();
+        ClipMastering::FinishMusic(music);
+        std::printf("%-16s %7.3f s  peak %6.2f dB  loudness %6.2f dB (stereo loop)\n", e.name.c_str(),
+                    music.Seconds(), Normalizer::ToDb(music.Peak()), Normalizer::IntegratedLoudnessDb(music));
         return WavWriter::Write(path, music) ? music.Seconds() : -1.0;
     }
     Signal effect = e.effect();
-    EffectMastering::Finish(effect, e.trimDb);
+    ClipMastering::Finish(effect, e.trimDb);
     std::printf("%-16s %7.3f s  peak %6.2f dB  loudness %6.2f dB\n", e.name.c_str(), effect.Seconds(),
                 Normalizer::ToDb(effect.Peak()), Normalizer::LoudnessDb(effect));
     return WavWriter::Write(path, effect) ? effect.Seconds() : -1.0;
