@@ -1,5 +1,7 @@
 #include "ClipMastering.h"
 
+#include <utility>
+
 #include "dsp/Normalizer.h"
 
 namespace sfx {
@@ -9,6 +11,9 @@ void ClipMastering::Finish(Signal& signal, double trimDb) {
     signal.TrimTail(-60.0, 0.01);
     signal.ApplyFades(0.002, 0.008);
     Normalizer::Normalize(signal, kPeakDb, kLoudnessDb + trimDb);
+    Signal led(Signal::FramesOf(kLeadInSeconds));
+    led.MixIn(signal, kLeadInSeconds);
+    signal = std::move(led);
 }
 
 void ClipMastering::FinishMusic(StereoSignal& music) { Normalizer::Normalize(music, kPeakDb, kMusicLoudnessDb); }

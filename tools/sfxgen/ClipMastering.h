@@ -12,6 +12,9 @@ public:
     static constexpr double kPeakDb = -1.0;
     static constexpr double kLoudnessDb = -15.0;
     static constexpr double kMusicLoudnessDb = -19.0;
+    /// Silence before each effect: the Vorbis encoder smears a sound that starts at once into
+    /// its first samples, which decodes as a faint click; a few milliseconds absorb that.
+    static constexpr double kLeadInSeconds = 0.003;
 
     /// `trimDb` shifts this effect from the common loudness (negative for discreet clicks).
     static void Finish(Signal& signal, double trimDb);
