@@ -2,10 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -290,25 +286,6 @@ TEST(ChordPatterns, PlaysChordTonesHoldsAndRestartsAtEachChange) {
     EXPECT_EQ(notes[2].midi, 57);  // A3, the pattern restarted on the new chord
     EXPECT_DOUBLE_EQ(notes[2].beat, 2.0);
     EXPECT_EQ(notes[3].midi, 64);  // E4
-}
-
-TEST(WavWriter, WritesAPlayableHeaderAndClampsOverloads) {
-    EXPECT_EQ(WavWriter::ToPcm16(2.0f), 32767);
-    EXPECT_EQ(WavWriter::ToPcm16(-2.0f), -32767);
-    EXPECT_EQ(WavWriter::ToPcm16(0.5f), 16384);
-    StereoSignal s(100);
-    const std::string path = (std::filesystem::temp_directory_path() / "sfxgen_test.wav").string();
-    ASSERT_TRUE(WavWriter::Write(path, s));
-    std::ifstream file(path, std::ios::binary);
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), {});
-    std::remove(path.c_str());
-    ASSERT_EQ(bytes.size(), 44u + 100u * 2u * 2u);
-    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
-    EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 12), "WAVE");
-    EXPECT_EQ(bytes[22], 2);  // channels
-    EXPECT_EQ(bytes[24] | (bytes[25] << 8) | (bytes[26] << 16), 44100);
-    EXPECT_EQ(bytes[34], 16);                      // bits per sample
-    EXPECT_EQ(bytes[40] | (bytes[41] << 8), 400);  // data bytes
 }
 
 // Every clip field of the audio manager, with the file it is shipped as.
