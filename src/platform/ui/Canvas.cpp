@@ -58,6 +58,7 @@ bool Canvas::receivesTouches() {
 RectTransform* Canvas::rectTransform() { return RectTransform::Of(gameObject()); }
 
 void Canvas::Awake() {
+    rectTransform();
     // The pointer reaches canvases through the event system, so a scene with UI always has one.
     EventSystem::Ensure();
 }

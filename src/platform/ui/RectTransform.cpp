@@ -16,11 +16,13 @@ RectTransform* RectTransform::parentRect() const {
     Transform* parent = transform()->parent();
     if (!parent) return nullptr;
     GameObject* p = parent->gameObject();
-    if (m_parentId.value != p->id()) {
-        m_parentId = p->id();
-        m_parent = Ref<RectTransform>(p->GetComponent<RectTransform>());
-    }
-    return m_parent.value.get();
+    // Looked up again while the parent has none: it may get one later (a canvas adds its own).
+    RectTransform* cached = m_parentId.value == p->id() ? m_parent.value.get() : nullptr;
+    if (cached) return cached;
+    m_parentId = p->id();
+    cached = p->GetComponent<RectTransform>();
+    m_parent = Ref<RectTransform>(cached);
+    return cached;
 }
 
 Vector2 RectTransform::size() const {
