@@ -55,7 +55,12 @@ bool Canvas::receivesTouches() {
     return true;
 }
 
-RectTransform* Canvas::rectTransform() { return RectTransform::Of(gameObject()); }
+RectTransform* Canvas::rectTransform() {
+    if (RectTransform* rt = m_rect.value.get()) return rt;
+    RectTransform* rt = RectTransform::Of(gameObject());
+    m_rect = Ref<RectTransform>(rt);
+    return rt;
+}
 
 void Canvas::Awake() {
     rectTransform();

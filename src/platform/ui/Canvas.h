@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 #include "platform/render/NotCopied.h"
@@ -76,6 +77,7 @@ public:
 
 private:
     NotCopied<uint64_t> m_serial;
+    NotCopied<Ref<RectTransform>> m_rect;
 
     void Leave();
 };
