@@ -24,8 +24,11 @@ enum class ScreenMatchMode { Expand, MatchWidthOrHeight };
 
 /// The root of a UI tree. Its rect is the screen measured in reference pixels (overlay) or a
 /// board of referenceResolution in the world (world space); UI graphics below it draw after every world
-/// graphic, canvas by canvas in sortingOrder. A canvas inside another one only adds its own
-/// sorting order and touch switch.
+/// graphic, canvas by canvas in sortingOrder. A canvas inside another one is drawn and touched as
+/// a canvas of its own (by its sortingOrder) in the outer canvas's space and mode, and the outer
+/// canvas's touch switch applies to it too. A screen canvas must be a root object: its space is
+/// the screen's pixels (origin bottom-left), so a UI object's Transform::position() is a screen
+/// point.
 class Canvas : public Behaviour<Canvas> {
 public:
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
@@ -70,8 +73,11 @@ public:
     /// screen point; false for a world canvas without a camera.
     bool ScreenToCanvasSpace(Vector2 screen, Vector3& out);
 
+    /// Gives the object its rect transform and the world its event system.
     void Awake() override;
+    /// Joins All() (and takes a serial the first time).
     void OnEnable() override;
+    /// Leaves All(): its graphics are no longer drawn or touched.
     void OnDisable() override;
     void OnDestroy() override;
 

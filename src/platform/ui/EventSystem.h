@@ -21,7 +21,9 @@ public:
     /// The handler holding the current press, or null.
     PointerHandler* pressedHandler() const;
 
+    /// Becomes the world's event system unless there is one.
     void Awake() override;
+    /// Dispatches this frame's press, hold and release.
     void Update() override;
 
 private:

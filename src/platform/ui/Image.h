@@ -30,6 +30,8 @@ public:
     /// The shape this image draws with its sprite's borders.
     ImageShape shape() const;
 
+    /// Draws the shape with the sprite (a flat colour without a name, a placeholder for a
+    /// name the atlas lacks), tinted by drawColor().
     void Draw(DrawContext& context) override;
 
 private:

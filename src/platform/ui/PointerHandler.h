@@ -7,10 +7,15 @@
 /// and, when the release is over the same handler, OnPointerClick.
 class PointerHandler : public Component {
 public:
+    /// The press began on it.
     virtual void OnPointerDown() {}
+    /// The held pointer moved off it.
     virtual void OnPointerExit() {}
+    /// The held pointer came back over it.
     virtual void OnPointerEnter() {}
+    /// The press ended (wherever the pointer is).
     virtual void OnPointerUp() {}
+    /// The press ended over it: a tap.
     virtual void OnPointerClick() {}
 
 protected:

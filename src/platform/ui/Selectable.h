@@ -25,12 +25,18 @@ public:
     /// True while the pointer holds the control and is over it.
     bool isPressed() const { return m_pressed.value; }
 
+    /// Pressed look, when interactable.
     void OnPointerDown() override;
+    /// Back to the normal look while the held pointer is away.
     void OnPointerExit() override;
+    /// Pressed look again when the held pointer returns.
     void OnPointerEnter() override;
+    /// Normal look.
     void OnPointerUp() override;
 
+    /// Shows the current look.
     void OnEnable() override;
+    /// Lets go of a press and undoes its shrink.
     void OnDisable() override;
 
 protected:

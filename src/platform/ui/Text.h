@@ -36,6 +36,7 @@ public:
     /// Width and height of the laid-out text block at the last draw, reference pixels.
     Vector2 preferredSize() const;
 
+    /// Lays out (when anything changed) and draws shadow, outline and letters in drawColor().
     void Draw(DrawContext& context) override;
 
 private:

@@ -18,6 +18,7 @@ public:
 
     /// Flips the state when interactable.
     void OnPointerClick() override;
+    /// Shows the graphic of the current state.
     void OnEnable() override;
 
 private:

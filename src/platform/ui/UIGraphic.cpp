@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/render/DrawContext.h"
 #include "platform/render/DrawKey.h"
 #include "platform/render/Projection.h"
@@ -70,7 +71,11 @@ bool UIGraphic::PrepareDraw(DrawKey& key, const DrawContext& context) {
         g_lastDrawnFrame = context.frameSerial();
         RectTransform::BeginLayoutPass();
     }
-    if (!MakeKey(key)) return false;
+    if (!MakeKey(key)) {
+        if (!m_reportedOutside.value) Log::Error("UI graphic '" + name() + "' is not under a canvas; it is not drawn");
+        m_reportedOutside = true;
+        return false;
+    }
     return key.pass == DrawKey::Overlay || context.hasCamera();
 }
 
@@ -82,6 +87,8 @@ bool UIGraphic::ScreenToLocal(Vector2 screen, Vector2& local) {
     Canvas* c = canvas();
     Vector3 point;
     if (!c || !c->ScreenToCanvasSpace(screen, point)) return false;
+    c->rootCanvas()->Refresh();
+    rectTransform()->ApplyAnchorsUp();
     const Affine2D toWorld = transform()->localToWorld();
     if (Projection::UniformScale(toWorld) < 1e-6f) return false;
     local = toWorld.Inverse().Apply(point).xy();

@@ -35,13 +35,17 @@ public:
     /// True when the screen point falls inside its rectangle.
     bool ContainsScreenPoint(Vector2 screen);
 
+    /// Places it after the world in its canvas's order; false outside a canvas (logged once) or
+    /// on a world canvas without a camera.
     bool PrepareDraw(DrawKey& key, const DrawContext& context) override;
+    /// The raycastTarget flag.
     bool IsRaycastTarget() const override { return raycastTarget; }
 
 protected:
     UIGraphic() = default;
     UIGraphic(const UIGraphic& other);
     ~UIGraphic() override;
+    /// Joins All().
     void Awake() override;
     /// Local units to the backend's pixels for this frame.
     Affine2D ToBackend(const DrawContext& context) const;
@@ -50,6 +54,7 @@ private:
     NotCopied<Ref<RectTransform>> m_rect;
     NotCopied<bool> m_listed;
     NotCopied<bool> m_overlay;  // the pass of the last MakeKey
+    NotCopied<bool> m_reportedOutside;
 
     void FillPath(DrawKey& key, const Canvas& canvas) const;
 };

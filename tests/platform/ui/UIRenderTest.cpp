@@ -85,6 +85,17 @@ TEST_F(UIRenderTest, ImageWithoutSpriteIsAFlatColourAndAMissingSpriteAPlaceholde
     EXPECT_TRUE(Log::Contains("no_such_sprite"));
 }
 
+TEST_F(UIRenderTest, GraphicOutsideACanvasIsLoggedOnceAndNotDrawn) {
+    GameObject* stray = GameObject::Create("stray");
+    RectTransform::Of(stray)->sizeDelta = {400, 400};
+    stray->AddComponent<Image>();
+    RenderFrame();
+    RenderFrame();
+    EXPECT_EQ(CountNot(kBlack, 0, 0, 240, 400), 0);
+    EXPECT_EQ(Log::ErrorCount(), 1);
+    EXPECT_TRUE(Log::Contains("'stray' is not under a canvas"));
+}
+
 TEST_F(UIRenderTest, CanvasesDrawOverTheWorldInSortingOrder) {
     GameObject* world = GameObject::Create("world");
     world->transform().localScale = {100, 100, 1};
