@@ -34,7 +34,19 @@ void Selectable::SetPressed(bool pressed) {
         // Left alone while pressed: undo the shrink. An animation that took over keeps its pose.
         scale = m_restScale.value;
     }
+    SwapSprite(pressed);
     ApplyLook();
+}
+
+void Selectable::SwapSprite(bool pressed) {
+    Graphic* g = ShownGraphic();
+    if (!g || pressedSprite.empty()) return;
+    if (pressed) {
+        m_restSprite = g->spriteName();
+        g->SetSpriteName(pressedSprite);
+    } else if (g->spriteName() == pressedSprite && !m_restSprite.value.empty()) {
+        g->SetSpriteName(m_restSprite.value);
+    }
 }
 
 void Selectable::OnPointerDown() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/core/Color.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
@@ -18,6 +20,8 @@ public:
     Color disabledColor{0.62f, 0.62f, 0.62f, 0.85f};
     /// Scale of the object while pressed, relative to its scale when the press began.
     float pressedScale = 0.94f;
+    /// A sprite the graphic shows while pressed (the art's "_pressed" variant); empty keeps it.
+    std::string pressedSprite;
 
     bool interactable() const { return m_interactable; }
     /// Switches the control on or off; the look changes at once. A press in progress is let go.
@@ -49,8 +53,10 @@ private:
     NotCopied<bool> m_pressed;  // held and over the control
     NotCopied<Vector3> m_restScale;
     NotCopied<Vector3> m_shrunkScale;
+    NotCopied<std::string> m_restSprite;
 
     Graphic* ShownGraphic() const;
     void SetPressed(bool pressed);
+    void SwapSprite(bool pressed);
     void ApplyLook();
 };

@@ -69,13 +69,16 @@ TEST_F(ButtonTest, NonInteractableButtonSwallowsThePressWithoutClicking) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(ButtonTest, PressedLookDarkensAndShrinksWhileHeldOver) {
+TEST_F(ButtonTest, PressedLookDarkensShrinksAndSwapsTheSpriteWhileHeldOver) {
     int clicks = 0;
     Button* button = MakeButton(MakeCanvas("hud"), "ok", {0, 0}, &clicks);
     auto* image = button->gameObject()->GetComponent<Image>();
+    image->SetSpriteName("button_green");
+    button->pressedSprite = "button_green_pressed";
     Input::InjectPress(kCentre);
     engine.Frame();
     EXPECT_TRUE(button->isPressed());
+    EXPECT_EQ(image->spriteName(), "button_green_pressed");
     EXPECT_EQ(image->stateColor, button->pressedColor);
     EXPECT_FLOAT_EQ(button->transform()->localScale.x, button->pressedScale);
     EXPECT_EQ(image->color, Color::White()) << "the game's own colour is left alone";
@@ -91,6 +94,7 @@ TEST_F(ButtonTest, PressedLookDarkensAndShrinksWhileHeldOver) {
     EXPECT_FALSE(button->isPressed());
     EXPECT_EQ(image->stateColor, button->normalColor);
     EXPECT_FLOAT_EQ(button->transform()->localScale.x, 1);
+    EXPECT_EQ(image->spriteName(), "button_green");
     EXPECT_EQ(clicks, 1);
 }
 

@@ -182,4 +182,39 @@ TEST_F(UIRenderTest, WorldCanvasIsDrawnAndTouchedThroughTheCamera) {
     EXPECT_EQ(UI::Raycast({185, 240}).graphic, nullptr);
 }
 
+TEST_F(UIRenderTest, PopupOfTheGamesArtDrawsWithoutPlaceholders) {
+    ASSERT_TRUE(render->LoadAtlas()) << "the build's atlas";
+    ASSERT_TRUE(render->glyphs().available());
+    Canvas* hud = MakeCanvas();
+    Image* dim = Make<Image>(hud, {0, 0}, {0, 0});
+    dim->rectTransform()->FillParent();
+    dim->color = {0, 0, 0, 0.5f};
+    Image* panel = Make<Image>(hud, {0, 0}, {420, 520}, "panel_popup");
+    panel->type = ImageType::Sliced;
+    auto* title = RectTransform::Of(GameObject::Create("title", panel->transform()));
+    title->anchorMin = {0, 1};
+    title->anchorMax = {1, 1};
+    title->pivot = {0.5f, 1};
+    title->sizeDelta = {-60, 90};
+    title->SetAnchoredPosition({0, -20});
+    Text* text = title->gameObject()->AddComponent<Text>();
+    text->text = "Level Failed";
+    text->fontSize = 44;
+    text->SetThreeD({0.35f, 0.15f, 0.05f, 1});
+    auto* ok = RectTransform::Of(GameObject::Create("ok", panel->transform()));
+    ok->anchorMin = ok->anchorMax = {0.5f, 0};
+    ok->sizeDelta = {240, 92};
+    ok->SetAnchoredPosition({0, 90});
+    Image* face = ok->gameObject()->AddComponent<Image>();
+    face->type = ImageType::Sliced;
+    face->SetSpriteName("button_green");
+    ok->gameObject()->AddComponent<Button>();
+    RenderFrame();
+    EXPECT_EQ(render->placeholdersDrawn(), 0);
+    EXPECT_GT(CountNot(kBlack, 20, 70, 220, 330), 10000) << "the panel covers the middle";
+    const Rgb button = At(120, 115), body = At(120, 200);
+    EXPECT_TRUE(button.g > button.r + 40 && button.g > button.b + 40) << "the green button: " << button;
+    EXPECT_TRUE(body.r > 200 && body.g > 200) << "the light panel body: " << body;
+}
+
 }  // namespace
