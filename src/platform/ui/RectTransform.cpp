@@ -52,8 +52,13 @@ void RectTransform::ApplyAnchors() {
     const RectTransform* parent = parentRect();
     if (!parent) return;
     Vector3& local = transform()->localPosition;
-    if (local.xy() != m_written) m_anchored = local.xy() - m_reference;
-    m_reference = AnchorReference(*parent);
+    const uint64_t parentId = transform()->parent()->gameObject()->id();
+    const Vector2 reference = AnchorReference(*parent);
+    // A move by someone else counts from the reference it was made against: the old one under
+    // the same parent, the new one after a change of parent (which placed it there on purpose).
+    if (local.xy() != m_written) m_anchored = local.xy() - (parentId == m_placedUnder.value ? m_reference : reference);
+    m_placedUnder = parentId;
+    m_reference = reference;
     local.x = m_reference.x + m_anchored.x;
     local.y = m_reference.y + m_anchored.y;
     m_written = local.xy();

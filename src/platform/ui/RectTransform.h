@@ -16,7 +16,9 @@
 ///
 /// anchoredPosition is the pivot's offset from the anchor reference point. It is kept when the
 /// parent's rectangle, the anchors or the screen change. When something else moves the
-/// transform (an animation clip, game code writing localPosition), the new place is adopted.
+/// transform (an animation clip, game code writing localPosition, SetParent keeping the world
+/// position), the new place is adopted. A rect under an object without a rect transform is a
+/// root: placed by its transform alone, sized by sizeDelta.
 class RectTransform : public Behaviour<RectTransform> {
 public:
     Vector2 anchorMin{0.5f, 0.5f};
@@ -58,6 +60,7 @@ private:
     Vector2 m_written{};
     mutable NotCopied<Ref<RectTransform>> m_parent;
     mutable NotCopied<uint64_t> m_parentId;  // id of the object m_parent was looked up for
+    NotCopied<uint64_t> m_placedUnder;  // id of the parent the last ApplyAnchors placed it in
     NotCopied<unsigned> m_pass;
     static inline unsigned s_pass = 1;
 

@@ -116,6 +116,19 @@ TEST_F(CanvasLayoutTest, TransformScaleAndMovesApplyToTheWholeSubtree) {
     EXPECT_NEAR(ScreenOf(button).y, 400 + 100, 0.01f);
 }
 
+TEST_F(CanvasLayoutTest, ReparentingThatKeepsTheWorldPlaceKeepsIt) {
+    Canvas* canvas = MakeCanvas("canvas");
+    RectTransform* left = MakeRect("left", canvas->transform(), {-100, 0}, {200, 200}, {0, 0.5f});
+    RectTransform* right = MakeRect("right", canvas->transform(), {-50, 0}, {100, 300}, {1, 0.5f});
+    RectTransform* coin = MakeRect("coin", left->transform(), {10, 20}, {30, 30}, {1, 1});
+    const Vector2 before = ScreenOf(coin);
+    coin->transform()->SetParent(right->transform(), true);
+    const Vector2 after = ScreenOf(coin);
+    EXPECT_NEAR(after.x, before.x, 0.01f);
+    EXPECT_NEAR(after.y, before.y, 0.01f);
+    EXPECT_NEAR(coin->anchoredPosition().x, before.x - 480, 0.01f) << "now counted from the right panel's corner";
+}
+
 TEST_F(CanvasLayoutTest, CopiesKeepTheirAnchoredPositionUnderANewParent) {
     Canvas* canvas = MakeCanvas("canvas");
     GameObject* prefab = GameObject::CreateTemplate("badge");
