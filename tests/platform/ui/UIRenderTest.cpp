@@ -127,6 +127,48 @@ TEST_F(UIRenderTest, TextDrawsInsideItsRectWithItsThreeDimensionalShadow) {
     EXPECT_EQ(render->placeholdersDrawn(), 0);
 }
 
+struct AlignCase {
+    TextAlignment horizontal;
+    VerticalAlignment vertical;
+    int left, right, bottom, top;  // where the letters must lie, pixels; -1 leaves a side open
+};
+
+TEST_F(UIRenderTest, TextSitsInItsRectByItsAlignment) {
+    ASSERT_TRUE(render->glyphs().available());
+    // The rect spans pixels 20..220 by 150..250.
+    const AlignCase cases[] = {
+        {TextAlignment::Left, VerticalAlignment::Top, 20, 90, 215, 250},
+        {TextAlignment::Right, VerticalAlignment::Bottom, 150, 220, 150, 185},
+        {TextAlignment::Center, VerticalAlignment::Middle, 80, 160, 180, 220},
+    };
+    for (const auto& c : cases) {
+        Text* label = Make<Text>(MakeCanvas(), {0, 0}, {400, 200});
+        label->text = "Hi 12";
+        label->fontSize = 48;
+        label->alignment = c.horizontal;
+        label->verticalAlignment = c.vertical;
+        RenderFrame();
+        const int inside = CountNot(kBlack, c.left, c.bottom, c.right, c.top);
+        EXPECT_GT(inside, 100) << static_cast<int>(c.horizontal) << "/" << static_cast<int>(c.vertical);
+        EXPECT_EQ(CountNot(kBlack, 0, 0, 240, 400), inside) << "nothing outside the expected box";
+        GameObject::Destroy(label->canvas()->gameObject());
+        engine.Frame();
+    }
+}
+
+TEST_F(UIRenderTest, ChangingACounterOnlyRasterizesNewGlyphs) {
+    ASSERT_TRUE(render->glyphs().available());
+    Text* counter = Make<Text>(MakeCanvas(), {0, 0}, {400, 100});
+    counter->text = "Score 1234";
+    RenderFrame();
+    const int rasterized = render->glyphs().rasterizations();
+    for (const char* t : {"Score 4321", "Score 2143", "Score 1"}) {
+        counter->text = t;
+        RenderFrame();
+    }
+    EXPECT_EQ(render->glyphs().rasterizations(), rasterized);
+}
+
 TEST_F(UIRenderTest, BestFitShrinksLongTextIntoItsRect) {
     ASSERT_TRUE(render->glyphs().available());
     Text* label = Make<Text>(MakeCanvas(), {0, 0}, {200, 60});
