@@ -23,6 +23,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The names of a child path, outermost first ("Body/Glow" gives Body, Glow).
+std::vector<std::string> SplitPath(const std::string& path) {
+    std::vector<std::string> names;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        names.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return names;
+}
+
+/// A required state together with the clip the controller file gives it.
+struct RequiredClip {
+    const RequiredController* controller;
+    const RequiredState* state;
+    const AnimClip* clip;
+};
+
 /// The shipped animation files, read by the engine's own loader.
 class AnimClipsTest : public ::testing::Test {
 protected:
@@ -57,6 +76,18 @@ protected:
         return names;
     }
 
+    /// Every required state that its file has (missing ones are the existence test's to report).
+    std::vector<RequiredClip> RequiredClips() const {
+        std::vector<RequiredClip> out;
+        for (const RequiredController& c : required) {
+            auto controller = AnimLibrary::Controller(c.name);  // cached until TearDown, so clips stay valid
+            if (!controller) continue;
+            for (const RequiredState& s : c.states)
+                if (const AnimClip* clip = controller->FindState(s.name)) out.push_back({&c, &s, clip});
+        }
+        return out;
+    }
+
     std::vector<RequiredController> required;
 };
 
@@ -66,14 +97,10 @@ bool RigHasPath(const RigDefinition& rig, const std::string& path) {
     for (const RigPart& part : rig.parts) parentOf[part.name] = part.parent;
     if (parentOf.count(path)) return true;
     std::string parent;
-    size_t start = 0;
-    while (start <= path.size()) {
-        const size_t end = std::min(path.find('/', start), path.size());
-        const std::string name = path.substr(start, end - start);
+    for (const std::string& name : SplitPath(path)) {
         auto it = parentOf.find(name);
         if (it == parentOf.end() || it->second != parent) return false;
         parent = name;
-        start = end + 1;
     }
     return true;
 }
@@ -159,17 +186,12 @@ TEST_F(AnimClipsTest, EveryAnimatedPathExistsInItsRigOrTemplate) {
 }
 
 TEST_F(AnimClipsTest, StatesAreOverBeforeTheCodeMovesOn) {
-    for (const RequiredController& c : required) {
-        auto controller = AnimLibrary::Controller(c.name);
-        ASSERT_NE(controller, nullptr) << FileOf(c.name);
-        for (const RequiredState& s : c.states) {
-            const AnimClip* clip = controller->FindState(s.name);
-            if (!clip || s.within < 0) continue;
-            float end = clip->length;
-            for (const AnimTrack& track : clip->tracks) end = std::max(end, track.EndTime());
-            EXPECT_LE(end, s.within + 1e-4f) << FileOf(c.name) << " state '" << s.name << "' runs " << end
-                                             << " s, but the game moves on after " << s.within << " s";
-        }
+    for (const RequiredClip& r : RequiredClips()) {
+        if (r.state->within < 0) continue;
+        float end = r.clip->length;
+        for (const AnimTrack& track : r.clip->tracks) end = std::max(end, track.EndTime());
+        EXPECT_LE(end, r.state->within + 1e-4f) << FileOf(r.controller->name) << " state '" << r.state->name << "' runs "
+                                                << end << " s, but the game moves on after " << r.state->within << " s";
     }
 }
 
@@ -186,17 +208,12 @@ bool SameAtSeam(const AnimTrack& track, float length) {
 }
 
 TEST_F(AnimClipsTest, LoopingStatesWrapWithoutAJump) {
-    for (const RequiredController& c : required) {
-        auto controller = AnimLibrary::Controller(c.name);
-        ASSERT_NE(controller, nullptr) << FileOf(c.name);
-        for (const RequiredState& s : c.states) {
-            const AnimClip* clip = controller->FindState(s.name);
-            if (!clip || !(s.loop || clip->loop)) continue;
-            for (const AnimTrack& track : clip->tracks)
-                EXPECT_TRUE(SameAtSeam(track, clip->length))
-                    << FileOf(c.name) << " state '" << s.name << "' track '" << track.path << "' "
-                    << AnimTrack::PropName(track.prop) << " jumps where the loop wraps";
-        }
+    for (const RequiredClip& r : RequiredClips()) {
+        if (!(r.state->loop || r.clip->loop)) continue;
+        for (const AnimTrack& track : r.clip->tracks)
+            EXPECT_TRUE(SameAtSeam(track, r.clip->length))
+                << FileOf(r.controller->name) << " state '" << r.state->name << "' track '" << track.path << "' "
+                << AnimTrack::PropName(track.prop) << " jumps where the loop wraps";
     }
 }
 
@@ -206,10 +223,7 @@ GameObject* BuildTemplate(const RequiredController& c) {
     root->AddComponent<SpriteRenderer>();
     for (const std::string& path : c.children) {
         Transform* parent = &root->transform();
-        size_t start = 0;
-        while (start <= path.size()) {
-            const size_t end = std::min(path.find('/', start), path.size());
-            const std::string name = path.substr(start, end - start);
+        for (const std::string& name : SplitPath(path)) {
             Transform* next = parent->Find(name);
             if (!next) {
                 GameObject* child = GameObject::Create(name, parent);
@@ -217,7 +231,6 @@ GameObject* BuildTemplate(const RequiredController& c) {
                 next = &child->transform();
             }
             parent = next;
-            start = end + 1;
         }
     }
     return root;
