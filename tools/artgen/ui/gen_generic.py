@@ -67,10 +67,11 @@ def button_close():
 
 
 def button_round(name="button_round", col="blue"):
-    d = Doc(104, 104)
-    items, _ = glossy_circle(d, 52, 50, 48, col, lip=7)
-    d.add(items)
-    d.write("ui/" + name)
+    for pressed in (False, True):
+        d = Doc(104, 104)
+        items, _ = glossy_circle(d, 52, 50, 48, col, lip=7, pressed=pressed)
+        d.add(items)
+        d.write("ui/" + name + ("_pressed" if pressed else ""))
 
 
 def toggles():
