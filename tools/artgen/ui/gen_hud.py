@@ -4,7 +4,7 @@ flags, kit counter and pause button. Numbers are drawn by the game on top of the
     cd tools/artgen/ui && python3 gen_hud.py     (after tools/artgen/board/generate.py)
 """
 from lib import *
-from common import *
+from common import glossy_circle, star_shape
 from embed import borrow
 
 OUT = "play/hud/"
@@ -100,10 +100,8 @@ def star_flag(on):
     return d
 
 
-def kit_counter():
-    counter_panel(OUT + "hud_kit_counter",
-                  lambda d: [g(circle(28, 33, 25, fill="#000"), opacity=0.3, filter=d.blur("cs", 1.5)),
-                             borrow(d, "board/kit_face", "kf", 3, 4, 50)])
+def kit_face(d):
+    return borrow(d, "board/kit_face", "kf", 1, 0, d.h)
 
 
 def pause_button(pressed):
@@ -126,7 +124,7 @@ def main():
     star_bar_fill().write(OUT + "hud_star_bar_fill")
     star_flag(False).write(OUT + "hud_star_flag_off")
     star_flag(True).write(OUT + "hud_star_flag_on")
-    kit_counter()
+    plate(120, 44, kit_face).write(OUT + "hud_kit_counter")
     pause_button(False).write(OUT + "hud_pause_button")
     pause_button(True).write(OUT + "hud_pause_button_pressed")
 
