@@ -44,7 +44,11 @@ protected:
         level.randomlist.assign(13, {0, 1, 2, 3});
         return level;
     }
-    void Build(const std::vector<Record>& records) { board->InitBubbleBoard(Level(records)); }
+    /// Builds the level and lets the board start, as a scene's first frame does.
+    void Build(const std::vector<Record>& records) {
+        board->InitBubbleBoard(Level(records));
+        engine.Frame();
+    }
 
     /// A supply bubble of that kind at a world position, not yet on the board.
     Bubble* MakeShot(int id, Vector3 position = {}) {
@@ -57,6 +61,7 @@ protected:
     Bubble* ShootAt(int id, int x, int y) {
         Bubble* shot = MakeShot(id);
         board->AddFlyingBubble(shot, x, y);
+        board->needUpdateBoard = false;
         board->UpdateProcessList();
         return shot;
     }
