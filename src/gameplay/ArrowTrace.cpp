@@ -66,8 +66,7 @@ std::vector<bool> ArrowTrace::TraceExtension(const std::vector<Vector2>& dots, b
     return shown;
 }
 
-float ArrowTrace::BumperExtensionRotation(float theta, float bounceAngle, float arrowRotation) {
-    if (bounceAngle == 0) return -arrowRotation - arrowRotation;  // world rotation -arrow, seen from the arrow
+float ArrowTrace::BumperExtensionRotation(float theta) {
     const float alpha = theta < 90 ? theta : 180 - theta;
     const float z = 240 - 2 * alpha;
     return theta > 90 ? -z : z;

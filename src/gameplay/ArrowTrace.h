@@ -35,9 +35,9 @@ public:
     /// Which extension dots show, at their positions once the extension is placed.
     std::vector<bool> TraceExtension(const std::vector<Vector2>& dots, bool powerUp) const;
 
-    /// Rotation, relative to the arrow, of the extension at a bumper; `theta` is the direction
-    /// from the launcher to the turning point, `arrowRotation` the arrow's rotation.
-    static float BumperExtensionRotation(float theta, float bounceAngle, float arrowRotation);
+    /// Local rotation of the extension at a bumper that turns the line (a bounce angle other
+    /// than 0); `theta` is the direction from the launcher to the turning point.
+    static float BumperExtensionRotation(float theta);
     /// World rotation of the mirrored extension at a side wall.
     static float WallExtensionRotation(float arrowRotation) { return 180 - arrowRotation; }
 

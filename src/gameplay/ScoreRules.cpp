@@ -32,3 +32,10 @@ int ScoreRules::StarToLight(int score, const int (&starTargets)[3], const bool (
         if (score >= starTargets[i] && !shown[i]) return i;
     return -1;
 }
+
+std::string ScoreRules::FormatScore(int score) {
+    const long long value = score;
+    std::string digits = std::to_string(value < 0 ? -value : value);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
+    return value < 0 ? "-" + digits : digits;
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 /// The points of popped, dropped and bonus bubbles and how the score fills the star bar.
 class ScoreRules {
@@ -23,5 +24,7 @@ public:
     /// Horizontal anchored position of star flag i on the bar (the third flag stands at +50).
     static float StarFlagPosition(int starTarget, int threeStarScore);
     /// The star to light now: the lowest one reached and not shown, or -1.
+    /// A score as the HUD writes it: thousands separated by commas, no decimals.
+    static std::string FormatScore(int score);
     static int StarToLight(int score, const int (&starTargets)[3], const bool (&shown)[3]);
 };

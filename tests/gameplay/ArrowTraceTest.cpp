@@ -83,9 +83,9 @@ TEST(ArrowTrace, BumperTurnsTheLineTwoDotsBeforeItWasMet) {
 }
 
 TEST(ArrowTrace, BumperExtensionRotationMirrorsAcrossTheVertical) {
-    EXPECT_FLOAT_EQ(ArrowTrace::BumperExtensionRotation(60, 90, 60), 120);
-    EXPECT_FLOAT_EQ(ArrowTrace::BumperExtensionRotation(120, 90, 120), -120);
-    EXPECT_FLOAT_EQ(ArrowTrace::BumperExtensionRotation(70, 0, 70), -140);
+    EXPECT_FLOAT_EQ(ArrowTrace::BumperExtensionRotation(60), 120);
+    EXPECT_FLOAT_EQ(ArrowTrace::BumperExtensionRotation(120), -120);
+    EXPECT_FLOAT_EQ(ArrowTrace::BumperExtensionRotation(90), 60);
 }
 
 }  // namespace

@@ -48,3 +48,15 @@ TEST(ScoreRules, StarsLightLowestFirstOnlyOnceReached) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScoreRules, ScoresReadWithThousandsSeparators) {
+    const struct {
+        int score;
+        const char* text;
+    } cases[] = {{0, "0"}, {999, "999"}, {1000, "1,000"}, {123456, "123,456"}, {1234567, "1,234,567"}, {-4500, "-4,500"}};
+    for (const auto& c : cases) EXPECT_EQ(ScoreRules::FormatScore(c.score), c.text);
+}
+
+}  // namespace
