@@ -103,7 +103,7 @@ public:
     bool IsShiftedRow(int y) const;
     /// Local position of a cell on the board (depth 0).
     Vector3 CellLocal(int x, int y) const;
-    /// The cell under a local position (y clamped to the top row when clampTop).
+    /// The cell under a local position on the board.
     void LocalToCell(Vector3 local, int& x, int& y) const;
     /// The neighbour cell in one of the six directions (0 left, 1 upper-left, 2 upper-right,
     /// 3 right, 4 lower-right, 5 lower-left); false when it is outside the grid.
@@ -117,9 +117,6 @@ public:
     void EnsureRow(int indY);
     float RowPitch() const;
     float movingDelayValue() const { return movingDelay; }
-    void SetMovingDelay(float v) { movingDelay = v; }
-    float dropTime() const { return drop_time; }
-    bool movingState() const { return isMoving; }
 
 private:
     float reduceY = -0.06f;
@@ -135,6 +132,7 @@ private:
     friend class BoardResolver;
     friend class BoardAttacher;
     friend class BoardScroller;
+    friend class BoardSpecials;
     void ConfigureCreated(Bubble* bubble, int id, int subID);
     void ConfigureSmokeOrCannon(Bubble* bubble, int id);
 };

@@ -14,9 +14,14 @@ public:
     /// The sprite names a template and its children draw (for the "no name without a sprite"
     /// check).
     static std::vector<std::string> SpriteNames(const GameObject& templ);
+    /// The bubble object that the board and the launcher copy: a Bubble with a kinematic 2D
+    /// body and a trigger circle collider; its parts come from the catalogue.
+    static GameObject* BoardBubble();
 
 private:
     static GameObject* BubbleBody(const std::string& name, const std::string& sprite, const std::string& controller);
     static GameObject* Piece(const std::string& name, const std::string& sprite);
     static void AddBurstParts(GameObject& body);
+    static void BuildSmokeAndCannon(BubblePrefabManager& c);
+    static void BuildOverlays(BubblePrefabManager& c);
 };
