@@ -1,13 +1,10 @@
 #include "gameplay/ScoreRules.h"
 
-int ScoreRules::PopPoint(int scoringShots, bool isKit) {
-    const int base = scoringShots > 7 ? 70 : 10 + 10 * (scoringShots - 1);
-    return isKit ? base + KIT_BONUS : base;
-}
+#include "board/BubblePoints.h"
 
-int ScoreRules::DropPoint(int droppingShots, bool isKit) {
-    return (isKit ? 510 : 20) + 40 * droppingShots;
-}
+int ScoreRules::PopPoint(int scoringShots, bool isKit) { return BubblePoints::Points(false, isKit, scoringShots, 0); }
+
+int ScoreRules::DropPoint(int droppingShots, bool isKit) { return BubblePoints::Points(true, isKit, 0, droppingShots); }
 
 float ScoreRules::StarBarTarget(int score, int threeStarScore) {
     return static_cast<float>(score) / (static_cast<float>(threeStarScore) * 1.072f);

@@ -4,8 +4,6 @@
 /// The points of popped, dropped and bonus bubbles and how the score fills the star bar.
 class ScoreRules {
 public:
-    /// Extra points a kit bubble is worth.
-    static constexpr int KIT_BONUS = 500;
     /// Points of each supply bubble left at a victory.
     static constexpr int VICTORY_BUBBLE_POINT = 500;
     /// Fill the star bar gains each frame while it animates.

@@ -12,7 +12,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/physics/CircleCollider2D.h"
-#include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 
 Vector3 ShotInput::ToWorld(Vector3 screen) {
@@ -21,7 +20,7 @@ Vector3 ShotInput::ToWorld(Vector3 screen) {
 }
 
 bool ShotInput::Inside(const Collider2D* area, Vector3 point) {
-    return area && Physics2D::OverlapPoint(point.xy()) == area;
+    return area && area->OverlapPoint(point.xy());
 }
 
 void ShotInput::UpdateTouchInput() {
