@@ -9,6 +9,7 @@
 #include "gameplay/ArrowController.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameplayController.h"
+#include "gameplay/MovingQueue.h"
 #include "gameplay/PlayServices.h"
 #include "gameplay/ProgressStore.h"
 #include "level/GlobalData.h"
