@@ -30,10 +30,12 @@ TEST_F(BubbleExecutorTest, MinusTwoTakesQueuedBubblesFirstThenTheSlots) {
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.what);
-        KeepQueue(t.queue);
-        // keep the slots filled whatever an earlier case took
-        if (!c->_waitingBubble) c->_waitingBubble = c->supply.CreateQueueBubble(), c->lstQueueBubble.pop_back();
-        if (!c->_loadedBubble) c->_loadedBubble = c->supply.CreateQueueBubble(), c->lstQueueBubble.pop_back();
+        // both slots filled, whatever an earlier case took
+        for (Ref<Bubble>* slot : {&c->_waitingBubble, &c->_loadedBubble}) {
+            if (*slot) continue;
+            *slot = c->supply.CreateQueueBubble();
+            c->lstQueueBubble.pop_back();
+        }
         KeepQueue(t.queue);
         c->minusAmount = 0;
         Ref<Bubble> waiting = c->_waitingBubble;
@@ -42,7 +44,9 @@ TEST_F(BubbleExecutorTest, MinusTwoTakesQueuedBubblesFirstThenTheSlots) {
         EXPECT_EQ(static_cast<bool>(c->_waitingBubble), t.waitingAfter);
         EXPECT_EQ(static_cast<bool>(c->_loadedBubble), t.loadedAfter);
         EXPECT_EQ(c->minusAmount, t.minusAmount);
-        if (!t.waitingAfter) EXPECT_FALSE(waiting->gameObject()->activeSelf());
+        if (!t.waitingAfter) {
+            EXPECT_FALSE(waiting->gameObject()->activeSelf());
+        }
     }
 }
 
