@@ -314,40 +314,7 @@ void GameplayController::DestroyBranchArrow() {
     }
 }
 
-void GameplayController::UpdateFlyingBubbles() {
-    for (const auto& r : BubbleList(_flyingBubbles))
-        if (Bubble* b = r.get()) b->StartRoutine(b->Move(), "Move");
-}
-
 Vector2 GameplayController::GetVelocity(float angle) { return AimMath::GetVelocity(angle, _FlyingSpeedDiv); }
-
-int GameplayController::onBubbleMove(Vector3 position, Bubble* b) {
-    const PlayfieldWalls walls = Walls();
-    const int code = FlightStep::TestWalls(position.xy(), walls);
-    if (code != FlightStep::FREE) return code;
-    if (!b || !b->isBounced || !FlightStep::BelowBottom(position.xy(), walls)) return FlightStep::FREE;
-    isShooting = false;
-    NeedExecutingBubbleList = true;
-    b->isForceKill = true;
-    b->isMoving = false;
-    std::erase_if(_flyingBubbles, [b](const Ref<Bubble>& r) { return r.get() == b || !r; });
-    IBubbleBoard* brd = board();
-    if (_flyingBubbles.empty())
-        if (auto* puzzle = dynamic_cast<BubbleBoard*>(brd)) puzzle->_lastFlyingBubble = b;
-    AddBubbleToKillList(b);
-    if (brd) brd->SetNeedUpdateBoard(true);
-    return FlightStep::LEFT_BOTTOM;
-}
-
-void GameplayController::TryDeflect(Bubble& shot) {
-    auto* collider = shot.gameObject()->GetComponent<CircleCollider2D>();
-    const Vector3 punch = ArrowController::punchPosition;
-    if (!collider || punch == Vector3{} || !collider->OverlapPoint(punch.xy())) return;
-    shot.velocity = GetVelocity(ArrowController::anglee);
-    ArrowController::punchPosition = {};
-    shot.isBounced = true;
-    collider->SetEnabled(false);  // the deflection is taken once
-}
 
 void GameplayController::AddExtraShoot(int n) {
     if (Instance) Instance->Add10ExtraShoot(n);

@@ -9,6 +9,7 @@
 #include "gameplay/PlayfieldWalls.h"
 #include "gameplay/EndSequences.h"
 #include "gameplay/ExtraBubbleOffer.h"
+#include "gameplay/ShotFlight.h"
 #include "gameplay/ShotInput.h"
 #include "gameplay/SupplyQueue.h"
 #include "platform/core/Component.h"
@@ -99,6 +100,7 @@ public:
 
     SupplyQueue supply{*this};
     ShotInput input{*this};
+    ShotFlight flight{*this};
     BubbleExecutor executor{*this};
     EndSequences ending{*this};
     ExtraBubbleOffer extraOffer;
@@ -127,9 +129,9 @@ public:
     void CreateBranchArrow();
     void DestroyBranchArrow();
     /// Starts the flight of every shot in the flying list.
-    void UpdateFlyingBubbles();
+    void UpdateFlyingBubbles() { flight.UpdateFlyingBubbles(); }
     /// The wall test of a flying shot (codes of FlightStep; 4 takes a turned shot out).
-    int onBubbleMove(Vector3 position, Bubble* b);
+    int onBubbleMove(Vector3 position, Bubble* b) { return flight.onBubbleMove(position, b); }
     /// The walls as the flight and the aim guide see them now.
     static PlayfieldWalls Walls();
     Routine StartGamePhase1();
@@ -174,7 +176,7 @@ public:
     void UpdateTarget() override { executor.UpdateTarget(); }
     void tweenTo(GameObject* obj, Vector3 destination, float duration, Vector3 manipulate, float delayTime) override;
     Routine MoverRoutine(GameObject* obj, Vector3 destination, float duration, Vector3 manipulate, bool local) override;
-    void TryDeflect(Bubble& shot) override;
+    void TryDeflect(Bubble& shot) override { flight.TryDeflect(shot); }
     GameObject* BubbleTemplate() override { return BubblePrefab.get(); }
 
 private:

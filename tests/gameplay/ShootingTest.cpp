@@ -121,4 +121,18 @@ TEST_F(ShootingTest, DeflectedShotBelowTheBottomPopsAsAForcedKill) {
     EXPECT_TRUE(shot->markedToKill);
 }
 
+TEST_F(ShootingTest, ShotTurnsOnceAtTheDeflectionPoint) {
+    Bubble* shot = c->_loadedBubble.get();
+    const Vector2 before = shot->velocity = c->GetVelocity(90);
+    c->TryDeflect(*shot);  // no deflection point: the collider is not consulted
+    EXPECT_EQ(shot->velocity, before);
+    ArrowController::punchPosition = shot->transform()->position();
+    ArrowController::anglee = 180;
+    engine.Frame();  // the collider's shape follows the bubble
+    c->TryDeflect(*shot);
+    EXPECT_NEAR(shot->velocity.x, -0.25f, 1e-5);
+    EXPECT_TRUE(shot->isBounced);
+    EXPECT_EQ(ArrowController::punchPosition, Vector3{});
+}
+
 }  // namespace
