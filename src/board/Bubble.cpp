@@ -28,8 +28,6 @@ Bubble::Bubble(const Bubble& other)
     waterPart = other.waterPart;
 }
 
-void Bubble::Awake() {}
-
 BoardHost* Bubble::gameplayController() const { return BoardHost::Current(); }
 
 IBubbleBoard* Bubble::board() const {

@@ -64,8 +64,6 @@ public:
     Bubble() = default;
     Bubble(const Bubble& other);
 
-    void Awake() override;
-
     /// The play around the bubble (null outside a game).
     BoardHost* gameplayController() const;
     /// The board the bubble hangs on, or null.

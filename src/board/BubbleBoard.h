@@ -117,6 +117,7 @@ public:
     void EnsureRow(int indY);
     float RowPitch() const;
     float movingDelayValue() const { return movingDelay; }
+    float dropTime() const { return drop_time; }
 
 private:
     float reduceY = -0.06f;

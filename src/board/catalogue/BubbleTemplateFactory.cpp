@@ -1,5 +1,7 @@
 #include "board/catalogue/BubbleTemplateFactory.h"
 
+#include <utility>
+
 #include "board/Bubble.h"
 #include "board/CannonBubbleManager.h"
 #include "board/catalogue/BubblePrefabManager.h"
@@ -51,14 +53,19 @@ void BubbleTemplateFactory::Build(BubblePrefabManager& c) {
                                    "bubble_pink"};
     c.NormalBubblePrefabs.clear();
     for (const char* sprite : colours) c.NormalBubblePrefabs.emplace_back(BubbleBody(sprite, sprite, "bubble"));
-    c.firePrefab = BubbleBody("bubble_fire", "bubble_fire", "bubble");
-    c.waterPrefab = BubbleBody("bubble_water", "bubble_water", "bubble");
-    c.leafPrefab = BubbleBody("bubble_vine", "bubble_vine", "bubble");
-    c.sunPrefab = BubbleBody("bubble_sun", "bubble_sun", "bubble");
-    c.rainbowPrefab = BubbleBody("bubble_rainbow", "bubble_rainbow", "bubble");
-    c.metalPrefab = BubbleBody("bubble_metal", "bubble_metal", "bubble");
-    c.spikePrefab = BubbleBody("bubble_spike", "bubble_spike", "bubble");
-    c.icePrefab = BubbleBody("bubble_frozen", "bubble_frozen", "bubble");
+    // Bubbles drawn by one sprite of the same name, with the bubble clips.
+    const std::pair<ObjectRef BubblePrefabManager::*, const char*> bodies[] = {
+        {&BubblePrefabManager::firePrefab, "bubble_fire"},       {&BubblePrefabManager::waterPrefab, "bubble_water"},
+        {&BubblePrefabManager::leafPrefab, "bubble_vine"},       {&BubblePrefabManager::sunPrefab, "bubble_sun"},
+        {&BubblePrefabManager::rainbowPrefab, "bubble_rainbow"}, {&BubblePrefabManager::metalPrefab, "bubble_metal"},
+        {&BubblePrefabManager::spikePrefab, "bubble_spike"},     {&BubblePrefabManager::icePrefab, "bubble_frozen"},
+        {&BubblePrefabManager::dragonEgg, "bubble_dragon_egg"},  {&BubblePrefabManager::chain16Prefab, "chain_16"},
+        {&BubblePrefabManager::chain35Prefab, "chain_35"},       {&BubblePrefabManager::chain38Prefab, "chain_38"},
+        {&BubblePrefabManager::lock19Prefab, "lock_19"},         {&BubblePrefabManager::lock44Prefab, "lock_44"},
+        {&BubblePrefabManager::lock47Prefab, "lock_47"},         {&BubblePrefabManager::LanternDrain, "bubble_lantern_drain"},
+        {&BubblePrefabManager::giftPrefab, "bubble_gift"},
+    };
+    for (const auto& [field, sprite] : bodies) c.*field = BubbleBody(sprite, sprite, "bubble");
     GameObject* cloud = Piece("bubble_cloud", "bubble_cloud");
     cloud->AddComponent<Animator>("bubble");
     GameObject* burst = GameObject::Create("CloudBurst", &cloud->transform());
@@ -71,19 +78,10 @@ void BubbleTemplateFactory::Build(BubblePrefabManager& c) {
     c.SpecialPrefabs = {BubbleBody("bubble_neutral", "bubble_neutral", "bubble"),
                         BubbleBody("bubble_dragon_egg", "bubble_dragon_egg", "bubble"),
                         BubbleBody("bubble_death", "bubble_death", "bubble"), cloud};
-    c.dragonEgg = BubbleBody("bubble_dragon_egg", "bubble_dragon_egg", "bubble");
-    c.chain16Prefab = BubbleBody("chain_16", "chain_16", "bubble");
-    c.chain35Prefab = BubbleBody("chain_35", "chain_35", "bubble");
-    c.chain38Prefab = BubbleBody("chain_38", "chain_38", "bubble");
-    c.lock19Prefab = BubbleBody("lock_19", "lock_19", "bubble");
-    c.lock44Prefab = BubbleBody("lock_44", "lock_44", "bubble");
-    c.lock47Prefab = BubbleBody("lock_47", "lock_47", "bubble");
     c.BumperPrefabs = {BubbleBody("bumper_1", "bumper_1", "bubble"), BubbleBody("bumper_2", "bumper_2", "bubble"),
                        BubbleBody("bumper_3", "bumper_3", "bubble")};
     c.Question = Piece("morph_question", "morph_question");
     c.Question->AddComponent<Animator>("morph");
-    c.LanternDrain = BubbleBody("bubble_lantern_drain", "bubble_lantern_drain", "bubble");
-    c.giftPrefab = BubbleBody("bubble_gift", "bubble_gift", "bubble");
     BuildSmokeAndCannon(c);
     BuildOverlays(c);
 }
@@ -114,18 +112,21 @@ void BubbleTemplateFactory::BuildOverlays(BubblePrefabManager& c) {
     GameObject* kid = GameObject::CreateTemplate("kit");
     kid->AddComponent<SkeletonAnimation>("kit");
     c.KidPrefab = kid;
-    c.DogPrefab = Piece("badboon", "badboon");
-    c.PlusPrefab = Piece("plus_sign", "plus_sign");
-    c.LanternFill = Piece("lantern_fill_red", "lantern_fill_red");
-    c.dragonEffect = Piece("dragon_burst", "dragon_burst");
-    c.scoredTextPrefab = Piece("score_star", "score_star");
-    c.giftExplosion = Piece("gift_burst", "gift_burst");
-    c.face = Piece("kit_face", "kit_face");
-    c.Particle = Piece("kit_arrival_glow", "kit_arrival_glow");
-    c.RedParticle = Piece("lantern_particle_red", "lantern_particle_red");
-    c.BlueParticle = Piece("lantern_particle_blue", "lantern_particle_blue");
-    c.GreenParticle = Piece("lantern_particle_green", "lantern_particle_green");
-    c.YellowParticle = Piece("lantern_particle_yellow", "lantern_particle_yellow");
+    const std::pair<ObjectRef BubblePrefabManager::*, const char*> pieces[] = {
+        {&BubblePrefabManager::DogPrefab, "badboon"},
+        {&BubblePrefabManager::PlusPrefab, "plus_sign"},
+        {&BubblePrefabManager::LanternFill, "lantern_fill_red"},
+        {&BubblePrefabManager::dragonEffect, "dragon_burst"},
+        {&BubblePrefabManager::scoredTextPrefab, "score_star"},
+        {&BubblePrefabManager::giftExplosion, "gift_burst"},
+        {&BubblePrefabManager::face, "kit_face"},
+        {&BubblePrefabManager::Particle, "kit_arrival_glow"},
+        {&BubblePrefabManager::RedParticle, "lantern_particle_red"},
+        {&BubblePrefabManager::BlueParticle, "lantern_particle_blue"},
+        {&BubblePrefabManager::GreenParticle, "lantern_particle_green"},
+        {&BubblePrefabManager::YellowParticle, "lantern_particle_yellow"},
+    };
+    for (const auto& [field, sprite] : pieces) c.*field = Piece(sprite, sprite);
 }
 
 std::vector<std::string> BubbleTemplateFactory::SpriteNames(const GameObject& templ) {
