@@ -9,12 +9,6 @@
 #include "platform/input/SdlInputPump.h"
 #include "platform/render/RenderSystem.h"
 
-namespace {
-// A vsynced present that returns sooner than this did not wait for the display (an occluded
-// window on some drivers), so the loop must sleep by itself.
-constexpr double kPresentWaitedSeconds = 0.001;
-}  // namespace
-
 AppLoop::AppLoop(Engine& engine, RenderSystem& render, AppWindow& window, const AppOptions& options)
     : m_engine(engine), m_render(render), m_window(window), m_options(options) {
     m_report.headless = m_window.headless();
@@ -45,13 +39,13 @@ void AppLoop::RunWindowed() {
     while (!Finished()) {
         PumpEvents();
         if (m_closed) break;
-        const double start = Now();
+        // Nothing moves between logic frames, so a frame is drawn only after one ran; vsync
+        // then only keeps it from tearing. Sleeping always (not trusting present to block)
+        // keeps a window whose vsync is missing or fake, or that is hidden, from spinning.
         const int ran = RunDueFrames();
-        const bool hidden = WindowHidden();
         const bool capture = ran > 0 && CaptureNow();
-        if (capture || (!hidden && (ran > 0 || m_window.vsync()))) Draw(capture);
-        if (Finished()) break;
-        if (hidden || !m_window.vsync() || Now() - start < kPresentWaitedSeconds) WaitForNextFrame();
+        if (capture || (ran > 0 && !WindowHidden())) Draw(capture);
+        if (!Finished()) WaitForNextFrame();
     }
     if (m_report.frames == 0 && m_report.screenshotWanted && !m_closed) Draw(true);
 }

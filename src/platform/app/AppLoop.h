@@ -10,9 +10,9 @@ class Engine;
 class RenderSystem;
 
 /// Drives the engine frame by frame. In a window: events first, at most 60 logic frames a
-/// second whatever the display's rate, drawing at the display's rate with vsync and sleeping
-/// otherwise (and while hidden), never spinning. Headless: frames as fast as the CPU allows,
-/// drawing only the captured frame unless every frame is asked for.
+/// second whatever the display's rate, each drawn (not while hidden), and between them a sleep
+/// that events cut short, never spinning. Headless: frames as fast as the CPU allows, drawing
+/// only the captured frame unless every frame is asked for.
 class AppLoop {
 public:
     /// Everything passed must outlive the loop.

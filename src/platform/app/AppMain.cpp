@@ -38,6 +38,13 @@ bool LoadStartScene(Engine& engine) {
     return engine.scenes().activeSceneIndex() >= 0;
 }
 
+void LogRenderer(const AppWindow& window) {
+    if (window.headless()) return;
+    SDL_RendererInfo info;
+    const char* name = SDL_GetRendererInfo(window.renderer(), &info) == 0 ? info.name : "unknown";
+    Log::Info(std::string("renderer ") + name + (window.vsync() ? " with vsync" : " without vsync"));
+}
+
 void ReportRun(const RunReport& report, const AppOptions& options) {
     if (report.headless) std::printf("%s\n", report.Summary().c_str());
     const std::string failure = report.Failure(options.screenshot);
@@ -52,6 +59,7 @@ int Play(const AppOptions& options, const AppSetup& setup) {
     const bool opened = options.headless ? window.OpenHeadless(options.width, options.height, error)
                                          : window.OpenWindow(options.width, options.height, error);
     if (!opened) return Fail("kitrescue: " + error);
+    LogRenderer(window);
     SdlRenderBackend backend(window.renderer());
     RenderSystem render(backend);
     render.LoadAtlas();
