@@ -15,6 +15,7 @@ public:
     int TakeDueFrames(double now);
     /// Seconds until the next frame is due; 0 when one is due already.
     double SecondsUntilNext(double now) const;
+    /// Seconds between two frames.
     double period() const { return m_period; }
 
 private:
