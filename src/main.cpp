@@ -1,10 +1,33 @@
+#include "level/GlobalData.h"
+#include "level/LevelSource.h"
+#include "level/MapData.h"
 #include "platform/app/AppMain.h"
 #include "platform/app/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/storage/Resources.h"
 #include "scenes/SampleScene.h"
+#include "scenes/game/GameSceneBuilder.h"
 
 namespace {
 
-void SetUpGame(Engine& engine, const AppOptions&) { SampleScene::Register(engine.scenes()); }
+// Only the level played is read at start: the game has no scene yet that needs all of them.
+void LoadLevel(int level) {
+    MapData map;
+    if (map.LoadData(level)) GlobalData::PreloadedMapData[level] = map;
+    else Log::Error("kitrescue: level " + std::to_string(level) + " could not be loaded");
+}
+
+void SetUpGame(Engine& engine, const AppOptions& options) {
+    SampleScene::Register(engine.scenes());
+    GameSceneBuilder::Register(engine.scenes());
+    LevelSource::Set([](const std::string& path) { return Resources::LoadText(path); });
+    GlobalData::gameMode = GlobalData::GameMode::PUZZLE_MODE;
+    GlobalData::SetCurrentLevel(options.level);
+    LoadLevel(options.level);
+    GlobalData::LoadTutorial();
+    engine.scenes().LoadScene(GameSceneBuilder::kName);
+}
 
 }  // namespace
 

@@ -40,9 +40,8 @@ void GameSceneLayout::PlaceHud() {
     const float c = Centre(), top = canvas.y;
     hud = {0, top - kHudHeight, canvas.x, kHudHeight};
     const float row1 = top - 30, row2 = top - 84;
-    levelPlate = Around({c - 175, row1}, {110, 40});
-    scorePlate = Around({c - 30, row1}, {170, 40});
-    supplyPlate = Around({c + 120, row1}, {110, 40});
+    levelPlate = Around({c - 165, row1}, {120, 44});
+    scorePlate = Around({c + 10, row1}, {150, 44});
     pauseButton = Around({c + 205, top - 30}, {56, 56});
     starBar = Around({c - 105, row2}, {220, 34});
     starFill = Around(starBar.center(), {kStarFillWidth, 21});
@@ -68,9 +67,11 @@ void GameSceneLayout::PlaceLauncherBand() {
     throwerFeet = {left + throwerHalf, kBoosterBarTop + 6};
     thrower = {left, throwerFeet.y, 2 * throwerHalf, kThrowerHeight * kArtPixelsPerUnit};
     launcher = {left + 2 * throwerHalf + gap, bottom, launcherSize.x, launcherSize.y};
-    loadedSlot = {launcher.center().x, bottom + launcherSize.y * (1 - kLauncherPivotY)};
+    loadedSlot = {launcher.center().x, bottom + launcherSize.y * kLauncherPivotY};
     waitingSlot = {loadedSlot.x + kCupStep * art, loadedSlot.y};
     postWaitingSlot = {loadedSlot.x - kCupStep * art, loadedSlot.y - kSideCupDrop * art};
+    // The counter is drawn in the world under every bubble, so it sits where none rests.
+    supplyCounter = Around({loadedSlot.x + 46 * art, loadedSlot.y - 42 * art}, {36, 36});
     swapArea = Rect::MinMax({loadedSlot.x - 30, loadedSlot.y - 30}, {waitingSlot.x + 30, loadedSlot.y + 34});
     const Vector2 lantern{kLanternSize.x * kLanternScale, kLanternSize.y * kLanternScale};
     const float columns[2] = {c - 212, c + 212};

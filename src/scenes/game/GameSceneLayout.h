@@ -11,7 +11,7 @@
 /// Expand matching: 480 wide on phones, 800 high on tablets; origin bottom-left) and turned into
 /// world units for the camera at rest (centred on the origin, orthographic size 5).
 ///
-/// From top to bottom: the HUD band, the field (board and aiming), the launcher band with the
+/// From top to bottom: the HUD band (level, score, pause, star bar, kit counter), the field (board and aiming), the launcher band with the
 /// thrower, the launcher and the lantern places at its sides, and the booster bar.
 struct GameSceneLayout {
     static constexpr float kOrthographicSize = 5;
@@ -37,10 +37,12 @@ struct GameSceneLayout {
     ScreenFit fit;
 
     // Canvas pixels.
-    Rect hud, levelPlate, scorePlate, supplyPlate, pauseButton, starBar, starFill, kitCounter;
+    Rect hud, levelPlate, scorePlate, pauseButton, starBar, starFill, kitCounter;
     std::array<Rect, 3> starFlags;
     Rect field, aimArea, swapArea;
     Rect thrower, launcher, boosterBar;
+    /// The remaining-supply counter on the launcher's stand, between and below the cups.
+    Rect supplyCounter;
     std::array<Rect, 4> lanterns;
     Vector2 loadedSlot, waitingSlot, postWaitingSlot, throwerFeet;
 
