@@ -64,7 +64,7 @@ void GameSceneLauncher::AddSupplyCounter(const GameSceneLayout& l, GameplayContr
 }
 
 void GameSceneLauncher::AddLauncher(const GameSceneLayout& l) {
-    const float scale = l.artScale * GameSceneLayout::kLauncherScale;
+    const float scale = l.launcherScale;
     GameObject* launcher = SceneArt::Anchor("Launcher", nullptr, l.ToWorld(l.loadedSlot));
     // Both launchers put their loaded cup at their pivot; the super swap shows the 3-slot one.
     SceneArt::Sprite("Launcher2Slot", "launcher_2slot", &launcher->transform(), {}, scale, kLauncherOrder);
@@ -94,7 +94,9 @@ void GameSceneLauncher::AddArrow(const GameSceneLayout& l, GameplayController& c
     arrow->DotObject = dot;
     arrow->colorPack.assign(std::begin(kDotSprites), std::end(kDotSprites));
     arrow->partsContainer = SceneArt::Anchor("Parts", &obj->transform(), {});
+    // The wall extension shows only once a redraw reaches a wall.
     arrow->extender = SceneArt::Anchor("Extender", &obj->transform(), {});
+    arrow->extender->SetActive(false);
     arrow->startPoint = c.LoadedPosition;
     arrow->gameplayController = &c;
     // Long enough to reach the top of the screen from the loaded slot on any aspect.

@@ -18,6 +18,7 @@ constexpr float kThrowerHeight = 1.5f;
 constexpr Vector2 kLanternSize{72, 100};
 constexpr Vector2 kFlagSize{36, 48};
 constexpr float kStarFillWidth = 206;
+constexpr float kCupInside = 62;  // diameter of a cup's hollow
 
 }  // namespace
 
@@ -54,7 +55,11 @@ void GameSceneLayout::PlaceHud() {
 
 void GameSceneLayout::PlaceLauncherBand() {
     const float c = Centre();
-    const float art = kArtPixelsPerUnit / 100 * kLauncherScale;  // canvas px per launcher px
+    // Canvas px per launcher px: tablets fit twelve bigger bubbles across, and the cups grow
+    // with them so the supply still sits inside.
+    const float bubble = fit.BUBBLE_RADIUS / pixelsToWorld;
+    const float art = std::max(kArtPixelsPerUnit / 100 * kLauncherScale, 1.05f * bubble / kCupInside);
+    launcherScale = art * 100 * pixelsToWorld;
     boosterBar = {c - 230, 4, 460, kBoosterBarTop - 4};
     // The launcher's place is that of the 3-slot one (the super swap), whose middle cup is the
     // loaded slot; the 2-slot one fits inside it with the loaded cup at the same point. The
@@ -74,7 +79,8 @@ void GameSceneLayout::PlaceLauncherBand() {
     supplyCounter = Around({loadedSlot.x + 46 * art, loadedSlot.y - 42 * art}, {36, 36});
     swapArea = Rect::MinMax({loadedSlot.x - 30, loadedSlot.y - 30}, {waitingSlot.x + 30, loadedSlot.y + 34});
     const Vector2 lantern{kLanternSize.x * kLanternScale, kLanternSize.y * kLanternScale};
-    const float columns[2] = {c - 212, c + 212};
+    const float columns[2] = {std::min(c - 212, thrower.x - 8 - lantern.x / 2),
+                              std::max(c + 212, launcher.xMax() + 8 + lantern.x / 2)};
     const float rows[2] = {kBoosterBarTop + 6 + lantern.y / 2, kBoosterBarTop + 10 + lantern.y * 1.5f};
     for (int i = 0; i < 4; ++i)
         lanterns[static_cast<size_t>(i)] = Around({columns[i / 2], rows[i % 2]}, lantern);

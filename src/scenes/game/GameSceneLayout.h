@@ -33,6 +33,8 @@ struct GameSceneLayout {
     float pixelsToWorld = 0;
     /// World scale of world art (1 on a 9:16 phone).
     float artScale = 1;
+    /// World scale of the launcher: its usual size, grown where bubbles are bigger than its cups.
+    float launcherScale = kLauncherScale;
     /// Walls and bubble size, as the controller fits them when a game starts.
     ScreenFit fit;
 
