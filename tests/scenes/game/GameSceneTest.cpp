@@ -1,0 +1,147 @@
+#include <SDL_image.h>
+
+#include <set>
+#include <string>
+
+#include "gameplay/IGameSceneController.h"
+#include "gameplay/MovingQueue.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/TextMesh.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "scenes/game/GameSceneLayout.h"
+#include "scenes/game/GameSceneFixture.h"
+
+namespace {
+
+// Distinct colours on a grid of sample points of the picture; 0 when it cannot be read.
+size_t SampledColours(const std::string& png) {
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    if (!loaded) return 0;
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
+    SDL_FreeSurface(loaded);
+    std::set<uint32_t> colours;
+    for (int y = 0; y < rgb->h; y += 7)
+        for (int x = 0; x < rgb->w; x += 7)
+            colours.insert(static_cast<const uint32_t*>(rgb->pixels)[y * rgb->pitch / 4 + x] & 0xFFFFFFu);
+    SDL_FreeSurface(rgb);
+    return colours.size();
+}
+
+using GameSceneTest = GameSceneFixture;
+
+TEST_F(GameSceneTest, SitsAtItsBuildIndexWithTheControllerOnItsNamedObject) {
+    Load(540, 960);
+    EXPECT_EQ(engine.scenes().activeSceneIndex(), 3);
+    GameObject* obj = GameObject::Find("GameSceneController");
+    ASSERT_NE(obj, nullptr);
+    EXPECT_EQ(obj->GetComponent<GameplayController>(), c);
+    EXPECT_EQ(c->gameSceneController.get(), GameSceneController::instance);
+}
+
+TEST_F(GameSceneTest, EveryObjectThePlayUsesIsThereByName) {
+    Load(540, 960);
+    // Looked up by name by the board, the kits and the play.
+    for (const char* name : {"GameSceneController", "BabySaved", "Main Camera"})
+        EXPECT_NE(GameObject::Find(name), nullptr) << name;
+    const std::pair<GameObject*, const char*> refs[] = {
+        {c->BoardAttachPoint.get(), "BoardAttachPoint"},     {c->LoadedPosition.get(), "LoadedPosition"},
+        {c->WaitingPosition.get(), "WaitingPosition"},       {c->PosWaitingPosition.get(), "PosWaitingPosition"},
+        {c->touchableArea->gameObject(), "touchableArea"},   {c->swapBubbleArea->gameObject(), "swapBubbleArea"},
+        {c->_shootArrow->gameObject(), "_shootArrow"},       {c->txtScore->gameObject(), "txtScore"},
+        {c->txtRemain->gameObject(), "txtRemain"},           {c->txtTarget->gameObject(), "txtTarget"},
+        {c->Starbar.get(), "Starbar"},                       {c->ReadyGoText.get(), "ReadyGoText"},
+        {c->_10moveLeft.get(), "_10moveLeft"},               {c->FinishGameAnimator.get(), "FinishGameAnimator"},
+        {c->ComboDisplayer.get(), "ComboDisplayer"},         {c->ComboNumText->gameObject(), "ComboNumText"},
+        {c->CFP.get(), "CFP"},                               {c->BabySaved.get(), "BabySaved"},
+        {GameSceneController::instance->PauseButton->gameObject(), "PauseButton"},
+        {GameSceneController::instance->FadeObject.get(), "FadeObject"},
+    };
+    for (const auto& [obj, name] : refs) {
+        ASSERT_NE(obj, nullptr) << name;
+        EXPECT_EQ(obj->name, name);
+    }
+    EXPECT_NE(c->board(), nullptr);
+    EXPECT_TRUE(c->touchableArea && c->swapBubbleArea && c->skeAnim && c->_shootArrow && c->MoveControl);
+    EXPECT_TRUE(c->BubblePrefab && c->ModePuzzlePrefab && c->Particle && c->subBubbleTextPrefab &&
+                c->addBubbleTextPrefab);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(c->StarTargetFlags[i] && c->StarDisplayGame[i]) << i;
+    ASSERT_EQ(c->txtLevelLabels.size(), 1u);
+    EXPECT_EQ(c->txtLevelLabels[0]->text, "7");
+    EXPECT_EQ(c->txtTarget->text, "0/1");
+    EXPECT_EQ(c->txtRemain->text, "20");
+}
+
+TEST_F(GameSceneTest, StarFlagsStandAtTheirThresholdsAlongTheBar) {
+    Load(540, 960);
+    // Targets 1000, 2000 and 4000: a quarter, half and the whole of the bar.
+    const GameObject* fill = GameObject::Find("Fill");
+    ASSERT_NE(fill, nullptr);
+    const GameSceneLayout layout = GameSceneLayout::For(540, 960);
+    const float width = layout.starFill.width * layout.pixelsToWorld;
+    const float left = GameObject::Find("Starbar")->transform().position().x;
+    const float shares[3] = {0.25f, 0.5f, 1};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(c->StarTargetFlags[i]->transform().position().x, left + shares[i] * width, 1e-3f) << i;
+}
+
+TEST_F(GameSceneTest, DrawsAFullPictureWithoutPlaceholdersOnEveryAspect) {
+    const struct {
+        int width, height;
+    } screens[] = {{540, 960}, {540, 1170}, {540, 1260}, {600, 800}};
+    for (const auto& s : screens) {
+        Load(s.width, s.height);
+        render->Render();
+        EXPECT_EQ(render->placeholdersDrawn(), 0) << s.width << "x" << s.height;
+        EXPECT_GT(render->graphicsDrawn(), 60) << s.width << "x" << s.height;
+        const std::string png = dir.path() + "/game_" + std::to_string(s.height) + ".png";
+        ASSERT_TRUE(render->SaveScreenshot(png));
+        // Sky, trees, bubbles, the thrower and the HUD: a blank frame has a handful at most.
+        EXPECT_GT(SampledColours(png), 1500u) << s.width << "x" << s.height;
+    }
+    EXPECT_EQ(Log::ErrorCount(), 0) << (Log::Lines().empty() ? "" : Log::Lines().back().text);
+}
+
+TEST_F(GameSceneTest, ThrowerIdlesAndTheScreenIsUncovered) {
+    Load(540, 960);
+    EXPECT_EQ(c->skeAnim->AnimationName(), "dung im2");
+    engine.RunFrames(60);
+    const auto* cover = GameObject::Find("FadeObject")->GetComponent<Image>();
+    EXPECT_LT(cover->color.a, 0.01f);
+}
+
+TEST_F(GameSceneTest, ReleaseInTheFieldThrowsAndPressOnTheLauncherSwaps) {
+    Load(540, 960);
+    Bubble* loaded = c->_loadedBubble.get();
+    Bubble* waiting = c->_waitingBubble.get();
+    ASSERT_TRUE(loaded && waiting);
+    Tap(Screen(c->WaitingPosition->transform().position()));
+    engine.RunFrames(30);
+    EXPECT_EQ(c->_loadedBubble.get(), waiting);
+    EXPECT_EQ(c->_waitingBubble.get(), loaded);
+
+    Tap(Screen({0, 1, 0}));
+    engine.RunFrames(20);
+    EXPECT_EQ(c->SHOOT_COUNT, 1);
+    EXPECT_TRUE(c->isShooting || c->_loadedBubble.get() != waiting);
+}
+
+TEST_F(GameSceneTest, PauseButtonPausesOncePlayRuns) {
+    Load(540, 960);
+    auto* pause = GameObject::Find("PauseButton")->GetComponent<Button>();
+    ASSERT_TRUE(pause->interactable());
+    render->Render();  // lays the canvas out for this screen
+    Tap(pause->transform()->position().xy());  // a canvas object's position is its screen point
+    engine.RunFrames(30);
+    EXPECT_TRUE(c->gamePaused);
+    EXPECT_FALSE(pause->interactable());
+    GameSceneController::instance->PauseGame();
+    engine.RunFrames(40);
+    EXPECT_FALSE(c->gamePaused);
+    EXPECT_TRUE(pause->interactable());
+}
+
+}  // namespace
