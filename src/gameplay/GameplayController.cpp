@@ -327,6 +327,16 @@ void GameplayController::AddKitToKitList(Kid* kid) {
     KitList.emplace_back(kid);
 }
 
+void GameplayController::PowerUp(int id) {
+    if (id == 2) {
+        _arrowUpgraded = true;
+        return;
+    }
+    if (id != 0 && id != 1) return;
+    Bubble* target = _loadedBubble ? _loadedBubble.get() : _waitingBubble.get();
+    if (target) target->SetBubbleColor(id == 1 ? 26 : 27, 0, false, 0, -1);
+}
+
 void GameplayController::UpdateBottleStatus(int id, bool forced) {
     if (IBottle* b = bottles.get()) b->UpdateBottleStatus(id, forced);
 }

@@ -141,6 +141,9 @@ public:
     void Add10ExtraShoot(int n) { supply.Add10ExtraShoot(n); }
     void UpdateLoadedBubble(int bubbleId) { supply.UpdateLoadedBubble(bubbleId); }
     void AddKitToKitList(Kid* kid);
+    /// 2 upgrades the aim arrow; 1 and 0 turn the loaded (else the waiting) bubble into a
+    /// morph (26) or a random bubble (27); other ids change nothing.
+    void PowerUp(int id);
     void ShowLoseMenu() { ending.ShowLoseMenu(); }
     void SetComboCount(int n) { executor.SetComboCount(n); }
     void IncreaseResource() { executor.IncreaseResource(); }

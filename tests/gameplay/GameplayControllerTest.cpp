@@ -82,4 +82,17 @@ TEST_F(GameplayControllerTest, ThrowerTurnsWorriedWhenTheQueueDropsToEight) {
     EXPECT_EQ(c->BigCatState, 0);
 }
 
+TEST_F(GameplayControllerTest, PowerUpsDressTheLoadedBubbleOrUpgradeTheArrow) {
+    StartAndPlay();
+    c->PowerUp(2);
+    EXPECT_TRUE(c->_arrowUpgraded);
+    c->PowerUp(1);
+    EXPECT_EQ(c->_loadedBubble->dataValue, 26);  // a morph bubble shows a colour under its mark
+    c->_loadedBubble = nullptr;
+    c->PowerUp(9);
+    EXPECT_NE(c->_waitingBubble->dataValue, 26);
+    c->PowerUp(1);
+    EXPECT_EQ(c->_waitingBubble->dataValue, 26);
+}
+
 }  // namespace
