@@ -9,6 +9,7 @@
 #include "board/catalogue/BubblePrefabManager.h"
 #include "board/catalogue/SpriteManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -96,7 +97,10 @@ void Bubble::BuildAccessory(int& replacedIndex) {
     if (!parent) return;
     int unused = -1;
     switch (subID) {
-    case 51: AccessoryPart = MakePart(100, unused, parent, {0, -0.04f, -0.2f}, true); return;
+    case 51:
+        AccessoryPart = MakePart(100, unused, parent, {0, -0.04f, -0.2f}, true);
+        ShowTrappedKit(AccessoryPart.get());
+        return;
     case 14: AccessoryPart = MakePart(200, unused, parent, {0, 0, -0.2f}, true); return;
     case 15: AccessoryPart = MakePart(300, unused, parent, {0, 0, -0.2f}, true); return;
     case 62: {
@@ -115,6 +119,13 @@ void Bubble::BuildAccessory(int& replacedIndex) {
         AccessoryPart = MakePart(dataValue, replacedIndex, parent, {0, 0, 0.2f}, true);
         if (AccessoryPart) AccessoryPart->transform().localRotation = -parent->localRotation;
     }
+}
+
+void Bubble::ShowTrappedKit(GameObject* kit) {
+    // Inside its bubble the kit shows the curled-up pose; its release shows the free one.
+    auto* rig = kit ? kit->GetComponent<SkeletonAnimation>() : nullptr;
+    if (!rig) return;
+    if (GameObject* free = rig->FindPart("free")) free->SetActive(false);
 }
 
 void Bubble::UpdateEffectID(int id) {

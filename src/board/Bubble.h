@@ -145,4 +145,5 @@ private:
     GameObject* MakePart(int id, int& replacedIndex, Transform* parent, Vector3 localPosition, bool unitScale);
     void BuildAccessory(int& replacedIndex);
     void SetShowingPart(GameObject* part);
+    static void ShowTrappedKit(GameObject* kit);
 };

@@ -49,16 +49,42 @@ Routine BubbleBlast::EarthOpening(Bubble* b) {
 }
 
 Routine BubbleBlast::Play(Bubble* b) {
+    const int code = b->effectID;
+    if (code == 15)
+        co_await Dragon(b);
+    else if (code == 7 || code == 11 || code == 13 || code == 14)
+        co_await ThreeElements(b);
+    else if (code == 1 || code == 2 || code == 4 || code == 8 || code == 16)
+        co_await OneElement(b);
+    else
+        co_await TwoElements(b);
+}
+
+Routine BubbleBlast::OneElement(Bubble* b) {
     const int y = b->_positionY;
     switch (b->effectID) {
     case 1: Audio::PlayOneShot("effect_fire"); HideShowing(*b); Fire(*b); break;
     case 2: b->HideAllPart(); Audio::PlayOneShot("effect_water"); WaterBothWays(*b, y, y, 0); break;
+    case 4: if (b->vinePart) b->vinePart->SetActive(false); LeafBreak(*b, 0); break;
+    case 8: Audio::PlayOneShot("effect_sun"); b->ActiveSunEffect(); co_await Wait(0.2f); break;
+    case 16:
+        if (GameObject* overlay = b->rainbowPart()) overlay->SetActive(false);
+        if (b->ShowingPart)
+            if (auto* renderer = b->ShowingPart->GetComponent<SpriteRenderer>()) renderer->SetVisible(true);
+        if (Animator* a = b->anim()) a->Play("Burst");
+        break;
+    default: break;
+    }
+}
+
+Routine BubbleBlast::TwoElements(Bubble* b) {
+    const int y = b->_positionY;
+    switch (b->effectID) {
     case 3:
         HideShowing(*b); Audio::PlayOneShot("effect_fire"); Audio::PlayOneShot("effect_water"); Fire(*b);
         co_await Wait(0.6f);
         WaterBothWays(*b, y - 1, y + 1, 1);
         break;
-    case 4: if (b->vinePart) b->vinePart->SetActive(false); LeafBreak(*b, 0); break;
     case 5:
         Audio::PlayOneShot("effect_fire"); HideShowing(*b); Fire(*b);
         co_await Wait(0.6f);
@@ -69,15 +95,6 @@ Routine BubbleBlast::Play(Bubble* b) {
         co_await Wait(1.0f);
         LeafBreak(*b, 1);
         break;
-    case 7:
-        b->HideAllPart(); LowVineBreak(*b);
-        co_await Wait(1.5f);
-        WideBlast(*b, false, 12, 0, 3);
-        co_await Wait(1.5f);
-        WideBlast(*b, true, 0, 12, 3);
-        co_await Wait(1.5f);
-        break;
-    case 8: Audio::PlayOneShot("effect_sun"); b->ActiveSunEffect(); co_await Wait(0.2f); break;
     case 9:
         Audio::PlayOneShot("effect_fire"); b->HideAllPart(); Fire(*b);
         co_await Wait(0.7f);
@@ -92,53 +109,60 @@ Routine BubbleBlast::Play(Bubble* b) {
         Audio::PlayOneShot("effect_water"); WaterBothWays(*b, y, y + 1, 0);
         co_await Wait(1.0f);
         break;
-    case 11:
-        b->HideAllPart();
-        co_await EarthOpening(b);
-        WideBlast(*b, false, 12, 0, 3);
-        co_await Wait(1.5f);
-        WideBlast(*b, true, 0, 12, 3);
-        co_await Wait(2.3f);
-        break;
     case 12:
         if (b->vinePart) b->vinePart->SetActive(false);
         Audio::PlayOneShot("effect_sun"); b->ActiveSunEffect();
         co_await Wait(0.8f);
         LeafBreak(*b, 0);
         break;
-    case 13:
-    case 14:
+    default: break;
+    }
+}
+
+Routine BubbleBlast::ThreeElements(Bubble* b) {
+    const int code = b->effectID;
+    if (code == 7) {
+        b->HideAllPart();
+        LowVineBreak(*b);
+        co_await Wait(1.5f);
+        WideBlast(*b, false, 12, 0, 3);
+        co_await Wait(1.5f);
+        WideBlast(*b, true, 0, 12, 3);
+        co_await Wait(1.5f);
+    } else if (code == 11) {
+        b->HideAllPart();
+        co_await EarthOpening(b);
+        WideBlast(*b, false, 12, 0, 3);
+        co_await Wait(1.5f);
+        WideBlast(*b, true, 0, 12, 3);
+        co_await Wait(2.3f);
+    } else {
         HideShowing(*b);
         co_await EarthOpening(b);
         LowVineBreak(*b);
         co_await Wait(1.5f);
-        if (b->effectID == 13) WideBlast(*b, true, 0, 12, 3); else WideBlast(*b, false, 11, 0, 3);
-        co_await Wait(b->effectID == 13 ? 1.8f : 1.5f);
-        break;
-    case 15:
-        HideShowing(*b); Audio::PlayOneShot("effect_dragon1");
-        if (Fx()) Fx()->DragonBurst(*b);
-        co_await Wait(0.3f);
-        if (Fx()) Fx()->DragonCrystal(*b);
-        co_await Wait(0.2f);
-        if (Fx()) Fx()->ShowBird(*b, true);
-        co_await Wait(0.6f);
-        if (Fx()) Fx()->ShowBird(*b, false);
-        Audio::PlayOneShot("effect_dragon2");
-        if (Fx()) {
-            Fx()->RowBlast(*b, true, 5, 0, y - 4, y + 4, 0);
-            Fx()->RowBlast(*b, false, 6, 12, y - 4, y + 4, 0);
-        }
-        co_await Wait(0.5f);
-        Audio::PlayOneShot("effect_dragon2");
-        co_await Wait(0.5f);
-        break;
-    case 16:
-        if (GameObject* overlay = b->rainbowPart()) overlay->SetActive(false);
-        if (b->ShowingPart)
-            if (auto* renderer = b->ShowingPart->GetComponent<SpriteRenderer>()) renderer->SetVisible(true);
-        if (Animator* a = b->anim()) a->Play("Burst");
-        break;
-    default: break;
+        if (code == 13) WideBlast(*b, true, 0, 12, 3); else WideBlast(*b, false, 11, 0, 3);
+        co_await Wait(code == 13 ? 1.8f : 1.5f);
     }
+}
+
+Routine BubbleBlast::Dragon(Bubble* b) {
+    const int y = b->_positionY;
+    HideShowing(*b);
+    Audio::PlayOneShot("effect_dragon1");
+    if (Fx()) Fx()->DragonBurst(*b);
+    co_await Wait(0.3f);
+    if (Fx()) Fx()->DragonCrystal(*b);
+    co_await Wait(0.2f);
+    if (Fx()) Fx()->ShowBird(*b, true);
+    co_await Wait(0.6f);
+    if (Fx()) Fx()->ShowBird(*b, false);
+    Audio::PlayOneShot("effect_dragon2");
+    if (Fx()) {
+        Fx()->RowBlast(*b, true, 5, 0, y - 4, y + 4, 0);
+        Fx()->RowBlast(*b, false, 6, 12, y - 4, y + 4, 0);
+    }
+    co_await Wait(0.5f);
+    Audio::PlayOneShot("effect_dragon2");
+    co_await Wait(0.5f);
 }

@@ -10,6 +10,10 @@ public:
     static Routine Play(Bubble* b);
 
 private:
+    static Routine OneElement(Bubble* b);
+    static Routine TwoElements(Bubble* b);
+    static Routine ThreeElements(Bubble* b);
+    static Routine Dragon(Bubble* b);
     static void WaterBothWays(Bubble& b, int fromRow, int toRow, int variant);
     static void LowVineBreak(Bubble& b);
     static void LeafBreak(Bubble& b, int variant);

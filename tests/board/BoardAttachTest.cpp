@@ -146,3 +146,25 @@ TEST_F(BoardAttachTest, WithTwoShotsInFlightOnlyTheLastIsRecorded) {
 }
 
 }  // namespace
+
+namespace {
+
+class BoardFlightTest : public BoardTestBed {};
+
+TEST_F(BoardFlightTest, TheFrameStepCatchesAFlyingShotAtTheBubbleItMeets) {
+    Build({{5, 4, 0, 0, -1}, {6, 4, 0, 0, -1}});
+    const Vector3 target = At(5, 4)->transform()->position();
+    Bubble* shot = MakeShot(0, target - Vector3{0, 3, 0});
+    shot->velocity = host->GetVelocity(90);
+    shot->isMoving = true;
+    host->_flyingBubbles = {shot};
+    shot->StartRoutine(shot->Move(), "Move");
+    ASSERT_TRUE(engine.RunUntil([this] { return host->_flyingBubbles.empty(); }, 120));
+    EXPECT_FALSE(shot->isMoving);
+    EXPECT_EQ(shot->_positionY, 3);
+    EXPECT_EQ(At(shot->_positionX, 3), shot);
+    engine.Frame();  // the next frame resolves: three blues pop
+    EXPECT_EQ(host->KillList.size(), 3u);
+}
+
+}  // namespace
