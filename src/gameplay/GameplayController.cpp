@@ -32,12 +32,7 @@
 #include "platform/render/TextMesh.h"
 
 GameplayController::GameplayController(const GameplayController& o)
-    : Behaviour<GameplayController>(o), BoardHost(), moveTimeARow(o.moveTimeARow), _FlyingSpeedDiv(o._FlyingSpeedDiv),
-      isRated(o.isRated), BubblePrefab(o.BubblePrefab), ModePuzzlePrefab(o.ModePuzzlePrefab),
-      ModeEndlessPrefab(o.ModeEndlessPrefab), BoardAttachPoint(o.BoardAttachPoint), LoadedPosition(o.LoadedPosition),
-      WaitingPosition(o.WaitingPosition), PosWaitingPosition(o.PosWaitingPosition), touchableArea(o.touchableArea),
-      swapBubbleArea(o.swapBubbleArea), skeAnim(o.skeAnim), _shootArrow(o._shootArrow), bottles(o.bottles),
-      booster(o.booster), gameSceneController(o.gameSceneController), tutorial(o.tutorial) {}
+    : Behaviour<GameplayController>(o), BoardHost(), GameplaySceneRefs(o) {}
 
 void GameplayController::Awake() {
     Instance = this;

@@ -96,3 +96,32 @@ TEST_F(GameplayControllerTest, PowerUpsDressTheLoadedBubbleOrUpgradeTheArrow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameplayControllerCopy, CopyTakesTheSceneSettingsNotThePlay) {
+    Engine engine;
+    GameObject* slot = GameObject::Create("LoadedPosition");
+    GameObject* templ = GameObject::CreateTemplate("GameSceneController");
+    auto* original = templ->AddComponent<GameplayController>();
+    original->LoadedPosition = slot;
+    original->_FlyingSpeedDiv = 5;
+    original->SHOOT_COUNT = 4;
+    original->KillList.emplace_back(nullptr);
+    auto* copy = GameObject::Instantiate(templ)->GetComponent<GameplayController>();
+    EXPECT_EQ(copy->LoadedPosition.get(), slot);
+    EXPECT_EQ(copy->_FlyingSpeedDiv, 5);
+    EXPECT_EQ(copy->SHOOT_COUNT, 0);
+    EXPECT_TRUE(copy->KillList.empty());
+    EXPECT_EQ(GameplayController::Instance, copy);
+    EXPECT_EQ(BoardHost::Current(), copy);
+    copy->Add10ExtraShoot(0);  // the copy's parts work on the copy's own state
+    EXPECT_TRUE(copy->needUpdateRemainBubble);
+    EXPECT_FALSE(original->needUpdateRemainBubble);
+    GameObject::Destroy(copy->gameObject());
+    engine.Frame();
+    EXPECT_EQ(GameplayController::Instance, nullptr);
+    EXPECT_EQ(BoardHost::Current(), nullptr);
+}
+
+}  // namespace
