@@ -248,19 +248,19 @@ Routine BubbleExecutor::UpdateSmokeBubble() {
 
 Routine BubbleExecutor::UpdateSmokeAnimation(ObjectRef cloud) {
     if (!cloud) co_return;
-    auto play = [&cloud](const char* name) {
-        if (auto* ske = cloud->GetComponent<SkeletonAnimation>()) ske->SetAnimation(name, false);
+    auto play = [&cloud](const char* name, bool loop) {
+        if (auto* ske = cloud->GetComponent<SkeletonAnimation>()) ske->SetAnimation(name, loop);
         else PlayAnimation(cloud.get(), name);
     };
     if (cloud->activeSelf()) {
-        play("smoke_bubble_fade_out");
+        play("smoke_bubble_fade_out", false);
         co_await Wait(0.9f);
         if (cloud) cloud->SetActive(false);
     } else {
         cloud->SetActive(true);
-        play("smoke_bubble2");
+        play("smoke_bubble2", false);
         co_await Wait(1.3333f);
-        if (cloud) play("smoke_bubble");
+        if (cloud) play("smoke_bubble", true);  // the covering cloud idles in a loop
     }
 }
 
