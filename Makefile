@@ -8,9 +8,13 @@ CONFIGURE = cmake --preset $(1) -DKR_WERROR=$(KR_WERROR) >/dev/null
 setup:
 	@tools/setup.sh
 
-build-%: setup
-	$(call CONFIGURE,$*)
-	cmake --build --preset $* -j $(JOBS)
+# Spelled out per preset: make skips pattern rules for phony targets.
+define BUILD_RULE
+build-$(1): setup
+	$$(call CONFIGURE,$(1))
+	cmake --build --preset $(1) -j $$(JOBS)
+endef
+$(foreach p,debug release asan,$(eval $(call BUILD_RULE,$(p))))
 
 play: build-release
 	./build/release/kitrescue $(ARGS)

@@ -1,4 +1,5 @@
-# Rasterizes every SVG of assets/art with rsvg-convert (2x the authored size) and packs the
+# Rasterizes every SVG of assets/art with rsvg-convert (2x the authored size unless it says
+# otherwise) and packs the
 # pictures into atlas pages with our own packer. Output: build/assets/atlas.json + atlas_N.png.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
@@ -13,9 +14,17 @@ set(KR_PNGS "")
 foreach(svg IN LISTS KR_SVGS)
   get_filename_component(stem "${svg}" NAME_WE)
   set(png "${KR_RASTER_DIR}/${stem}.png")
+  # Full-screen soft pictures (backgrounds, map segments) say data-raster-scale="1": at 2x they
+  # alone would fill most of the atlas pages, and they lose nothing visible at 1x.
+  file(READ "${svg}" svg_head LIMIT 1024)
+  set(zoom 2)
+  if(svg_head MATCHES "data-raster-scale=\"([0-9.]+)\"")
+    set(zoom "${CMAKE_MATCH_1}")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${svg}")
   add_custom_command(OUTPUT "${png}"
     COMMAND ${CMAKE_COMMAND} -E make_directory "${KR_RASTER_DIR}"
-    COMMAND ${RSVG_CONVERT} -z 2 -o "${png}" "${svg}"
+    COMMAND ${RSVG_CONVERT} -z ${zoom} -o "${png}" "${svg}"
     DEPENDS "${svg}" VERBATIM)
   list(APPEND KR_PNGS "${png}")
 endforeach()

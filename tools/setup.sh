@@ -6,7 +6,7 @@ packages=(
   g++ cmake ninja-build pkg-config make
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
-  librsvg2-bin fonts-dejavu-core
+  librsvg2-bin fonts-dejavu-core python3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
 )

@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Checks the encoded sounds as a player would decode them: every clip of clips.json exists
-# and nothing else, lengths match, peaks stay under -0.5 dBFS after encoding, no DC, not too
-# quiet, music loops join without a step, and the folder stays small.
-#   tools/sfxgen/check_audio.sh [AUDIO_DIR]    (needs sox with Ogg support)
+# and nothing else, lengths match, peaks stay under -0.5 dBFS after encoding, no DC, effects
+# sit near their common loudness and the music under them (read by sfxgen's own meter),
+# music loops join without a step, and the folder stays small.
+#   tools/sfxgen/check_audio.sh [AUDIO_DIR]    (needs sox with Ogg support; builds sfxgen)
 set -euo pipefail
 
 dir="${1:-$(cd "$(dirname "$0")/../.." && pwd)/assets/audio}"
 manifest="$dir/clips.json"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+meter="$root/build/sfxgen/sfxgen"
+[ -x "$meter" ] || { cmake -S "$root/tools/sfxgen" -B "$root/build/sfxgen" -G Ninja >/dev/null && cmake --build "$root/build/sfxgen" >/dev/null; }
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
 fail=0
 complain() { echo "FAIL: $*"; fail=1; }
 
@@ -24,7 +30,11 @@ seam_of() {  # largest |first - last| over the channels of a loop
     for (i in x) { d = x[i] - y[i]; if (d < 0) d = -d; if (d > m) m = d }; printf "%.4f", m }'
 }
 
-printf "%-16s %-6s %8s %8s %8s %9s\n" clip role seconds "peak dB" "rms dB" dc
+loudness_of() {  # decoded clip -> loudness in LUFS as the mastering reads it
+  sox "$1" -b 16 "$tmp/clip.wav" && "$meter" --loudness "$tmp/clip.wav" | awk '{ print $2 }'
+}
+
+printf "%-16s %-6s %8s %8s %8s %9s %9s\n" clip role seconds "peak dB" "rms dB" dc "loud LUFS"
 listed=()
 while IFS='|' read -r name file role seconds; do
   listed+=("$file")
@@ -34,11 +44,16 @@ while IFS='|' read -r name file role seconds; do
   peak="$(stat_of "$path" "Pk lev dB")"
   rms="$(stat_of "$path" "RMS lev dB")"
   dc="$(stat_of "$path" "DC offset")"
-  printf "%-16s %-6s %8.3f %8.2f %8.2f %9.6f\n" "$name" "$role" "$actual" "$peak" "$rms" "$dc"
+  loud="$(loudness_of "$path")"
+  printf "%-16s %-6s %8.3f %8.2f %8.2f %9.6f %9.2f\n" "$name" "$role" "$actual" "$peak" "$rms" "$dc" "$loud"
   awk -v a="$actual" -v b="$seconds" 'BEGIN { exit !((a - b) ^ 2 < 0.005 ^ 2) }' || complain "$name: $actual s, listed $seconds s"
   awk -v p="$peak" 'BEGIN { exit !(p <= -0.5) }' || complain "$name: peak $peak dBFS"
   awk -v r="$rms" 'BEGIN { exit !(r >= -35) }' || complain "$name: RMS $rms dBFS is too quiet"
   awk -v d="$dc" 'BEGIN { exit !(d <= 0.002 && d >= -0.002) }' || complain "$name: DC offset $dc"
+  # Effects aim at -15 LUFS, discreet ticks up to 6 dB under; the music stays under them all.
+  if [ "$role" = music ]; then low=-21; high=-17; else low=-22; high=-14; fi
+  awk -v l="$loud" -v a="$low" -v b="$high" 'BEGIN { exit !(l >= a && l <= b) }' ||
+    complain "$name: loudness $loud LUFS is outside $low..$high"
   if [ "$role" = music ]; then
     seam="$(seam_of "$path")"
     echo "                 loop seam step $seam"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates every sound of the game: builds the synthesizer, tests it, renders the clips as
-# WAV into a temporary folder and encodes them as OGG Vorbis into assets/audio/, with clips.json.
+# WAV into a temporary folder, encodes them as OGG Vorbis into assets/audio/ with clips.json, and
+# checks the decoded result with check_audio.sh.
 #   tools/sfxgen/generate.sh            (SFX_QUALITY=N picks the Vorbis quality, default 3;
 #                                        SFX_SKIP_TESTS=1 skips the unit tests)
 set -euo pipefail
@@ -40,3 +41,9 @@ for wav in "$tmp"/*.wav; do
 done
 cp "$tmp/clips.json" "$out/clips.json"
 echo "generate.sh: $(ls "$out"/*.ogg | wc -l) clips, $(du -sh "$out" | cut -f1) in $out"
+# Measure what a player will decode, not what was rendered; the encoder can move peaks and edges.
+if command -v sox >/dev/null 2>&1; then
+  "$root/tools/sfxgen/check_audio.sh" "$out" | tail -n 1
+else
+  echo "generate.sh: sox is missing (Debian package sox, libsox-fmt-all), so the decoded clips were not checked"
+fi

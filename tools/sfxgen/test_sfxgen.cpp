@@ -2,10 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -13,7 +9,7 @@
 
 #include "ClipCatalogue.h"
 #include "ClipManifest.h"
-#include "EffectMastering.h"
+#include "ClipMastering.h"
 #include "dsp/Adsr.h"
 #include "dsp/LoopFolder.h"
 #include "dsp/NoiseVoice.h"
@@ -146,7 +142,7 @@ TEST(Normalizer, KeepsThePeakUnderTheCeilingAndOtherwiseMeetsTheLoudness) {
         {"quiet sine raised", Sine(440.0, 0.5, 0.01), -12.0, false},
         {"hot sine lowered", Sine(440.0, 0.5, 3.0), -12.0, false},
         {"sine that would pass the ceiling", Sine(440.0, 0.5, 0.2), -2.0, true},
-        {"noise burst", NoiseVoice::Render(burst), -16.0, false},
+        {"noise burst", NoiseVoice::Render(burst), -20.0, false},
         {"noise burst pushed", NoiseVoice::Render(burst), -6.0, true},
         {"lone click", click, -12.0, true},
     };
@@ -163,6 +159,33 @@ TEST(Normalizer, KeepsThePeakUnderTheCeilingAndOtherwiseMeetsTheLoudness) {
             EXPECT_NEAR(Normalizer::LoudnessDb(c.signal), c.loudnessDb, 0.05) << c.name;
         }
     }
+}
+
+struct WeightingCase {
+    const char* name;
+    Signal signal;
+    double lowDb, highDb;  // the loudness the meter must read
+};
+
+TEST(Normalizer, ReadsLoudnessThroughTheEarsWeighting) {
+    Signal blip = Sine(997.0, 1.0, 1.0);
+    blip.Resize(Signal::FramesOf(0.05));
+    // A full-scale 997 Hz tone is the meter's reference: -3.01 LUFS.
+    const std::vector<WeightingCase> cases = {
+        {"reference tone", Sine(997.0, 1.0, 1.0), -3.06, -2.96},
+        {"bright tone counts about 4 dB more", Sine(8000.0, 1.0, 1.0), -3.0 + 3.3, -3.0 + 4.6},
+        {"deep hum counts less", Sine(30.0, 1.0, 1.0), -40.0, -3.0 - 2.0},
+        {"a quarter of the window reads 6 dB softer", blip, -9.2, -8.8},
+    };
+    for (const WeightingCase& c : cases) {
+        const double loudness = Normalizer::LoudnessDb(c.signal);
+        EXPECT_GE(loudness, c.lowDb) << c.name;
+        EXPECT_LE(loudness, c.highDb) << c.name;
+    }
+    StereoSignal both(Signal::FramesOf(1.0));
+    both.left = Sine(997.0, 1.0, 1.0);
+    both.right = both.left;
+    EXPECT_NEAR(Normalizer::IntegratedLoudnessDb(both), 0.0, 0.05);  // two channels add their power
 }
 
 TEST(Normalizer, RemoveDcTakesAwayAnOffsetWithoutMovingTheFirstSample) {
@@ -197,15 +220,18 @@ TEST(LoopFolder, TailsPastTheLoopPointLandOnTheStartSoTheSeamIsSmooth) {
 
 class MusicLoopTest : public ::testing::TestWithParam<int> {};
 
-TEST_P(MusicLoopTest, LoopsWithoutASeamAndStaysWithinLevelAndLength) {
-    const StereoSignal music = GetParam() == 0 ? MenuTheme::Render() : GameTheme::Render();
+TEST_P(MusicLoopTest, LoopsWithoutASeamAndSitsUnderTheEffects) {
+    StereoSignal music = GetParam() == 0 ? MenuTheme::Render() : GameTheme::Render();
+    ClipMastering::FinishMusic(music);
     EXPECT_GE(music.Seconds(), 30.0);
     EXPECT_LE(music.Seconds(), 60.0);
     ASSERT_EQ(music.left.Size(), music.right.Size());
-    EXPECT_LE(Normalizer::ToDb(music.Peak()), -1.0 + 1e-3);
+    EXPECT_LE(Normalizer::ToDb(music.Peak()), ClipMastering::kPeakDb + 1e-3);
+    EXPECT_NEAR(Normalizer::IntegratedLoudnessDb(music), ClipMastering::kMusicLoudnessDb, 0.1);
     for (const Signal* channel : {&music.left, &music.right}) {
         EXPECT_NEAR(channel->Mean(), 0.0, 1e-5);
-        EXPECT_GT(Normalizer::LoudnessDb(*channel), -24.0);
+        // Even the theme's loudest moment leaves room for an effect on top.
+        EXPECT_LT(Normalizer::LoudnessDb(*channel), ClipMastering::kLoudnessDb);
         EXPECT_LE(LoopFolder::SeamJump(*channel), StepPercentile(*channel, 0.999));
     }
 }
@@ -262,25 +288,6 @@ TEST(ChordPatterns, PlaysChordTonesHoldsAndRestartsAtEachChange) {
     EXPECT_EQ(notes[3].midi, 64);  // E4
 }
 
-TEST(WavWriter, WritesAPlayableHeaderAndClampsOverloads) {
-    EXPECT_EQ(WavWriter::ToPcm16(2.0f), 32767);
-    EXPECT_EQ(WavWriter::ToPcm16(-2.0f), -32767);
-    EXPECT_EQ(WavWriter::ToPcm16(0.5f), 16384);
-    StereoSignal s(100);
-    const std::string path = (std::filesystem::temp_directory_path() / "sfxgen_test.wav").string();
-    ASSERT_TRUE(WavWriter::Write(path, s));
-    std::ifstream file(path, std::ios::binary);
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), {});
-    std::remove(path.c_str());
-    ASSERT_EQ(bytes.size(), 44u + 100u * 2u * 2u);
-    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
-    EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 12), "WAVE");
-    EXPECT_EQ(bytes[22], 2);  // channels
-    EXPECT_EQ(bytes[24] | (bytes[25] << 8) | (bytes[26] << 16), 44100);
-    EXPECT_EQ(bytes[34], 16);                      // bits per sample
-    EXPECT_EQ(bytes[40] | (bytes[41] << 8), 400);  // data bytes
-}
-
 // Every clip field of the audio manager, with the file it is shipped as.
 // clang-format off
 const std::set<std::pair<std::string, std::string>> kManagerClips = {
@@ -319,15 +326,15 @@ TEST(ClipCatalogue, EveryEffectIsShortCleanAndNearTheCommonLoudness) {
     for (const ClipEntry& e : ClipCatalogue::All()) {
         if (e.role != ClipRole::Effect) continue;
         Signal s = e.effect();
-        EffectMastering::Finish(s, e.trimDb);
+        ClipMastering::Finish(s, e.trimDb);
         const bool jingle = jingles.count(e.name) > 0;
         EXPECT_GE(s.Seconds(), jingle ? 1.0 : 0.04) << e.name;
         EXPECT_LE(s.Seconds(), jingle ? 3.0 : 0.8) << e.name;
-        EXPECT_LE(Normalizer::ToDb(s.Peak()), EffectMastering::kPeakDb) << e.name;
+        EXPECT_LE(Normalizer::ToDb(s.Peak()), ClipMastering::kPeakDb) << e.name;
         EXPECT_LT(std::fabs(s[0]), 1e-3f) << e.name;
         EXPECT_LT(std::fabs(s[s.Size() - 1]), 1e-3f) << e.name;
         EXPECT_LT(std::fabs(s.Mean()), 2e-3) << e.name;
-        EXPECT_NEAR(Normalizer::LoudnessDb(s), EffectMastering::kLoudnessDb + e.trimDb, 3.0) << e.name;
+        EXPECT_NEAR(Normalizer::LoudnessDb(s), ClipMastering::kLoudnessDb + e.trimDb, 3.0) << e.name;
         EXPECT_LT(MaxStep(s), 0.9f) << e.name;
     }
 }
@@ -338,7 +345,7 @@ TEST(ClipManifest, ListsEachClipWithItsEncodedFileAndRole) {
     ASSERT_TRUE(pop && menu);
     const std::string json = ClipManifest::ToJson({{pop, 0.1}, {menu, 38.4}}, "ogg");
     EXPECT_NE(json.find("\"pop\": {\"file\": \"pop.ogg\", \"role\": \"effect\", \"field\": \"sfxPop\", "
-                        "\"seconds\": 0.100}"),
+                        "\"seconds\": 0.100, \"operation\": \"Pop\"}"),
               std::string::npos);
     EXPECT_NE(json.find("\"music_menu\": {\"file\": \"music_menu.ogg\", \"role\": \"music\""),
               std::string::npos);

@@ -7,7 +7,10 @@
 #include "platform/core/Time.h"
 
 Animator::Animator(const Animator& other)
-    : Behaviour<Animator>(other), controllerName(other.controllerName), speed(other.speed) {}
+    : Behaviour<Animator>(other),
+      controllerName(other.controllerName),
+      speed(other.speed),
+      unscaledTime(other.unscaledTime) {}
 
 void Animator::Awake() { EnsureController(); }
 
@@ -18,7 +21,8 @@ void Animator::Start() {
 
 void Animator::Update() {
     EnsureController();
-    const float dt = Time::deltaTime() * std::max(0.0f, speed);
+    const float frame = unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+    const float dt = frame * std::max(0.0f, speed);
     if (!m_player.clip() || dt <= 0) return;
     if (m_player.finished()) {
         // The last frame has been shown for a frame; the next state takes over from here.
@@ -35,11 +39,23 @@ void Animator::EnsureController() {
     m_controller = controllerName.empty() ? nullptr : AnimLibrary::Controller(controllerName);
     m_player.Clear();
     m_stateName.clear();
+    ResetParams();
+    // A controller swapped in by assignment after Start gets its default state like a new one.
+    if (started()) StartDefault();
+}
+
+void Animator::OnEnable() {
+    if (!m_wasDisabled) return;
+    m_wasDisabled = false;
+    EnsureController();
+    ResetParams();
+    StartDefault();
+}
+
+void Animator::ResetParams() {
     m_params.clear();
     if (m_controller)
         for (const auto& p : m_controller->params) m_params[p.first] = p.second.defaultValue;
-    // A controller swapped in by assignment after Start gets its default state like a new one.
-    if (started()) StartDefault();
 }
 
 void Animator::SetController(const std::string& name) {

@@ -9,8 +9,10 @@
 
 /// Plays the states of a controller file (assets/anim/<controllerName>.json) on its object and
 /// the object's named children, with parameters that fire the controller's transitions.
-/// Advances in Update by Time::deltaTime() x speed, so a time scale of 0 freezes it, and so
-/// does disabling it.
+/// Advances in Update by Time::deltaTime() x speed, so a time scale of 0 freezes it (unless
+/// `unscaledTime` is set, as menus shown over a paused game need), and so does disabling it.
+/// Switched off and on again, it starts over from its default state with default parameters,
+/// so a popup hidden by its closing clip comes back open.
 class Animator : public Behaviour<Animator> {
 public:
     /// The controller to play; read when the animator awakes, or at its next use when it has
@@ -18,6 +20,8 @@ public:
     std::string controllerName;
     /// Playback rate; 0 holds the pose (negative counts as 0).
     float speed = 1;
+    /// Advances by real frame time, so it keeps playing while the time scale is 0.
+    bool unscaledTime = false;
     /// Called with an event's name when playback passes its time; not copied by Instantiate
     /// (handlers usually capture the original object).
     std::function<void(const std::string&)> onEvent;
@@ -33,6 +37,9 @@ public:
     void Start() override;
     /// Advances the state; a finished one hands over to its `next` here, a frame after its end.
     void Update() override;
+    /// After a switch off and on, restarts the default state with default parameters.
+    void OnEnable() override;
+    void OnDisable() override { m_wasDisabled = true; }
 
     /// Loads that controller, resets the parameters and starts its default state at once.
     void SetController(const std::string& name);
@@ -66,11 +73,13 @@ private:
     std::shared_ptr<const AnimatorController> m_controller;
     std::string m_loadedName;
     bool m_loaded = false;
+    bool m_wasDisabled = false;
     std::string m_stateName;
     std::unordered_map<std::string, int> m_params;
 
     void EnsureController();
     void StartDefault();
+    void ResetParams();
     bool StartState(const std::string& name, float seconds);
     void SetParam(const std::string& name, int value, AnimParamType type);
     void TakeTransition(const std::string& param, int value, AnimParamType type);

@@ -17,6 +17,7 @@ void DrawContext::BeginFrame(int width, int height, const Camera* camera, const 
     m_atlas = atlas;
     m_glyphs = glyphs;
     m_placeholders = 0;
+    ++m_frameSerial;
 }
 
 void DrawContext::Submit(TextureId texture, const Affine2D& toBackend, Color tint) {

@@ -27,6 +27,8 @@ public:
     const Affine2D& screenToBackend() const { return m_screenToBackend; }
     bool hasCamera() const { return m_hasCamera; }
     const Atlas* atlas() const { return m_atlas; }
+    /// Grows by one at every BeginFrame, so graphics can tell a new frame from the same one.
+    unsigned frameSerial() const { return m_frameSerial; }
     GlyphCache* glyphs() const { return m_glyphs; }
 
     /// The scratch mesh, emptied.
@@ -52,6 +54,7 @@ private:
     const Atlas* m_atlas = nullptr;
     GlyphCache* m_glyphs = nullptr;
     int m_placeholders = 0;
+    unsigned m_frameSerial = 0;
     MeshBuilder m_mesh;
     std::vector<Vertex> m_vertices;
 };

@@ -144,10 +144,36 @@ TEST_F(AnimatorTest, TimeScaleZeroSpeedZeroAndDisablingFreezeIt) {
         animator->speed = 2;  // and a faster rate counts double
         animator->SetEnabled(true);
         engine.RunFrames(6);
-        EXPECT_NEAR(animator->currentStateNormalizedTime(), time + 0.2f, 1e-4f);
+        // Switched back on, it starts its default state over.
+        const float resumedFrom = freeze == Freeze::Disable ? 0 : time;
+        EXPECT_NEAR(animator->currentStateNormalizedTime(), resumedFrom + 0.2f, 1e-4f);
         GameObject::Destroy(crate);
         engine.Frame();
     }
+}
+
+TEST_F(AnimatorTest, UnscaledTimeKeepsPlayingWhileTheGameIsPaused) {
+    Animator* animator = MakeCrate();
+    animator->unscaledTime = true;
+    Time::SetTimeScale(0);
+    engine.RunFrames(15);
+    Time::SetTimeScale(1);
+    EXPECT_NEAR(animator->currentStateNormalizedTime(), 0.25f, 1e-4f);
+    EXPECT_NEAR(crate->transform().localRotation, 5, 1e-3f);
+}
+
+TEST_F(AnimatorTest, ReactivatedObjectStartsOverFromTheDefaultState) {
+    Animator* animator = MakeCrate();
+    engine.RunFrames(5);
+    animator->Play("open");
+    engine.RunFrames(5);
+    crate->SetActive(false);
+    engine.RunFrames(3);
+    crate->SetActive(true);
+    EXPECT_EQ(animator->currentStateName(), "idle");
+    EXPECT_NEAR(animator->currentStateNormalizedTime(), 0, 1e-4f);
+    animator->Play("open");  // a state played right after switching on still wins
+    EXPECT_EQ(animator->currentStateName(), "open");
 }
 
 TEST_F(AnimatorTest, UnknownStateIsLoggedOnceAndTheCurrentStateGoesOn) {

@@ -261,6 +261,16 @@ def big_text(name, text, colors):
     return svg
 
 
+def score_digits():
+    """Golden digits of the floating score text; the game lays them out side by side."""
+    for digit in "0123456789":
+        svg = Svg(f"score_digit_{digit}", 30, 40)
+        grad = svg.linear("tx", [(0, "#ffffff"), (0.4, "#fff0a0"), (1, "#ffb21c")],
+                          x1=0, y1=-11, x2=0, y2=11, user=True)
+        svg.add(lettering(digit, 15, 20, 1.25, [("#6a3600", 10), ("#ffffff", 6.6), (grad, 3.6)]))
+        yield svg
+
+
 def score_star():
     svg = Svg("score_star", 48, 48)
     fill = svg.linear("st", [(0, "#fffbd0"), (0.45, "#ffd21c"), (1, "#f08a00")])
@@ -291,3 +301,4 @@ def sprites():
     yield big_text("text_minus2", "-2", ("#5c0d12", ("#ff7a5a", "#e0202a")))
     yield big_text("text_plus2", "+2", ("#0d4012", ("#8ef06a", "#26a82a")))
     yield score_star()
+    yield from score_digits()

@@ -54,23 +54,24 @@ def buttons():
             d.write("ui/button_" + col + ("_pressed" if pressed else ""))
 
 
-def button_close():
+def button_close(pressed=False):
     d = Doc(72, 72)
-    items, cy = glossy_circle(d, 36, 35, 32, "red")
+    items, cy = glossy_circle(d, 36, 35, 32, "red", pressed=pressed)
     d.add(items)
     x = "M25,{a} L47,{b} M47,{a} L25,{b}".format(a=n(cy - 11), b=n(cy + 11))
     d.add(path(x, fill="none", stroke="#000", stroke_width=14, stroke_linecap="round", opacity=0.3,
                transform="translate(0 2)"))
     d.add(path(x, fill="none", stroke="#72120e", stroke_width=13, stroke_linecap="round", opacity=0.7))
     d.add(path(x, fill="none", stroke="#ffffff", stroke_width=8, stroke_linecap="round"))
-    d.write("ui/button_close")
+    d.write("ui/button_close" + ("_pressed" if pressed else ""))
 
 
 def button_round(name="button_round", col="blue"):
-    d = Doc(104, 104)
-    items, _ = glossy_circle(d, 52, 50, 48, col, lip=7)
-    d.add(items)
-    d.write("ui/" + name)
+    for pressed in (False, True):
+        d = Doc(104, 104)
+        items, _ = glossy_circle(d, 52, 50, 48, col, lip=7, pressed=pressed)
+        d.add(items)
+        d.write("ui/" + name + ("_pressed" if pressed else ""))
 
 
 def toggles():
@@ -197,6 +198,7 @@ panel_popup()
 panel_header_ribbon()
 buttons()
 button_close()
+button_close(pressed=True)
 button_round()
 button_round("button_round_green", "green")
 button_round("button_round_orange", "orange")

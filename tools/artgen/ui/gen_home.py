@@ -109,10 +109,17 @@ def title_logo():
 
 
 def big_button(name, w, h, col, label, icon=None, lh=40, r=34):
+    for pressed in (False, True):
+        big_button_look(name + ("_pressed" if pressed else ""), w, h, col, label, icon, lh, r, pressed)
+
+
+def big_button_look(name, w, h, col, label, icon, lh, r, pressed):
     d = Doc(w, h)
-    d.add(candy_rect(d, 4, 2, w - 8, h - 10, r, col, lip=10))
+    lip = 10
+    d.add(candy_rect(d, 4, 2, w - 8, h - 10, r, col, lip=lip, pressed=pressed))
     top, mid, bot, lipc, outc = BUTTON_COLORS[col]
-    cy = (h - 20) / 2 + 4
+    # the slab sinks onto its lip when pressed; the label goes down with it
+    cy = (h - 20) / 2 + 4 + (lip - 3 if pressed else 0)
     x_text = w / 2
     if icon:
         ic = 58 if h >= 100 else 44
@@ -137,11 +144,12 @@ def infinity(d):
 
 
 def round_home_button(name, col, content):
-    d = Doc(100, 100)
-    items, cy = glossy_circle(d, 50, 48, 46, col, lip=7, pfx="r")
-    d.add(items)
-    d.add(content(d, cy))
-    d.write("home/" + name)
+    for pressed in (False, True):
+        d = Doc(100, 100)
+        items, cy = glossy_circle(d, 50, 48, 46, col, lip=7, pfx="r", pressed=pressed)
+        d.add(items)
+        d.add(content(d, cy))
+        d.write("home/" + name + ("_pressed" if pressed else ""))
 
 
 def grid_icon(d, cy):

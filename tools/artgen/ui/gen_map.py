@@ -1,4 +1,4 @@
-import math, random
+import math, os, random
 from lib import *
 from scenery import *
 
@@ -167,7 +167,18 @@ def check_spacing():
         print("segment", k, "min neighbour distance", round(dmin))
 
 
+def write_spots():
+    """The map places its level buttons on the road's pads; it reads them from here."""
+    import json
+    data = {"size": [480, 800], "origin": "bottom-left, ref px",
+            "segments": {f"map_segment_{k}": [list(p) for p in SPOTS[k]] for k in SPOTS}}
+    with open(os.path.join(ROOT, "map", "map_segment_spots.json"), "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
 if __name__ == "__main__":
     check_spacing()
     for k in SPOTS:
         segment(k)
+    write_spots()

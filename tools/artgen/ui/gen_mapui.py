@@ -116,16 +116,6 @@ def map_glow():
     d.write("map/map_glow")
 
 
-def counter_panel(name, icon_fn):
-    d = Doc(200, 60, border=(66, 28, 32, 28))
-    d.add(g(rrect(20, 9, 176, 46, 23, fill="#000"), opacity=0.3, filter=d.blur("sh", 2)))
-    bd = d.lin("bd", [(0, "#5a3a1e", 0.85), (1, "#3a2210", 0.9)], 0, 6, 0, 52, user=True)
-    d.add(rrect(20, 6, 176, 46, 23, fill=bd, stroke="#f5d9a8", stroke_width=3))
-    d.add(rrect(30, 10, 156, 10, 5, fill="#ffffff", opacity=0.15))
-    d.add(icon_fn(d))
-    d.write(name)
-
-
 def star_counter():
     counter_panel("map/star_counter_panel", lambda d: star_shape(d, 28, 30, 26))
 

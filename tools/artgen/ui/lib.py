@@ -141,6 +141,8 @@ class Doc:
             extra += f' data-pivot="{n(self.pivot[0])},{n(self.pivot[1])}"'
         if self.border:
             extra += ' data-border="' + ",".join(n(b) for b in self.border) + '"'
+        if self.w * self.h >= 480 * 640:
+            extra += ' data-raster-scale="1"'  # full-screen soft art: 2x would flood the atlas
         head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" '
                 f'viewBox="0 0 {self.w} {self.h}"{extra}>\n')
         defs = "<defs>" + "".join(self.defs.values()) + "</defs>\n" if self.defs else ""

@@ -38,6 +38,14 @@ void BiquadFilter::Set(double freqHz, double q) {
     m_a2 = (1.0 - alpha) / a0;
 }
 
+void BiquadFilter::SetCoefficients(double b0, double b1, double b2, double a1, double a2) {
+    m_b0 = b0;
+    m_b1 = b1;
+    m_b2 = b2;
+    m_a1 = a1;
+    m_a2 = a2;
+}
+
 float BiquadFilter::Process(float x) {
     // Transposed direct form II keeps retuning mid-signal free of bursts.
     const double y = m_b0 * x + m_z1;

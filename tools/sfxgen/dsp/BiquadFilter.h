@@ -9,6 +9,8 @@ public:
 
     explicit BiquadFilter(Type type) : m_type(type) {}
     void Set(double freqHz, double q);
+    /// Takes a ready-made design (a0 already divided out), whatever the type says.
+    void SetCoefficients(double b0, double b1, double b2, double a1, double a2);
     float Process(float x);
 
 private:

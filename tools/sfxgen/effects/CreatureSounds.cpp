@@ -34,15 +34,17 @@ Signal CreatureSounds::BadboonLaugh() {
 }
 
 Signal CreatureSounds::BadboonHit() {
+    // The thump only marks the blow; the voice carries the loudness, so the peak stays tame.
     Signal out = Palette::Thump(500.0, 180.0, 0.12);
-    out.MixIn(Palette::Mallet(300.0, 0.15), 0.0, 0.5f);
+    out.Scale(0.5f);
+    out.MixIn(Palette::Mallet(300.0, 0.15), 0.0, 0.3f);
     VocalParams oof;
     oof.pitch = Sweep(260.0, 170.0, 0.2);
     oof.formant1 = 500.0;
     oof.formant2 = 900.0;
     oof.env = Adsr(0.01, 0.15, 0.4, 0.06);
     oof.seconds = 0.22;
-    out.MixIn(VocalVoice::Render(oof), 0.08, 0.8f);
+    out.MixIn(VocalVoice::Render(oof), 0.08, 1.0f);
     return out;
 }
 
