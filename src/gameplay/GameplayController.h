@@ -28,7 +28,6 @@ class ITutorialController;
 class Kid;
 class MovingQueue;
 class SkeletonAnimation;
-class TextMesh;
 
 /// The controller of one play of a level: starts it, runs the intro and the per-frame loop
 /// (supply, input, aim guide, kill and drop lists, HUD) and ends it through the victory and

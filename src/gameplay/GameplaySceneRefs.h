@@ -11,7 +11,6 @@ class IGameSceneController;
 class ITutorialController;
 class MovingQueue;
 class SkeletonAnimation;
-class TextMesh;
 
 /// The settings and the scene objects a game scene hands its gameplay controller: templates,
 /// launcher slots, input areas, the thrower, the arrow, the lanterns, boosters, tutorial and
@@ -32,8 +31,10 @@ struct GameplaySceneRefs {
     Ref<IBoosterManager> booster;
     Ref<IGameSceneController> gameSceneController;
     Ref<ITutorialController> tutorial;
-    Ref<TextMesh> txtScore, txtRemain, txtTarget, txtWinScore, coinNumber, loseCoinNumber, ComboNumText;
-    std::vector<Ref<TextMesh>> txtLevelLabels;
+    /// HUD labels: objects with canvas text or world text.
+    ObjectRef txtScore, txtRemain, txtTarget, txtWinScore, coinNumber, loseCoinNumber, ComboNumText;
+    std::vector<ObjectRef> txtLevelLabels;
+    /// A filled bar image (or a world bar scaled along x).
     ObjectRef Starbar;
     ObjectRef StarTargetFlags[3], StarDisplay[3], StarDisplayGame[3];
     ObjectRef Particle, ReadyGoText, _10moveLeft, FinishGameAnimator, subBubbleTextPrefab, addBubbleTextPrefab;

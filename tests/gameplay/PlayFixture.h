@@ -9,6 +9,7 @@
 #include "gameplay/ArrowController.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameplayController.h"
+#include "gameplay/HudWidgets.h"
 #include "gameplay/MovingQueue.h"
 #include "gameplay/PlayServices.h"
 #include "gameplay/ProgressStore.h"
@@ -75,6 +76,13 @@ protected:
         return obj;
     }
 
+    GameObject* Label(const char* name, Vector3 p) {
+        GameObject* obj = At(name, p);
+        obj->AddComponent<TextMesh>();
+        return obj;
+    }
+    static std::string TextOf(const ObjectRef& label) { return HudWidgets::GetText(label.get()); }
+
     void BuildController() {
         GameObject* obj = GameObject::Create("GameSceneController");
         auto* aim = At("touchableArea", {0, 0.5f, 0})->AddComponent<BoxCollider2D>();
@@ -92,9 +100,9 @@ protected:
         GameObject* boardTemplate = GameObject::CreateTemplate("PuzzleBoard");
         boardTemplate->AddComponent<BubbleBoard>();
         c->ModePuzzlePrefab = boardTemplate;
-        c->txtScore = At("txtScore", {})->AddComponent<TextMesh>();
-        c->txtRemain = At("txtRemain", {2, -4, 0})->AddComponent<TextMesh>();
-        c->txtTarget = At("txtTarget", {})->AddComponent<TextMesh>();
+        c->txtScore = Label("txtScore", {});
+        c->txtRemain = Label("txtRemain", {2, -4, 0});
+        c->txtTarget = Label("txtTarget", {});
         for (int i = 0; i < 3; ++i) c->StarTargetFlags[i] = At("flag", {0, 7, 0});
     }
 
