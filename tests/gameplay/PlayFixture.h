@@ -60,6 +60,9 @@ protected:
         BuildController();
     }
     void TearDown() override {
+        // a play of a well-formed level logs no error (missing art, clips or templates)
+        for (const auto& line : Log::Lines())
+            EXPECT_NE(line.level, Log::Level::Error) << line.text;
         BoardHost::ResetStatics();
         BoardGeometry::Reset();
         PlayServices::Reset();
