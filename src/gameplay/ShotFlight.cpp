@@ -40,5 +40,6 @@ void ShotFlight::TryDeflect(Bubble& shot) {
     shot.velocity = c.GetVelocity(ArrowController::anglee);
     ArrowController::punchPosition = {};
     shot.isBounced = true;
-    collider->SetEnabled(false);  // the deflection is taken once
+    // The collider stays: the shot becomes a board bubble that needs it for the board's point
+    // and overlap tests, and the cleared point already makes the turn a one-off.
 }

@@ -161,10 +161,8 @@ void ShotInput::ShootBubble(Vector3 point) {
     if (c._shootArrow) c._shootArrow->SetAngle(angle);
     loaded->velocity = c.GetVelocity(angle);
     loaded->isMoving = true;
-    auto* collider = loaded->gameObject()->GetComponent<CircleCollider2D>();
-    if ((!collider || !collider->enabled()) && !(ArrowController::punchPosition == Vector3{})) {
-        if (!collider) collider = loaded->gameObject()->AddComponent<CircleCollider2D>();
-        collider->SetEnabled(true);
+    if (!loaded->gameObject()->GetComponent<CircleCollider2D>() && !(ArrowController::punchPosition == Vector3{})) {
+        auto* collider = loaded->gameObject()->AddComponent<CircleCollider2D>();
         collider->SetOffset({0, -0.01f});
         collider->SetRadius(0.15f);
     }

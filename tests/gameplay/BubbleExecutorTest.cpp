@@ -117,7 +117,7 @@ TEST_F(BubbleExecutorTest, PointsMoveTheStarBarSixThousandthsAFrameUpToItsTarget
     EXPECT_FALSE(c->isRunningStarBar);
     EXPECT_NEAR(c->starBarFill, 0.006f * static_cast<float>(frames), 0.007f);
     EXPECT_EQ(manager->CurrentScore, 2000);
-    EXPECT_EQ(c->txtScore->text, "2,000");
+    EXPECT_EQ(TextOf(c->txtScore), "2,000");
 }
 
 TEST_F(BubbleExecutorTest, ComboPopupNeverShowsInPuzzleMode) {
@@ -130,6 +130,31 @@ TEST_F(BubbleExecutorTest, ComboPopupNeverShowsInPuzzleMode) {
     c->SetComboCount(3);  // an endless board's count
     c->GiveComboReward(true, 5);
     EXPECT_TRUE(popup->activeSelf());
+}
+
+TEST_F(BubbleExecutorTest, LowestPointMovesOnlyForABubbleWellBelowTheLastChoice) {
+    BubbleList list;
+    const Vector3 places[] = {{0, 1, 2}, {1, 0.9f, 2}, {2, 0.5f, 2}};
+    for (const Vector3& p : places) {
+        GameObject* obj = GameObject::Instantiate(c->BubblePrefab.get(), p);
+        list.emplace_back(obj->GetComponent<Bubble>());
+    }
+    const Vector3 lowest = BubbleExecutor::CalculateLowestPosition(list);
+    EXPECT_NEAR(lowest.x, 2, 1e-5);
+    EXPECT_NEAR(lowest.y, 0.3f, 1e-5);
+    EXPECT_NEAR(lowest.z, 1, 1e-5);
+    list.erase(list.begin() + 2);
+    EXPECT_NEAR(BubbleExecutor::CalculateLowestPosition(list).x, 0, 1e-5);  // 0.1 lower is not enough
+    EXPECT_EQ(BubbleExecutor::CalculateLowestPosition({}), Vector3{});
+}
+
+TEST_F(BubbleExecutorTest, SlotColourGoneFromTheBoardIsReplacedAtTheNextCheck) {
+    c->_waitingBubble->SetBubbleColor(3, 0, false, 0, -1);  // no green on this board
+    c->needUpdateBullet = true;
+    engine.Frame();
+    EXPECT_FALSE(c->needUpdateBullet);
+    const int id = c->_waitingBubble->ID;
+    EXPECT_TRUE(id == 0 || id == 1) << id;
 }
 
 }  // namespace
