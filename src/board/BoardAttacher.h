@@ -1,0 +1,31 @@
+#pragma once
+#include "platform/core/Routine.h"
+#include "platform/core/Vector2.h"
+#include "platform/core/Vector3.h"
+
+class Bubble;
+class BubbleBoard;
+
+/// Catching flying shots: the meeting test, the snap into a free cell with the back-walk along
+/// the flight (wall bounces included), linking, the reactions of special neighbours, and the
+/// bumpers that turn a shot instead of taking it.
+class BoardAttacher {
+public:
+    static void UpdateFlyingBubble(BubbleBoard& board);
+    static Bubble* MeetAnyBubble(BubbleBoard& board, Vector3 pos, bool transparentCheck, Bubble* root);
+    static void AddFlyingBubble(BubbleBoard& board, Bubble* root, Bubble* metBubble);
+    static void AddFlyingBubbleAt(BubbleBoard& board, Bubble* root, int x, int y);
+    static void AppendFlyingBubble(BubbleBoard& board, Bubble* root, int x, int y, int indY);
+    static void CalculateVelocity(BubbleBoard& board, Bubble* root, Bubble* b);
+    static void MoveTouchedBubble(BubbleBoard& board, Bubble* root, Bubble* touched);
+
+    /// Steps back along the flight until a free cell is under the shot; returns that cell.
+    static void BackWalk(BubbleBoard& board, Bubble* root, int& x, int& y, int& indY);
+
+private:
+    static void TakeOutOfFlight(BubbleBoard& board, Bubble* root);
+    static void ReactToNeighbours(BubbleBoard& board, Bubble* root);
+    static bool NearestFreeCell(BubbleBoard& board, int& x, int& y);
+    static bool OtherColliderNear(Vector2 point, const Bubble* root);
+    static Routine Nudge(Bubble* n, Vector2 delta);
+};

@@ -1,0 +1,110 @@
+#include "board/BoardSpecials.h"
+
+#include <sstream>
+#include <vector>
+
+#include "board/BoardHost.h"
+#include "board/Bubble.h"
+#include "board/BubbleBoard.h"
+#include "board/BubbleKinds.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+
+namespace {
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::stringstream stream(text);
+    std::string part;
+    while (std::getline(stream, part, separator)) parts.push_back(part);
+    return parts;
+}
+
+bool ToInt(const std::string& text, int& value) {
+    try {
+        size_t used = 0;
+        value = std::stoi(text, &used);
+        return used == text.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+struct Delay {
+    int code;
+    bool add;
+    float moving;
+    float drop;  // < 0 leaves the drop delay as it is
+};
+const Delay kDelays[] = {
+    {1, true, 0.65f, 0.55f}, {2, true, 1.65f, 1.55f}, {3, false, 2.5f, 2.4f}, {4, true, 1.2f, 1.2f},
+    {5, false, 3, 2.2f},     {6, false, 3, 2.8f},     {7, false, 6, 4.5f},    {8, true, 0.45f, 0.4f},
+    {9, false, 1, -1},       {10, false, 3.3f, 3},    {11, false, 5.5f, 5},   {12, false, 2.5f, 2.2f},
+    {13, false, 6, 5.5f},    {14, false, 6, 5.5f},    {15, false, 4, 7.3f},
+};
+}  // namespace
+
+void BoardSpecials::ApplyDelays(BubbleBoard& board, int code) {
+    for (const Delay& d : kDelays) {
+        if (d.code != code) continue;
+        board.movingDelay = d.add ? board.movingDelay + d.moving : d.moving;
+        if (d.drop >= 0) BoardHost::DROP_DELAY_TIME = d.add ? BoardHost::DROP_DELAY_TIME + d.drop : d.drop;
+        return;
+    }
+}
+
+void BoardSpecials::UpdateProccessListForSpecialBubble(BubbleBoard& board, Bubble* root, BubbleList& /*container*/,
+                                                       BubbleList& /*checkList*/) {
+    if (!root) return;
+    ApplyDelays(board, root->effectID);
+    // The elemental sweeps (fire rings, water rows, vine columns, sun rays) are not in yet.
+    if (BoardHost* host = BoardHost::Current()) host->waitToFinishTime = board.movingDelay;
+}
+
+void BoardSpecials::ResetGiftBubble(BubbleBoard& board, Bubble* root) {
+    if (!root || !BubbleKinds::IsGift(root->ID)) return;
+    const std::vector<std::string> sections = Split(board.mapData.gift, ':');
+    const auto section = static_cast<size_t>(root->ID - 65);
+    if (section >= sections.size()) {
+        Log::Error("BubbleBoard: gift " + std::to_string(root->ID) + " has no section in the gift database");
+        return;
+    }
+    GetRandomGiftBubble(board, root, sections[section]);
+}
+
+void BoardSpecials::GetRandomGiftBubble(BubbleBoard& /*board*/, Bubble* root, const std::string& giftDB) {
+    struct Entry {
+        int a;
+        int b;
+    };
+    std::vector<Entry> kept;
+    for (const std::string& text : Split(giftDB, ',')) {
+        const std::vector<std::string> fields = Split(text, '|');
+        Entry e{};
+        if (fields.size() < 3 || !ToInt(fields[0], e.a) || !ToInt(fields[1], e.b)) {
+            Log::Error("BubbleBoard: gift entry \"" + text + "\" is not A|B|flag");
+            continue;
+        }
+        if (fields[2] != "0") kept.push_back(e);
+    }
+    if (kept.empty()) {
+        Log::Error("BubbleBoard: gift section \"" + giftDB + "\" has no entry switched on");
+        return;
+    }
+    const Entry chosen = kept[static_cast<size_t>(Random::Range(0, static_cast<int>(kept.size())))];
+    if (chosen.b == -1) {
+        if (BubbleKinds::IsElement(chosen.a)) root->transform()->localScale = {1, 1, 1};
+        root->SetBubbleColor(chosen.a, 0, false, 0, -1);
+        root->UpdateEffectID(chosen.a);
+    } else {
+        root->SetBubbleColor(chosen.b, 0, false, chosen.a, -1);
+    }
+}
+
+void BoardSpecials::ResetBadBubbles(BubbleBoard& board, int typeID, int ID) {
+    if (typeID != 0 && typeID != 1) return;
+    const BubbleList bubbles = board._bubbleList;
+    for (auto it = bubbles.rbegin(); it != bubbles.rend(); ++it) {
+        Bubble* b = it->get();
+        if (b && (typeID == 0 ? b->ID == ID : b->subID == ID)) b->ResetBadBubble();
+    }
+}

@@ -1,0 +1,385 @@
+#include "board/Bubble.h"
+
+#include "board/BoardEffects.h"
+#include "board/BoardHost.h"
+#include "board/BubbleKinds.h"
+#include "board/BubblePoints.h"
+#include "board/BubbleRemoval.h"
+#include "board/IBubbleBoard.h"
+#include "board/catalogue/BubblePrefabManager.h"
+#include "board/catalogue/SpriteManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
+
+Bubble::Bubble(const Bubble& other)
+    : Behaviour<Bubble>(other), ID(other.ID), special(other.special), subID(other.subID), dataValue(other.dataValue),
+      KillID(other.KillID), effectID(other.effectID), FrostedState(other.FrostedState), Lock(other.Lock) {
+    // The parts belong to the copied tree; Ref copies point into the copy.
+    ShowingPart = other.ShowingPart;
+    AccessoryPart = other.AccessoryPart;
+    firePart = other.firePart;
+    vinePart = other.vinePart;
+    sunPart = other.sunPart;
+    waterPart = other.waterPart;
+}
+
+BoardHost* Bubble::gameplayController() const { return BoardHost::Current(); }
+
+IBubbleBoard* Bubble::board() const {
+    Transform* parent = transform()->parent();
+    return parent ? parent->gameObject()->GetComponent<IBubbleBoard>() : nullptr;
+}
+
+Animator* Bubble::anim() const { return ShowingPart ? ShowingPart->GetComponent<Animator>() : nullptr; }
+
+Rigidbody2D* Bubble::rigid() const { return gameObject()->GetComponent<Rigidbody2D>(); }
+
+Transform* Bubble::s_transform() const { return ShowingPart ? &ShowingPart->transform() : nullptr; }
+
+GameObject* Bubble::MakePart(int id, int& replacedIndex, Transform* parent, Vector3 localPosition, bool unitScale) {
+    GameObject* templ = BubblePrefabManager::GetPrefab(id, replacedIndex);
+    if (!templ) {
+        Log::Error("Bubble: no template for identifier " + std::to_string(id));
+        return nullptr;
+    }
+    GameObject* part = GameObject::Instantiate(templ, parent);
+    part->transform().localPosition = localPosition;
+    if (unitScale) part->transform().localScale = {1, 1, 1};
+    return part;
+}
+
+void Bubble::SetShowingPart(GameObject* part) {
+    ShowingPart = part;
+    firePart = part;
+    vinePart = part;
+    sunPart = part;
+    waterPart = part;
+}
+
+void Bubble::SetBubbleColor(int typeId, int special_, bool /*animateTouch*/, int subID_, int value) {
+    if (GameObject* old = ShowingPart.get()) {
+        old->SetActive(false);
+        GameObject::Destroy(old);
+    }
+    AccessoryPart = nullptr;
+    ID = typeId;
+    special = special_;
+    subID = subID_;
+    dataValue = value;
+    int replaced = -1;
+    if (typeId == 26) {
+        dataValue = 26;
+        ID = Random::Range(0, 4);
+        GameObject* part = MakePart(ID, replaced, transform(), {}, true);
+        SetShowingPart(part);
+        if (part) AccessoryPart = MakePart(26, replaced, &part->transform(), {0, 0, -0.2f}, true);
+    } else {
+        SetShowingPart(MakePart(typeId, replaced, transform(), {}, false));
+        BuildAccessory(replaced);
+    }
+    if (replaced != -1) {
+        if (BubbleKinds::IsLock(ID) || BubbleKinds::IsChain(ID))
+            dataValue = replaced;
+        else
+            ID = replaced;
+    }
+    if (ID == 12) FrostedState = 1;
+}
+
+void Bubble::BuildAccessory(int& replacedIndex) {
+    Transform* parent = s_transform();
+    if (!parent) return;
+    int unused = -1;
+    switch (subID) {
+    case 51:
+        AccessoryPart = MakePart(100, unused, parent, {0, -0.04f, -0.2f}, true);
+        ShowTrappedKit(AccessoryPart.get());
+        return;
+    case 14: AccessoryPart = MakePart(200, unused, parent, {0, 0, -0.2f}, true); return;
+    case 15: AccessoryPart = MakePart(300, unused, parent, {0, 0, -0.2f}, true); return;
+    case 62: {
+        BubblePrefabManager* catalogue = BubblePrefabManager::_instance;
+        if (catalogue && catalogue->LanternFill) {
+            AccessoryPart = GameObject::Instantiate(catalogue->LanternFill.get(), parent);
+            AccessoryPart->transform().localPosition = {0, 0, -0.2f};
+            AccessoryPart->transform().localScale = {1, 1, 1};
+        }
+        return;
+    }
+    default: break;
+    }
+    if (IsLock() || IsChain()) {
+        // The colour sits behind the lock or chain piece.
+        AccessoryPart = MakePart(dataValue, replacedIndex, parent, {0, 0, 0.2f}, true);
+        if (AccessoryPart) AccessoryPart->transform().localRotation = -parent->localRotation;
+    }
+}
+
+void Bubble::ShowTrappedKit(GameObject* kit) {
+    // Inside its bubble the kit shows the curled-up pose; its release shows the free one.
+    auto* rig = kit ? kit->GetComponent<SkeletonAnimation>() : nullptr;
+    if (!rig) return;
+    if (GameObject* free = rig->FindPart("free")) free->SetActive(false);
+}
+
+void Bubble::UpdateEffectID(int id) {
+    effectID += BubbleKinds::ElementBit(id);
+    if (effectID == 15)
+        if (BoardEffects* effects = BoardEffects::Current()) effects->CreateBird(*this);
+}
+
+void Bubble::AttachFire2(int id) {
+    if (!BubbleKinds::IsElement(id) || !ShowingPart) return;
+    int unused = -1;
+    GameObject* part = MakePart(id, unused, s_transform(), {}, true);
+    if (!part) return;
+    if (auto* renderer = part->GetComponent<SpriteRenderer>()) renderer->sortingOrder = id == 6 ? 1 : 0;
+    switch (id) {
+    case 5: firePart = part; break;
+    case 6: waterPart = part; break;
+    case 7: vinePart = part; break;
+    default: sunPart = part; break;
+    }
+}
+
+bool Bubble::IsNormalID() const { return BubbleKinds::IsNormal(ID); }
+bool Bubble::IsABounce() const { return BubbleKinds::IsBumper(ID); }
+bool Bubble::IsSmoke() const { return BubbleKinds::IsSmoke(ID); }
+bool Bubble::IsCannon() const { return BubbleKinds::IsCannon(ID); }
+
+bool Bubble::IsChain() {
+    const int lock = BubbleKinds::ChainLock(ID);
+    if (lock != 0) Lock = lock;
+    return lock != 0;
+}
+
+bool Bubble::IsLock() {
+    const int lock = BubbleKinds::LockLock(ID);
+    if (lock != 0) Lock = lock;
+    return lock != 0;
+}
+
+void Bubble::DisconnectBubble(bool isKilled) {
+    const BubbleList neighbours = linkedBubbles;
+    for (const Ref<Bubble>& ref : neighbours) {
+        Bubble* n = ref.get();
+        if (!n) continue;
+        auto& theirs = n->linkedBubbles;
+        for (size_t i = 0; i < theirs.size(); ++i)
+            if (theirs[i].get() == this) {
+                theirs.erase(theirs.begin() + static_cast<long>(i));
+                break;
+            }
+        if (!isKilled) continue;
+        if (!isInSpecialList && effectID == 0 && KillID == 0 && n->FrostedState == 1 && !n->isInSpecialList)
+            n->StartRoutine(n->Defrost(BubbleKinds::IsLock(ID) ? dataValue : ID), "Defrost");
+        if (BubbleKinds::IsGift(n->ID)) StartRoutine(GetGift(n), "GetGift");
+    }
+}
+
+Routine Bubble::Defrost(int newID) {
+    if (FrostedState != 1) co_return;
+    ID = newID;
+    if (Animator* a = anim()) a->Play("IceBreak");
+    co_await Wait(0.25f);
+    if (FrostedState == 1) {
+        int unused = -1;
+        GameObject* ice = ShowingPart.get();
+        if (GameObject* part = MakePart(newID, unused, transform(), {0, 0, -0.1f}, true)) {
+            SetShowingPart(part);
+            if (ice) GameObject::Destroy(ice);
+        }
+    }
+    FrostedState = 0;
+}
+
+void Bubble::UnLock() {
+    if (Lock == 0) return;
+    ID = dataValue;
+    Lock = 0;
+    GameObject* lockPiece = ShowingPart.get();
+    if (!lockPiece) return;
+    lockPiece->transform().localRotation = 0;
+    if (Animator* a = anim()) a->Play("LockBreak");
+    GameObject* inner = AccessoryPart.get();
+    AccessoryPart = nullptr;
+    if (!inner) return;
+    inner->transform().SetParent(transform(), false);
+    inner->transform().localPosition = {0, 0, 0};
+    inner->transform().localRotation = 0;
+    inner->transform().localScale = {1, 1, 1};
+    SetShowingPart(inner);
+    // The broken lock plays its break and then goes.
+    GameObject::Destroy(lockPiece, 1.0f);
+}
+
+Routine Bubble::UnLockChildren() {
+    const BubbleList chain = ChainList;
+    for (const Ref<Bubble>& piece : chain) {
+        if (Bubble* b = piece.get()) b->UnLock();
+        co_await Wait(0.1f);
+    }
+}
+
+Routine Bubble::GetGift(Ref<Bubble> b) {
+    if (!b || !b->ShowingPart) co_return;
+    b->ShowingPart->SetActive(false);
+    BubblePrefabManager* catalogue = BubblePrefabManager::_instance;
+    if (catalogue && catalogue->giftExplosion) {
+        const Vector3 at = b->transform()->position() + Vector3{0, 0, -1};
+        GameObject::Destroy(GameObject::Instantiate(catalogue->giftExplosion.get(), at), 1.0f);
+    }
+    co_await Wait(0.3f);
+    if (!b) co_return;
+    if (b->ShowingPart) b->ShowingPart->SetActive(true);
+    if (IBubbleBoard* owner = b->board()) owner->ResetGiftBubble(b.get());
+}
+
+Routine Bubble::CreateKid(float delay) {
+    co_await Wait(delay);
+    Audio::PlayOneShot("kit_unlock");
+    BubblePrefabManager* catalogue = BubblePrefabManager::_instance;
+    const Vector3 start = transform()->position();
+    ObjectRef faceToken;
+    if (catalogue && catalogue->face) faceToken = GameObject::Instantiate(catalogue->face.get(), start);
+    co_await Wait(0.5f);
+    BoardHost* host = gameplayController();
+    const Vector3 target = host ? host->KitCollectionPoint() : start;
+    if (faceToken) {
+        if (host) host->tweenTo(faceToken.get(), target, 0.6f, {}, 0);
+        GameObject::Destroy(faceToken.get(), 0.62f);
+    }
+    if (GameObject* kit = AccessoryPart.get()) {
+        AccessoryPart = nullptr;
+        if (host) {
+            host->ReleaseKit(kit, start + Vector3{0, -0.2f, -0.5f});
+        } else {
+            kit->transform().SetParent(nullptr, true);
+        }
+    }
+    co_await Wait(0.02f);
+    if (catalogue && catalogue->Particle)
+        GameObject::Destroy(GameObject::Instantiate(catalogue->Particle.get(), target), 0.8f);
+    if (host) host->UpdateTarget();
+}
+
+Routine Bubble::ActiveDeath() {
+    if (Animator* a = anim()) a->Play("DeathExplose");
+    Audio::PlayOneShot("death_hit");
+    co_await Wait(0.8f);
+    BoardHost* host = gameplayController();
+    if (host && !host->gameEnded) {
+        host->gameEnded = true;
+        host->AnnounceDefeated();
+    }
+}
+
+void Bubble::ResetBadBubble() {
+    if (GameObject* part = ShowingPart.get()) {
+        const std::vector<GameObject*> children = part->transform().children();
+        for (GameObject* child : children) GameObject::Destroy(child);
+        if (auto* renderer = part->GetComponent<SpriteRenderer>())
+            if (SpriteManager::_instance) renderer->SetSpriteName(SpriteManager::_instance->TransparentBubble);
+    }
+    AccessoryPart = nullptr;
+    subID = -1;
+    ID = 999;
+}
+
+void Bubble::ChangeRandomColor() {
+    int colour = ID;
+    while (colour == ID) colour = Random::Range(0, 4);
+    ID = colour;
+    if (ShowingPart)
+        if (auto* renderer = ShowingPart->GetComponent<SpriteRenderer>())
+            renderer->SetSpriteName(SpriteManager::GetSprite(ID, 0));
+    if (Animator* a = anim()) a->Play(a->currentStateName().empty() ? "Idle" : a->currentStateName());
+}
+
+void Bubble::HideAllPart() {
+    for (ObjectRef* part : {&vinePart, &firePart, &waterPart, &sunPart})
+        if (GameObject* obj = part->get()) obj->SetActive(false);
+    if (_rainbowPart) _rainbowPart->SetActive(false);
+    if (_dragonPart) _dragonPart->SetActive(false);
+}
+
+void Bubble::SetPartVisible() {
+    if (ShowingPart) ShowingPart->transform().localScale = {1, 1, 1};
+}
+
+void Bubble::ActiveSunEffect() {
+    if (sunPart) sunPart->SetActive(false);
+    if (BoardEffects* effects = BoardEffects::Current()) effects->SunEffectAt(_positionX, _positionY, false);
+}
+
+void Bubble::ActiveSunFireEffect() {
+    if (sunPart) sunPart->SetActive(false);
+    if (BoardEffects* effects = BoardEffects::Current()) effects->SunEffectAt(_positionX, _positionY, true);
+}
+
+Routine Bubble::Move() {
+    const float halfPitch = 0.5f * BUBBLE_RADIUS;
+    while (isMoving) {
+        if (BoardHost* host = gameplayController()) host->TryDeflect(*this);
+        Vector3 position = transform()->position();
+        position.x += velocity.x * 1.2f;
+        position.y += velocity.y * 1.2f;
+        transform()->SetPosition(position);
+        const int wall = motionDelegate ? motionDelegate(position, this) : 0;
+        if (wall == 1 || wall == 2) {
+            Audio::PlayOneShot("bounce");
+            metWall = true;
+            velocity.x = -velocity.x;
+            position.x = wall == 1 ? BoardGeometry::LeftWall + halfPitch : BoardGeometry::RightWall - halfPitch;
+            transform()->SetPosition(position);
+        }
+        co_await NextFrame();
+    }
+}
+
+Routine Bubble::tweenTo(Vector3 destination, float duration, Vector3 manipulate) {
+    isMoving = true;
+    if (BoardHost* host = gameplayController())
+        co_await host->MoverRoutine(gameObject(), destination, duration, manipulate, false);
+    else
+        transform()->SetPosition(destination);
+    isMoving = false;
+}
+
+Routine Bubble::tweenToLocal(Vector3 destination, float duration, Vector3 manipulate) {
+    isMoving = true;
+    if (BoardHost* host = gameplayController())
+        co_await host->MoverRoutine(gameObject(), destination, duration, manipulate, true);
+    else
+        transform()->localPosition = destination;
+    isMoving = false;
+}
+
+void Bubble::moveTo(Vector3 destination, float duration, Vector3 manipulate) {
+    StopAllRoutines();
+    StartRoutine(tweenTo(destination, duration, manipulate), "tweenTo");
+}
+
+void Bubble::moveToLocal(Vector3 destination, float duration, Vector3 manipulate) {
+    StopAllRoutines();
+    StartRoutine(tweenToLocal(destination, duration, manipulate), "tweenToLocal");
+}
+
+Routine Bubble::Kill(Vector3 lowestPosition, int killLength) { return BubbleRemoval::Kill(this, lowestPosition, killLength); }
+
+Routine Bubble::Drop(Vector3 lowestPostion, int dropLength) { return BubbleRemoval::Drop(this, lowestPostion, dropLength); }
+
+Routine Bubble::ShootUp(int point) { return BubbleRemoval::ShootUp(this, point); }
+
+int Bubble::CalculatePoint(Vector3 /*lowestPosition*/, bool isUnlink, int /*count*/) const {
+    const BoardHost* host = gameplayController();
+    const int scored = host ? host->shootScoredCount : 0;
+    const int dropped = host ? host->shootDropedCount : 0;
+    return BubblePoints::Points(isUnlink, subID == 51, scored, dropped);
+}

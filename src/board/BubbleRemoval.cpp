@@ -1,0 +1,202 @@
+#include "board/BubbleRemoval.h"
+
+#include "board/BoardHost.h"
+#include "board/Bubble.h"
+#include "board/BubbleBlast.h"
+#include "board/BubbleKinds.h"
+#include "level/GlobalData.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace {
+void SetChildrenActive(GameObject* part, bool active) {
+    if (!part) return;
+    for (GameObject* child : part->transform().children()) child->SetActive(active);
+}
+
+void ShowOwnSprite(GameObject* part) {
+    if (!part) return;
+    if (auto* renderer = part->GetComponent<SpriteRenderer>()) renderer->SetVisible(true);
+}
+
+GameObject* SmokeCloud(Bubble* b) {
+    GameObject* part = b->ShowingPart.get();
+    Transform* first = part ? part->transform().GetChild(0) : nullptr;
+    return first ? first->gameObject() : nullptr;
+}
+
+void PlayState(Bubble* b, const char* state) {
+    if (Animator* a = b->anim()) {
+        a->SetEnabled(true);
+        a->Play(state);
+    }
+}
+}  // namespace
+
+Routine BubbleRemoval::Finish(Bubble* b) {
+    co_await Wait(1.1f);
+    b->gameObject()->SetActive(false);
+}
+
+Routine BubbleRemoval::FadeSmoke(Bubble* b) {
+    GameObject* cloud = SmokeCloud(b);
+    if (!cloud || !cloud->activeSelf()) co_return;
+    if (auto* a = cloud->GetComponent<Animator>()) a->Play("smoke_bubble_fade_out");
+    co_await Wait(0.9f);
+    if (GameObject* still = SmokeCloud(b)) still->SetActive(false);
+}
+
+void BubbleRemoval::ForcedPop(Bubble* b) {
+    SetChildrenActive(b->ShowingPart.get(), false);
+    ShowOwnSprite(b->ShowingPart.get());
+    Audio::PlayOneShot("pop");
+    PlayState(b, "Break");
+}
+
+Routine BubbleRemoval::PlainPop(Bubble* b) {
+    BoardHost* host = b->gameplayController();
+    const Vector3 at = b->transform()->position();
+    switch (b->subID) {
+    case 14:
+        if (b->AccessoryPart) b->AccessoryPart->SetActive(false);
+        if (host) host->StartReduceShootTrigger(at);
+        co_await Wait(0.2f);
+        break;
+    case 15:
+        if (b->AccessoryPart) b->AccessoryPart->SetActive(false);
+        if (host) host->StartAddShootTrigger(at);
+        co_await Wait(0.2f);
+        break;
+    case 51:
+        b->StartRoutine(b->CreateKid(0.01f), "CreateKid");
+        co_await Wait(0.6f);
+        break;
+    case 62:
+        if (b->AccessoryPart) b->AccessoryPart->SetActive(false);
+        if (host) host->PopLanternFill(b->ID, at);
+        break;
+    default: break;
+    }
+    if (b->ID == 63) {
+        if (auto* renderer = b->ShowingPart ? b->ShowingPart->GetComponent<SpriteRenderer>() : nullptr)
+            renderer->SetVisible(false);
+        if (Transform* burst = b->ShowingPart ? b->ShowingPart->transform().GetChild(0) : nullptr)
+            burst->gameObject()->SetActive(true);
+        co_await Wait(0.5f);
+    } else if (b->ID == 64 && host) {
+        host->DrainLanterns();
+    }
+    if (b->dataValue == 26 || b->IsCannon()) SetChildrenActive(b->ShowingPart.get(), false);
+    Audio::PlayOneShot("pop");
+    PlayState(b, "Burst");
+}
+
+Routine BubbleRemoval::Kill(Bubble* b, Vector3 lowestPosition, int killLength) {
+    b->markedToKill = true;
+    b->isMoving = false;
+    co_await Wait(static_cast<float>(b->dieDelayCount) * 0.05f);
+    BoardHost* host = b->gameplayController();
+    if (host) host->GiveBubblePoint(b->CalculatePoint(lowestPosition, false, killLength));
+    if (b->IsNormalID() && b->ShowingPart)
+        if (auto* renderer = b->ShowingPart->GetComponent<SpriteRenderer>()) b->SetOrigSprite(renderer->spriteName());
+    if (b->ID == 13 && host && host->TargetKits() != host->RescuedKits()) {
+        Audio::PlayOneShot("death_active");
+        b->StartRoutine(b->ActiveDeath(), "ActiveDeath");
+        co_return;
+    }
+    if (b->IsSmoke()) co_await FadeSmoke(b);
+    if (b->IsLock()) {
+        b->UnLock();
+        b->StartRoutine(b->UnLockChildren(), "UnLockChildren");
+    }
+    if (b->isForceKill) {
+        ForcedPop(b);
+    } else if (b->effectID <= 0) {
+        co_await PlainPop(b);
+    } else {
+        co_await BubbleBlast::Play(b);
+    }
+    co_await Finish(b);
+}
+
+void BubbleRemoval::PrepareDrop(Bubble* b) {
+    if (b->subID == 51) {
+        b->StartRoutine(b->CreateKid(0), "CreateKid");
+    } else if (b->IsABounce() && b->ShowingPart) {
+        for (auto* c : {static_cast<Component*>(b->ShowingPart->GetComponent<CircleCollider2D>()),
+                        static_cast<Component*>(b->ShowingPart->GetComponent<BoxCollider2D>())})
+            if (c) c->SetEnabled(false);
+    } else if (b->IsSmoke()) {
+        if (GameObject* cloud = SmokeCloud(b)) cloud->SetActive(false);
+    }
+}
+
+void BubbleRemoval::Launch(Bubble* b, float angularDrag, float forceX, float forceY) {
+    b->transform()->SetParent(nullptr, true);
+    Rigidbody2D* body = b->rigid();
+    if (!body) {
+        body = b->gameObject()->AddComponent<Rigidbody2D>();
+        body->SetAngularDrag(angularDrag);
+    }
+    body->SetEnabled(true);
+    body->SetBodyType(RigidbodyType2D::Dynamic);
+    body->AddForce({forceX, forceY});
+}
+
+void BubbleRemoval::PlayBreakAfterFall(Bubble* b) {
+    if (Rigidbody2D* body = b->rigid()) body->SetBodyType(RigidbodyType2D::Kinematic);
+    if (b->AccessoryPart) b->AccessoryPart->SetActive(false);
+    const char* sound = "pop";
+    if (b->ID == 10) sound = "metal_pop";
+    else if (b->IsABounce()) sound = "bounce_hit";
+    else if (b->ID == 11) sound = "spike_pop";
+    Audio::PlayOneShot(sound);
+    if ((b->IsABounce() || b->IsCannon()) && b->ShowingPart) {
+        std::vector<SpriteRenderer*> sprites;
+        for (GameObject* child : b->ShowingPart->transform().children())
+            child->GetComponentsInChildren(sprites, true);
+        for (SpriteRenderer* s : sprites) s->SetVisible(false);
+    }
+    Animator* player = b->anim();
+    GameObject* elementPart = b->effectID == 8 ? b->sunPart.get() : b->effectID == 4 ? b->vinePart.get() : nullptr;
+    if (!player && elementPart) {
+        if (auto* mesh = elementPart->GetComponent<SpriteRenderer>()) mesh->SetVisible(false);
+        if (Transform* first = elementPart->transform().GetChild(0)) player = first->gameObject()->GetComponent<Animator>();
+    }
+    if (player) player->Play("Break");
+}
+
+Routine BubbleRemoval::Drop(Bubble* b, Vector3 lowestPosition, int dropLength) {
+    b->markedToKill = true;
+    b->isMoving = false;
+    PrepareDrop(b);
+    if (BoardHost* host = b->gameplayController()) host->GiveBubblePoint(b->CalculatePoint(lowestPosition, true, dropLength));
+    Launch(b, 0.12f, Random::Range(-60.0f, 60.0f), Random::Range(60.0f, 70.0f));
+    co_await Wait(0.8f);
+    PlayBreakAfterFall(b);
+    co_await Wait(0.3f);
+    co_await Wait(0.8f);
+    b->gameObject()->SetActive(false);
+}
+
+Routine BubbleRemoval::ShootUp(Bubble* b, int point) {
+    Audio::PlayOneShot("firework_shoot");
+    b->isMoving = true;
+    if (BoardHost* host = b->gameplayController()) host->GiveBubblePoint(point);
+    if (GlobalData::gameMode == GlobalData::GameMode::PUZZLE_MODE)
+        Launch(b, 0.15f, Random::Range(-20.0f, 150.0f), Random::Range(250.0f, 350.0f));
+    else
+        Launch(b, 0.15f, Random::Range(-100.0f, 150.0f), Random::Range(300.0f, 530.0f));
+    co_await Wait(1.0f);
+    if (Rigidbody2D* body = b->rigid()) body->SetBodyType(RigidbodyType2D::Kinematic);
+    Audio::PlayOneShot("firework_burst");
+    PlayState(b, "Break");
+    co_await Wait(0.2f);
+    co_await Wait(0.6f);
+}

@@ -1,0 +1,91 @@
+#include <map>
+
+#include "board/BoardTestBed.h"
+#include "board/CannonBubbleManager.h"
+#include "level/FixtureSource.h"
+
+namespace {
+
+class BoardLevelTest : public BoardTestBed {
+protected:
+    void LoadFixture(const std::string& file) {
+        source.Add("levels/json/Level_1_1", FixtureSource::Fixture(file));
+        ASSERT_TRUE(GlobalData::PreloadedMapData[1].LoadData(1));
+        GlobalData::SetCurrentLevel(1);
+        board->InitBubbleBoard();
+    }
+    FixtureSource source;
+};
+
+TEST_F(BoardLevelTest, AFixtureLevelIsBuiltWithEveryBubbleInFileOrder) {
+    LoadFixture("LocksChainsCloud.json");
+    const MapData& level = GlobalData::PreloadedMapData[1];
+    ASSERT_TRUE(board->isDoneLoading());
+    ASSERT_EQ(board->_bubbleList.size(), level.bubbleData.size());
+    std::map<int, int> kinds;
+    for (size_t i = 0; i < board->_bubbleList.size(); ++i) {
+        Bubble* b = board->_bubbleList[i].get();
+        const auto& rec = level.bubbleData[i];
+        EXPECT_EQ(b->counterID, static_cast<int>(i));
+        EXPECT_EQ(b->_positionX, rec[0]);
+        EXPECT_EQ(b->_positionY, rec[1]);
+        EXPECT_EQ(At(rec[0], rec[1]), b);
+        ++kinds[b->ID];
+    }
+    EXPECT_EQ(kinds[16], 2);
+    EXPECT_EQ(kinds[19], 1);
+    EXPECT_EQ(kinds[35], 1);
+    EXPECT_EQ(kinds[38], 1);
+    ASSERT_EQ(board->_CloudBubbles.size(), 1u);
+    EXPECT_EQ(board->_CloudBubbles[0].get(), At(9, 2));
+    Bubble* lock = At(5, 4);
+    EXPECT_EQ(lock->Lock, 1);
+    EXPECT_EQ(lock->dataValue, 1);
+    ASSERT_NE(lock->AccessoryPart.get(), nullptr);
+    EXPECT_EQ(At(9, 0)->subID, 51);
+    EXPECT_NE(At(9, 0)->AccessoryPart.get(), nullptr);
+}
+
+TEST_F(BoardLevelTest, RandomIdentifiersTakeAColourOfTheirSlot) {
+    LoadFixture("FullLevel.json");
+    const MapData& level = GlobalData::PreloadedMapData[1];
+    Bubble* random = At(4, -1);  // typeID 27 owns random slot 0
+    ASSERT_NE(random, nullptr);
+    const auto& slot = level.randomlist[0];
+    EXPECT_NE(std::find(slot.begin(), slot.end(), random->ID), slot.end());
+    EXPECT_EQ(random->subID, 14);
+    // A badboon on the board offers its protection booster.
+    EXPECT_NE(std::find(host->antiBoosters.begin(), host->antiBoosters.end(), 14), host->antiBoosters.end());
+}
+
+TEST_F(BoardLevelTest, ARandomInnerColourOfALockComesFromItsSlot) {
+    MapData level = Level({{5, 2, 19, 0, 52}, {6, 2, 52, 0, 53}});
+    level.randomlist.assign(13, {});
+    level.randomlist[3] = {2};  // 52 owns slot 3
+    level.randomlist[4] = {3};  // 53 owns slot 4
+    board->InitBubbleBoard(level);
+    EXPECT_EQ(At(5, 2)->ID, 19);
+    EXPECT_EQ(At(5, 2)->dataValue, 2);
+    EXPECT_EQ(At(6, 2)->ID, 2);
+    EXPECT_EQ(At(6, 2)->dataValue, 53);  // only the typeID is resolved
+}
+
+TEST_F(BoardLevelTest, CannonsAreConfiguredFromTheirSlot) {
+    MapData level = Level({{5, 2, 83, 0, -1}});
+    level.canon.assign(6, {0, 1, 0});
+    level.canon[5] = {7, 3, 0, 69};
+    board->InitBubbleBoard(level);
+    Bubble* cannon = At(5, 2);
+    auto* gun = cannon->ShowingPart->GetComponent<CannonBubbleManager>();
+    ASSERT_NE(gun, nullptr);
+    EXPECT_EQ(gun->range, 7);
+    EXPECT_EQ(gun->freq, 3);
+    EXPECT_EQ(gun->randomrange, (std::vector<int>{0, 69}));
+    EXPECT_EQ(gun->_OrgPositionX, 5);
+    EXPECT_EQ(gun->_OrgPositionY, 2);
+    EXPECT_FLOAT_EQ(cannon->transform()->localRotation, 180);
+    ASSERT_EQ(host->lstCannon.size(), 1u);
+    EXPECT_EQ(host->lstCannon[0].get(), gun);
+}
+
+}  // namespace
