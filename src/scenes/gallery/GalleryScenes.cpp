@@ -1,0 +1,5 @@
+#include "scenes/gallery/GalleryScenes.h"
+
+#include "scenes/gallery/PopupGallery.h"
+
+void GalleryScenes::Register(SceneManager& scenes) { PopupGallery::Register(scenes, kFirstBuildIndex); }
