@@ -20,28 +20,28 @@ constexpr OfferLook kOffers[FreeCoinsPopup::kOfferCount] = {
     {"icon_rate", "Rate App", 50}, {"icon_play", "Watch Video", 10}, {"icon_play", "Watch Video", 20},
     {"icon_plus", "Install App", 30}};
 
-constexpr float kOfferTop = 62;
-constexpr float kOfferStep = 88;
+constexpr float kOfferTop = 50;
+constexpr float kOfferStep = 92;
 
 FreeCoinOffer AddOffer(Transform* at, int index) {
     const OfferLook& look = kOffers[index];
     const float y = kOfferTop - kOfferStep * static_cast<float>(index);
     PopupButton row = PopupParts::WideButton("Offer" + std::to_string(index + 1), at, "frame_item_row", "", {0, y},
-                                             {420, 80});
+                                             {420, 84});
     row.button->pressedSprite.clear();  // the row has no pressed art: it darkens and shrinks
     Transform* in = row.button->transform();
-    PopupParts::Picture("Icon", in, look.icon, {-174, 1}, {44, 44})->color = PopupParts::kInk;
-    PopupParts::Picture("CoinIcon", in, "coin_stack_small", {172, 2}, {54, 54});
-    PopupParts::Picture("Done", in, "checkmark", {172, 2}, {44, 44})->gameObject()->SetActive(false);
-    Transform* info = PopupParts::Rect("Info", in, {10, 0}, {300, 70})->transform();
+    PopupParts::Picture("Icon", in, look.icon, {-158, 1}, {44, 44})->color = PopupParts::kInk;
+    PopupParts::Picture("CoinIcon", in, "coin_stack_small", {176, 2}, {50, 50});
+    PopupParts::Picture("Done", in, "checkmark", {176, 2}, {44, 44})->gameObject()->SetActive(false);
+    Transform* info = PopupParts::Rect("Info", in, {20, 0}, {300, 70})->transform();
     FreeCoinOffer offer;
     offer.button = row.button;
-    offer.coin = PopupParts::BoldLabel("Coin", info, "+" + std::to_string(look.coins), {106, 0}, {70, 40}, 30);
-    offer.name = PopupParts::Label("Name", info, look.name, {-46, 13}, {200, 32}, 26);
+    offer.coin = PopupParts::BoldLabel("Coin", info, "+" + std::to_string(look.coins), {98, 2}, {64, 40}, 28);
+    offer.name = PopupParts::Label("Name", info, look.name, {-15, 13}, {220, 32}, 26);
     offer.name->alignment = TextAlignment::Left;
     offer.description =
-        PopupParts::Label("Description", info, FreeCoinsPopup::Description(look.name, look.coins), {-46, -15},
-                          {200, 24}, 18);
+        PopupParts::Label("Description", info, FreeCoinsPopup::Description(look.name, look.coins), {-15, -15},
+                          {220, 24}, 20);
     offer.description->alignment = TextAlignment::Left;
     return offer;
 }
@@ -65,9 +65,9 @@ std::string FreeCoinsPopup::Description(const std::string& name, int coins) {
 
 FreeCoinsPopup FreeCoinsPopup::Build(Transform* parent) {
     FreeCoinsPopup popup;
-    popup.frame = PopupFrame::Build(parent, "GetFreeCoinPopup", "Free Coins", {460, 660}, true);
+    popup.frame = PopupFrame::Build(parent, "GetFreeCoinPopup", "Free Coins", {460, 640}, true);
     Transform* at = popup.frame.content();
-    PopupParts::Picture("Gift", at, "free_coins_gift", {0, 164}, {133, 126});
+    PopupParts::Picture("Gift", at, "free_coins_gift", {0, 155}, {133, 126});
     for (int i = 0; i < kOfferCount; ++i) popup.offers[i] = AddOffer(at, i);
     popup.waiting = AddWaitingCover(at);
     return popup;

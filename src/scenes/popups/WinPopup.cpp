@@ -19,7 +19,8 @@ WinPopup WinPopup::Build(Transform* parent) {
     WinPopup popup;
     popup.frame = PopupFrame::Build(parent, "WinMenu", "Level Complete!", {440, 600}, false);
     Transform* at = popup.frame.content();
-    PopupParts::Picture("Glow", at, "glow_rays", {0, 150}, {300, 300})->color = {1, 1, 1, 0.7f};
+    // Kept inside the body: rays over the header band would cross the title.
+    PopupParts::Picture("Glow", at, "glow_rays", {0, 118}, {230, 230})->color = {1, 1, 1, 0.7f};
     PopupParts::Stars(at, kStarSpots, kStarSizes, popup.stars);
     PopupParts::Label("ScoreCaption", at, "Score", {0, 52}, {200, 36}, 28);
     popup.score = PopupParts::BoldLabel("Score", at, "0", {0, 6}, {320, 60}, 50);
