@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <cstdlib>
+
 #include "level/GlobalData.h"
 #include "level/LevelSource.h"
 #include "level/MapData.h"
@@ -7,6 +10,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Resources.h"
 #include "scenes/SampleScene.h"
+#include "scenes/gallery/GalleryScenes.h"
 #include "scenes/game/GameSceneBuilder.h"
 
 namespace {
@@ -20,13 +24,22 @@ void LoadLevel(int level) {
 
 void SetUpGame(Engine& engine, const AppOptions& options) {
     SampleScene::Register(engine.scenes());
+    GalleryScenes::Register(engine.scenes());
     GameSceneBuilder::Register(engine.scenes());
     LevelSource::Set([](const std::string& path) { return Resources::LoadText(path); });
     GlobalData::gameMode = GlobalData::GameMode::PUZZLE_MODE;
     GlobalData::SetCurrentLevel(options.level);
     LoadLevel(options.level);
     GlobalData::LoadTutorial();
-    engine.scenes().LoadScene(GameSceneBuilder::kName);
+    if (options.scene.empty()) {
+        engine.scenes().LoadScene(GameSceneBuilder::kName);
+        return;
+    }
+    if (!engine.scenes().HasScene(options.scene)) {
+        std::fprintf(stderr, "kitrescue: no scene named '%s'\n", options.scene.c_str());
+        std::exit(2);  // a bad command line, as for any other unknown value
+    }
+    engine.scenes().LoadScene(options.scene);
 }
 
 }  // namespace
