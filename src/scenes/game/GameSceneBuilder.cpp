@@ -109,7 +109,8 @@ void GameSceneBuilder::AddComboPopup(const GameSceneLayout& l, GameplayControlle
     GameObject* badge = SceneArt::Sprite("Fairy", "combo_popup", &holder->transform(), {}, 1, kComboOrder);
     badge->AddComponent<Animator>("fairy");
     SceneArt::Sprite("Sparkle", "particle_sparkle", &badge->transform(), {}, 1, kComboOrder + 1)->SetActive(false);
-    c.ComboNumText = SceneArt::Label("ComboNumText", "", &badge->transform(), {0, -0.3f, 0}, 0.5f, kComboOrder + 2);
+    c.ComboNumText =
+        SceneArt::Label("ComboNumText", "", &badge->transform(), {0, -0.3f, 0}, 0.5f, kComboOrder + 2)->gameObject();
     c.FairyAnimator = badge;
     c.ComboDisplayer = popup;
     popup->SetActive(false);

@@ -51,10 +51,10 @@ void GameSceneHud::AddPlates(const GameSceneLayout& l, Transform& root, Gameplay
     SceneArt::Sprite("LevelPlate", "hud_level_plate", &root, Local(l, l.levelPlate.center()), kUiArt, kPlateOrder);
     const Vector2 level = l.levelPlate.center();
     HudLabel("LevelCaption", "Level", root, Local(l, {level.x - 14, level.y}), 17);
-    c.txtLevelLabels = {HudLabel("txtLevel", "1", root, Local(l, {level.x + 34, level.y}), kTextSize)};
+    c.txtLevelLabels = {HudLabel("txtLevel", "1", root, Local(l, {level.x + 34, level.y}), kTextSize)->gameObject()};
 
     SceneArt::Sprite("ScorePlate", "hud_score_plate", &root, Local(l, l.scorePlate.center()), kUiArt, kPlateOrder);
-    c.txtScore = HudLabel("txtScore", "0", root, Local(l, l.scorePlate.center()), kTextSize);
+    c.txtScore = HudLabel("txtScore", "0", root, Local(l, l.scorePlate.center()), kTextSize)->gameObject();
 }
 
 void GameSceneHud::AddStarBar(const GameSceneLayout& l, Transform& root, GameplayController& c) {
@@ -103,7 +103,7 @@ void GameSceneHud::AddKitCounter(const GameSceneLayout& l, Transform& root, Game
     GameObject* counter = SceneArt::Sprite("CFP", "hud_kit_counter", &root, Local(l, at), kUiArt, kPlateOrder);
     c.CFP = counter;
     SceneArt::Sprite("KitFace", "kit_face", &root, Local(l, {at.x - 38, at.y}), kUiArt * 0.6f, kPlateOrder + 1);
-    c.txtTarget = HudLabel("txtTarget", "0/0", root, Local(l, {at.x + 14, at.y}), kTextSize);
+    c.txtTarget = HudLabel("txtTarget", "0/0", root, Local(l, {at.x + 14, at.y}), kTextSize)->gameObject();
     // The pop over the counter as each freed kit arrives; its clip scales it from nothing, so
     // the art's size is on a holder above it.
     GameObject* holder = SceneArt::Anchor("BabySavedHolder", &root, Local(l, {at.x - 38, at.y}), kUiArt * 0.6f);

@@ -60,7 +60,7 @@ void GameSceneLauncher::AddSupplyCounter(const GameSceneLayout& l, GameplayContr
     TextMesh* label = SceneArt::Label("txtRemain", "0", nullptr, at, size * 0.5f, 1);
     label->color = Color(1, 0.97f, 0.86f, 1);
     label->gameObject()->AddComponent<Animator>("counter_text");
-    c.txtRemain = label;
+    c.txtRemain = label->gameObject();
 }
 
 void GameSceneLauncher::AddLauncher(const GameSceneLayout& l) {

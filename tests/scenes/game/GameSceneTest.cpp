@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "gameplay/HudWidgets.h"
 #include "gameplay/IGameSceneController.h"
 #include "gameplay/MovingQueue.h"
 #include "platform/anim/SkeletonAnimation.h"
@@ -51,11 +52,11 @@ TEST_F(GameSceneTest, EveryObjectThePlayUsesIsThereByName) {
         {c->BoardAttachPoint.get(), "BoardAttachPoint"},     {c->LoadedPosition.get(), "LoadedPosition"},
         {c->WaitingPosition.get(), "WaitingPosition"},       {c->PosWaitingPosition.get(), "PosWaitingPosition"},
         {c->touchableArea->gameObject(), "touchableArea"},   {c->swapBubbleArea->gameObject(), "swapBubbleArea"},
-        {c->_shootArrow->gameObject(), "_shootArrow"},       {c->txtScore->gameObject(), "txtScore"},
-        {c->txtRemain->gameObject(), "txtRemain"},           {c->txtTarget->gameObject(), "txtTarget"},
+        {c->_shootArrow->gameObject(), "_shootArrow"},       {c->txtScore.get(), "txtScore"},
+        {c->txtRemain.get(), "txtRemain"},           {c->txtTarget.get(), "txtTarget"},
         {c->Starbar.get(), "Starbar"},                       {c->ReadyGoText.get(), "ReadyGoText"},
         {c->_10moveLeft.get(), "_10moveLeft"},               {c->FinishGameAnimator.get(), "FinishGameAnimator"},
-        {c->ComboDisplayer.get(), "ComboDisplayer"},         {c->ComboNumText->gameObject(), "ComboNumText"},
+        {c->ComboDisplayer.get(), "ComboDisplayer"},         {c->ComboNumText.get(), "ComboNumText"},
         {c->CFP.get(), "CFP"},                               {c->BabySaved.get(), "BabySaved"},
         {GameSceneController::instance->PauseButton->gameObject(), "PauseButton"},
         {GameSceneController::instance->FadeObject.get(), "FadeObject"},
@@ -70,9 +71,9 @@ TEST_F(GameSceneTest, EveryObjectThePlayUsesIsThereByName) {
                 c->addBubbleTextPrefab);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(c->StarTargetFlags[i] && c->StarDisplayGame[i]) << i;
     ASSERT_EQ(c->txtLevelLabels.size(), 1u);
-    EXPECT_EQ(c->txtLevelLabels[0]->text, "7");
-    EXPECT_EQ(c->txtTarget->text, "0/1");
-    EXPECT_EQ(c->txtRemain->text, "20");
+    EXPECT_EQ(HudWidgets::GetText(c->txtLevelLabels[0].get()), "7");
+    EXPECT_EQ(HudWidgets::GetText(c->txtTarget.get()), "0/1");
+    EXPECT_EQ(HudWidgets::GetText(c->txtRemain.get()), "20");
 }
 
 TEST_F(GameSceneTest, StarFlagsStandAtTheirThresholdsAlongTheBar) {
