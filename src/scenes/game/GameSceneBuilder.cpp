@@ -20,6 +20,7 @@
 #include "scenes/game/GameSceneHud.h"
 #include "scenes/game/GameSceneLauncher.h"
 #include "scenes/game/GameSceneLayout.h"
+#include "scenes/game/GameSceneMenus.h"
 #include "scenes/game/GameSceneRandomizeControl.h"
 #include "scenes/game/SceneArt.h"
 
@@ -51,6 +52,7 @@ GameplayController* GameSceneBuilder::Build() {
     GameSceneLauncher::Build(layout, *c);
     GameSceneHud::Build(layout, camera, *c);
     GameSceneCanvas::Build(layout, *c, *scene);
+    GameSceneMenus::Build(*c, *scene);
     AddComboPopup(layout, *c);
     return c;
 }

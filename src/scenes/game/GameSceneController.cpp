@@ -1,9 +1,13 @@
 #include "scenes/game/GameSceneController.h"
 
+#include <algorithm>
+
 #include "gameplay/GameplayController.h"
 #include "gameplay/ITutorialController.h"
 #include "gameplay/PlayServices.h"
 #include "gameplay/ProgressStore.h"
+#include "level/GlobalData.h"
+#include "level/MapData.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/Engine.h"
 #include "platform/audio/Audio.h"
@@ -23,7 +27,7 @@ void GameSceneController::Start() {
     canClickOutsdie = false;
     if (GameplayController* play = gamePlayController.get()) play->StartGame();
     if (PlayServices::SetNewUnlockedLevel) PlayServices::SetNewUnlockedLevel(-1, false);
-    if (ProgressStore::Shared().GetBool("MusicEnable", true)) Audio::PlayMusic(gamebackgroundMusic);
+    if (MusicEnabled()) Audio::PlayMusic(gamebackgroundMusic);
 }
 
 void GameSceneController::OnDestroy() {
@@ -39,11 +43,16 @@ void GameSceneController::Update() {
 }
 
 void GameSceneController::ApplyBackRule() {
-    if (Shown(PauseMenu)) {
+    if (Shown(InviteMenu)) {
+        SwapMenus(InviteMenu, LoseMenu);
+    } else if (Shown(RateMenu)) {
+        RateMenu->SetActive(false);
+    } else if (Shown(OptionMenu)) {
+        CloseSetting();
+    } else if (Shown(PauseMenu)) {
         ClosePause();
     } else if (Shown(WinMenu) || Shown(LoseMenu)) {
-        // The map is not part of this build yet; leaving goes back to a fresh play.
-        RestartLevel();
+        GoToHomeScene();
     } else {
         PauseGame();
     }
@@ -99,7 +108,72 @@ void GameSceneController::PauseGame() {
 
 void GameSceneController::RestartLevel() {
     GameplayController::PlaySound("button_release");
-    Engine::Current().scenes().LoadScene("GameScene");
+    LoadScene("GameScene");
+}
+
+void GameSceneController::OpenSetting() {
+    GameplayController::PlaySound("button_release");
+    SwapMenus(PauseMenu, OptionMenu);
+}
+
+void GameSceneController::CloseSetting() {
+    GameplayController::PlaySound("button_release");
+    SwapMenus(OptionMenu, PauseMenu);
+}
+
+void GameSceneController::SwapMenus(const ObjectRef& from, const ObjectRef& to) {
+    PlayState(from.get(), "HideCoinPopup");
+    Invoke(
+        [this, from, to] {
+            if (GameObject* menu = from.get()) menu->SetActive(false);
+            GameplayController::PlaySound("popup_appear");
+            if (GameObject* menu = to.get()) PlayState(menu, "OpenCoinPopup");
+        },
+        kMenuHideTime, "SwapMenus");
+}
+
+void GameSceneController::GoToHomeScene() {
+    GameplayController::PlaySound("button_release");
+    SceneManager& scenes = Engine::Current().scenes();
+    if (!scenes.HasScene("LevelSelect")) {
+        LoadScene("GameScene");
+        return;
+    }
+    needShowFade = true;
+    LoadScene("LevelSelect");
+}
+
+void GameSceneController::NextLevel() {
+    if (GlobalData::gameMode != GlobalData::GameMode::PUZZLE_MODE) return;
+    const int next = std::min(GlobalData::GetCurrentLevel() + 1, GlobalData::LEVEL_COUNT);
+    GlobalData::SetCurrentLevel(next);
+    if (!GlobalData::PreloadedMapData.count(next)) {
+        MapData map;
+        if (map.LoadData(next)) GlobalData::PreloadedMapData[next] = map;
+    }
+    GoToHomeScene();
+}
+
+void GameSceneController::LoadScene(const std::string& name) {
+    SceneManager& scenes = Engine::Current().scenes();
+    if (scenes.HasScene(name)) scenes.LoadScene(name);
+    else Log::Error("GameScene: no scene named " + name + " to go to");
+}
+
+bool GameSceneController::SoundEnabled() { return ProgressStore::Shared().GetBool("AudioEnable", true); }
+
+void GameSceneController::SetSoundEnabled(bool on) {
+    ProgressStore::Shared().SetBool("AudioEnable", on);
+    ProgressStore::Shared().Flush();
+}
+
+bool GameSceneController::MusicEnabled() { return ProgressStore::Shared().GetBool("MusicEnable", true); }
+
+void GameSceneController::SetMusicEnabled(bool on) {
+    ProgressStore::Shared().SetBool("MusicEnable", on);
+    ProgressStore::Shared().Flush();
+    if (on) Audio::ResumeMusic();
+    else Audio::PauseMusic();
 }
 
 void GameSceneController::ShowGameScene() { PlayState(FadeObject.get(), "FadeIn"); }

@@ -39,6 +39,19 @@ public:
     void PauseGame();
     /// Reloads the game scene on the same level.
     void RestartLevel();
+    /// Swaps the pause menu for the settings menu, and back.
+    void OpenSetting();
+    void CloseSetting();
+    /// Leaves the play: to the level map when the game has one, else the level starts again.
+    void GoToHomeScene();
+    /// Puzzle mode: plays the next level (the last level stays the last).
+    void NextLevel();
+
+    /// The stored sound and music switches; setting one stores it at once.
+    static bool SoundEnabled();
+    static void SetSoundEnabled(bool on);
+    static bool MusicEnabled();
+    static void SetMusicEnabled(bool on);
 
     // IGameSceneController
     void ShowGameScene() override;
@@ -52,4 +65,6 @@ private:
     static void PlayState(GameObject* obj, const char* state);
     static bool Shown(const ObjectRef& obj);
     void ShowMenu(const ObjectRef& menu);
+    void SwapMenus(const ObjectRef& from, const ObjectRef& to);
+    static void LoadScene(const std::string& name);
 };

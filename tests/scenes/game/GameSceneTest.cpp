@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -30,6 +31,15 @@ size_t SampledColours(const std::string& png) {
             colours.insert(static_cast<const uint32_t*>(rgb->pixels)[y * rgb->pitch / 4 + x] & 0xFFFFFFu);
     SDL_FreeSurface(rgb);
     return colours.size();
+}
+
+// Saves the drawn frame under the test's folder, and under KR_SHOT_DIR too when it is set, so
+// the pictures can be looked at.
+std::string Keep(RenderSystem& render, const std::string& folder, const std::string& name) {
+    const std::string png = folder + "/" + name + ".png";
+    EXPECT_TRUE(render.SaveScreenshot(png));
+    if (const char* keep = std::getenv("KR_SHOT_DIR")) render.SaveScreenshot(std::string(keep) + "/" + name + ".png");
+    return png;
 }
 
 using GameSceneTest = GameSceneFixture;
@@ -98,8 +108,8 @@ TEST_F(GameSceneTest, DrawsAFullPictureWithoutPlaceholdersOnEveryAspect) {
         render->Render();
         EXPECT_EQ(render->placeholdersDrawn(), 0) << s.width << "x" << s.height;
         EXPECT_GT(render->graphicsDrawn(), 60) << s.width << "x" << s.height;
-        const std::string png = dir.path() + "/game_" + std::to_string(s.height) + ".png";
-        ASSERT_TRUE(render->SaveScreenshot(png));
+        const std::string png =
+            Keep(*render, dir.path(), "game_" + std::to_string(s.width) + "x" + std::to_string(s.height));
         // Sky, trees, bubbles, the thrower and the HUD: a blank frame has a handful at most.
         EXPECT_GT(SampledColours(png), 1500u) << s.width << "x" << s.height;
     }
@@ -128,6 +138,24 @@ TEST_F(GameSceneTest, ReleaseInTheFieldThrowsAndPressOnTheLauncherSwaps) {
     engine.RunFrames(20);
     EXPECT_EQ(c->SHOOT_COUNT, 1);
     EXPECT_TRUE(c->isShooting || c->_loadedBubble.get() != waiting);
+}
+
+TEST_F(GameSceneTest, PauseMenuOpensOverTheDimmedPlayAndTheBackKeyClosesIt) {
+    Load(540, 960);
+    GameSceneController* scene = GameSceneController::instance;
+    scene->PauseButtonAction();
+    engine.RunFrames(40);
+    ASSERT_TRUE(c->gamePaused);
+    EXPECT_TRUE(scene->PauseMenu->activeSelf());
+    EXPECT_TRUE(scene->PopupBackground->activeSelf());
+    render->Render();
+    EXPECT_EQ(render->placeholdersDrawn(), 0);
+    EXPECT_GT(SampledColours(Keep(*render, dir.path(), "game_paused_540x960")), 300u);
+    Input::InjectBack();
+    engine.RunFrames(60);
+    EXPECT_FALSE(c->gamePaused);
+    EXPECT_FALSE(scene->PauseMenu->activeSelf());
+    EXPECT_FALSE(scene->PopupBackground->activeSelf());
 }
 
 TEST_F(GameSceneTest, PauseButtonPausesOncePlayRuns) {
