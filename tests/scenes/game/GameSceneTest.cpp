@@ -134,7 +134,17 @@ TEST_F(GameSceneTest, ReleaseInTheFieldThrowsAndPressOnTheLauncherSwaps) {
     EXPECT_EQ(c->_loadedBubble.get(), waiting);
     EXPECT_EQ(c->_waitingBubble.get(), loaded);
 
-    Tap(Screen({0, 1, 0}));
+    // Aim at the left wall: the guide runs up from the loaded slot and folds back at the wall.
+    Input::InjectPress(Screen({-1.5f, -1, 0}));
+    engine.Frame();
+    Input::InjectMove(Screen({-2, 0, 0}));
+    engine.RunFrames(2);
+    render->Render();
+    EXPECT_EQ(render->placeholdersDrawn(), 0);
+    Keep(*render, dir.path(), "game_aiming_540x960");
+    Input::InjectMove(Screen({0, 1, 0}));
+    engine.Frame();
+    Input::InjectRelease(Screen({0, 1, 0}));
     engine.RunFrames(20);
     EXPECT_EQ(c->SHOOT_COUNT, 1);
     EXPECT_TRUE(c->isShooting || c->_loadedBubble.get() != waiting);
