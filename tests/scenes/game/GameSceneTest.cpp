@@ -1,12 +1,15 @@
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
 
+#include "board/IBubbleBoard.h"
 #include "gameplay/HudWidgets.h"
 #include "gameplay/IGameSceneController.h"
 #include "gameplay/MovingQueue.h"
+#include "platform/anim/Animator.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
@@ -114,6 +117,35 @@ TEST_F(GameSceneTest, DrawsAFullPictureWithoutPlaceholdersOnEveryAspect) {
         EXPECT_GT(SampledColours(png), 1500u) << s.width << "x" << s.height;
     }
     EXPECT_EQ(Log::ErrorCount(), 0) << (Log::Lines().empty() ? "" : Log::Lines().back().text);
+}
+
+TEST_F(GameSceneTest, BoardHangsUnderTheHudWithItsColumnsBetweenTheWalls) {
+    Load(540, 1170);
+    const GameSceneLayout layout = GameSceneLayout::For(540, 1170);
+    EXPECT_FLOAT_EQ(BoardGeometry::BotLimit, layout.BotLimit);
+    // A board of two rows rests with its top row on the upper limit, just under the HUD.
+    const GameObject* board = c->board()->gameObject();
+    EXPECT_NEAR(board->transform().position().y, layout.TopLimit, 1e-3f);
+    float left = 1e9f, right = -1e9f;
+    for (const auto& b : *c->board()->GetBubbleList()) {
+        left = std::min(left, b->transform()->position().x);
+        right = std::max(right, b->transform()->position().x);
+    }
+    EXPECT_NEAR(left, layout.ColumnX(0, false), 1e-3f);
+    EXPECT_NEAR(right, layout.ColumnX(11, false), 1e-3f);
+}
+
+TEST_F(GameSceneTest, FinishBannersShowOverThePlay) {
+    Load(540, 960);
+    auto* finish = c->FinishGameAnimator->GetComponent<Animator>();
+    for (const char* state : {"Win", "Lose"}) {
+        finish->Play(state);
+        engine.RunFrames(40);
+        render->Render();
+        EXPECT_EQ(render->placeholdersDrawn(), 0) << state;
+        EXPECT_TRUE(c->FinishGameAnimator->transform().Find("Banner")->gameObject()->activeSelf()) << state;
+        Keep(*render, dir.path(), std::string("game_finish_") + state);
+    }
 }
 
 TEST_F(GameSceneTest, ThrowerIdlesAndTheScreenIsUncovered) {
