@@ -93,7 +93,9 @@ void GameSceneLauncher::AddArrow(const GameSceneLayout& l, GameplayController& c
     auto* arrow = obj->AddComponent<ArrowController>();
     arrow->DotObject = dot;
     arrow->colorPack.assign(std::begin(kDotSprites), std::end(kDotSprites));
+    // Hidden until the player aims: the play shows the line only while a finger is down.
     arrow->partsContainer = SceneArt::Anchor("Parts", &obj->transform(), {});
+    arrow->partsContainer->SetActive(false);
     // The wall extension shows only once a redraw reaches a wall.
     arrow->extender = SceneArt::Anchor("Extender", &obj->transform(), {});
     arrow->extender->SetActive(false);

@@ -148,9 +148,11 @@ TEST_F(GameSceneTest, FinishBannersShowOverThePlay) {
     }
 }
 
-TEST_F(GameSceneTest, ThrowerIdlesAndTheScreenIsUncovered) {
+TEST_F(GameSceneTest, ThrowerIdlesWithoutAGuideAndTheScreenIsUncovered) {
     Load(540, 960);
     EXPECT_EQ(c->skeAnim->AnimationName(), "dung im2");
+    EXPECT_FALSE(c->_shootArrow->partsContainer->activeSelf()) << "the guide shows before any aim";
+    EXPECT_FALSE(c->_shootArrow->extender->activeSelf());
     engine.RunFrames(60);
     const auto* cover = GameObject::Find("FadeObject")->GetComponent<Image>();
     EXPECT_LT(cover->color.a, 0.01f);
