@@ -6,10 +6,7 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/TextMesh.h"
 #include "platform/scene/SceneManager.h"
-#include "scenes/BackgroundFit.h"
 #include "scenes/gallery/GalleryStage.h"
 
 namespace {
@@ -33,17 +30,6 @@ std::string ShortName(const std::string& templateName) {
     return name;
 }
 
-void AddLabel(const std::string& text, Vector3 at, float size) {
-    GameObject* label = GameObject::Create("Label");
-    label->transform().localPosition = at;
-    auto* mesh = label->AddComponent<TextMesh>();
-    mesh->text = text;
-    mesh->characterSize = size;
-    mesh->sortingOrder = 50;
-    mesh->style.outline = true;
-    mesh->style.outlineColor = Color(0.1f, 0.12f, 0.3f, 1);
-}
-
 void AddKind(BubblePrefabManager& catalogue, int id, int slot) {
     int index = -1;
     GameObject* templ = catalogue.GetBubbleWithID(id, index);
@@ -60,8 +46,8 @@ void AddKind(BubblePrefabManager& catalogue, int id, int slot) {
     // The kit template holds its trapped and freed looks; a board shows the trapped one.
     if (auto* rig = bubble->GetComponent<SkeletonAnimation>())
         if (GameObject* freed = rig->FindPart("free")) freed->SetActive(false);
-    AddLabel(std::to_string(id), {at.x, at.y - 0.44f, 0}, 0.16f);
-    AddLabel(ShortName(templ->name), {at.x, at.y - 0.62f, 0}, 0.14f);
+    GalleryStage::AddWorldLabel(std::to_string(id), {at.x, at.y - 0.44f, 0}, 0.16f);
+    GalleryStage::AddWorldLabel(ShortName(templ->name), {at.x, at.y - 0.62f, 0}, 0.14f);
 }
 
 }  // namespace
@@ -70,11 +56,7 @@ void BoardGallery::Register(SceneManager& scenes, int buildIndex) { scenes.Regis
 
 void BoardGallery::Build() {
     GalleryStage::Build({480, 800});
-    GameObject* background = GameObject::Create("Background");
-    auto* picture = background->AddComponent<SpriteRenderer>();
-    picture->SetSpriteName("bg_game_2");
-    picture->sortingOrder = -100;
-    background->AddComponent<BackgroundFit>();
+    GalleryStage::AddWorldBackground("bg_game_2");
     auto* catalogue = GameObject::Create("BubblePrefabManager")->AddComponent<BubblePrefabManager>();
     int slot = 0;
     for (int id : kKinds) AddKind(*catalogue, id, slot++);
