@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstddef>
 
 #include "platform/core/Log.h"
@@ -12,7 +13,10 @@ Uint8 ToByte(float v) { return static_cast<Uint8>(v <= 0 ? 0 : v >= 1 ? 255 : v 
 
 static_assert(sizeof(SDL_Color) == 4, "vertex colours are passed to SDL as they are stored");
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : m_renderer(renderer) {}
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : m_renderer(renderer) {
+    SDL_RendererInfo info;
+    m_snapToPixels = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateSoftware(int width, int height) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
@@ -99,11 +103,24 @@ void SdlRenderBackend::DrawTriangles(TextureId texture, const Vertex* v, int ver
                                      int indexCount) {
     if (vertexCount <= 0 || indexCount <= 0) return;
     SDL_Texture* t = Get(texture);
+    if (m_snapToPixels) v = Snapped(v, vertexCount);
     constexpr int stride = static_cast<int>(sizeof(Vertex));
     const int rc = SDL_RenderGeometryRaw(m_renderer, t, &v->x, stride, reinterpret_cast<const SDL_Color*>(&v->r),
                                          stride, t ? &v->u : nullptr, stride, vertexCount, indices, indexCount,
                                          static_cast<int>(sizeof(int)));
     if (rc != 0) Log::Warning(std::string("SDL_RenderGeometryRaw failed: ") + SDL_GetError());
+}
+
+// SDL's software renderer draws axis-aligned quads as scaled blits, which truncate fractional
+// corners, so neighbouring quads (the cells of a nine-slice, glyph runs) would show hairline
+// gaps. Corners on whole pixels meet exactly.
+const Vertex* SdlRenderBackend::Snapped(const Vertex* vertices, int vertexCount) {
+    m_snapped.assign(vertices, vertices + vertexCount);
+    for (Vertex& v : m_snapped) {
+        v.x = std::round(v.x);
+        v.y = std::round(v.y);
+    }
+    return m_snapped.data();
 }
 
 bool SdlRenderBackend::ReadPixels(std::vector<uint32_t>& rgb, int& width, int& height) {

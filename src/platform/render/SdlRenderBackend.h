@@ -39,6 +39,9 @@ private:
     SDL_Renderer* m_renderer;
     SDL_Surface* m_ownedSurface = nullptr;  // set when this backend owns a software renderer
     std::vector<SDL_Texture*> m_textures;   // index = id - 1; null = free slot
+    bool m_snapToPixels = false;            // the software renderer leaves gaps between quads
+    std::vector<Vertex> m_snapped;
 
     SDL_Texture* Get(TextureId texture) const;
+    const Vertex* Snapped(const Vertex* vertices, int vertexCount);
 };
