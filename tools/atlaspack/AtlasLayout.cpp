@@ -28,7 +28,7 @@ std::vector<size_t> SortedOrder(const std::vector<AtlasLayout::Item>& items, Sor
 }  // namespace
 
 bool AtlasLayout::Pack(const std::vector<Item>& items, std::string& error) {
-    m_slots.assign(items.size(), Slot{});
+    m_slots.clear();
     m_pages.clear();
     for (const Item& item : items) {
         if (item.w <= 0 || item.h <= 0 || item.w + 2 * m_pad > m_maxPageSize ||
@@ -45,6 +45,7 @@ bool AtlasLayout::Pack(const std::vector<Item>& items, std::string& error) {
             (pages.size() == best.size() && Bytes(pages) < Bytes(best)))
             best = std::move(pages);
     }
+    m_slots.assign(items.size(), Slot{});
     for (size_t p = 0; p < best.size(); ++p) {
         m_pages.push_back(best[p].size);
         for (size_t k = 0; k < best[p].items.size(); ++k) {

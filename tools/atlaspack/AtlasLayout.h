@@ -27,7 +27,8 @@ public:
 
     AtlasLayout(int maxPageSize, int pad) : m_maxPageSize(maxPageSize), m_pad(pad) {}
 
-    /// Places every item; false with a message when one is empty or larger than a page.
+    /// Places every item; false with a message (and nothing placed) when one is empty or larger
+    /// than a page.
     bool Pack(const std::vector<Item>& items, std::string& error);
     /// Where each item went, in the order the items were given to Pack.
     const std::vector<Slot>& slots() const { return m_slots; }

@@ -140,8 +140,12 @@ TEST(AtlasLayout, RefusesSpritesThatCannotBePlaced) {
     for (const auto& items : cases) {
         AtlasLayout layout(kPage, kPad);
         std::string error;
+        ASSERT_TRUE(layout.Pack({{"earlier", 10, 10}}, error));
         EXPECT_FALSE(layout.Pack(items, error));
         EXPECT_NE(error.find(items.back().name), std::string::npos) << error;
+        // Nothing of the earlier layout may pass for this one.
+        EXPECT_TRUE(layout.slots().empty());
+        EXPECT_TRUE(layout.pages().empty());
     }
 }
 
