@@ -81,6 +81,19 @@ TEST_F(SampleSceneTest, ThePulsingBubbleHopsOnceASecond) {
     EXPECT_NE(bubble->transform().position().x, start.x);
 }
 
+TEST_F(SampleSceneTest, TheThrowerSwaysInALoop) {
+    Load();
+    GameObject* thrower = GameObject::Find("Thrower");
+    ASSERT_NE(thrower, nullptr);
+    Transform* head = thrower->transform().Find("root/body/head");
+    ASSERT_NE(head, nullptr);
+    engine.RunFrames(30);
+    const float firstCycle = head->localRotation;
+    engine.RunFrames(120);  // one whole two-second cycle later
+    EXPECT_GT(firstCycle, 1);
+    EXPECT_NEAR(head->localRotation, firstCycle, 0.01f);
+}
+
 TEST_F(SampleSceneTest, TheOverlayIsAddedOnEveryLoad) {
     int overlays = 0;
     Load([&overlays] {
@@ -91,6 +104,20 @@ TEST_F(SampleSceneTest, TheOverlayIsAddedOnEveryLoad) {
     engine.scenes().LoadScene(SampleScene::kBuildIndex);
     EXPECT_EQ(overlays, 2);
     EXPECT_NE(GameObject::Find("Overlay"), nullptr);
+}
+
+TEST_F(SampleSceneTest, TappingTheDropButtonDropsAHandfulOfBubbles) {
+    Load();
+    engine.Frame();
+    auto* dropper = GameObject::Find("Dropper")->GetComponent<BubbleDropper>();
+    const int before = dropper->aliveCount();
+    render.Render();  // lays the canvas out on the screen
+    const Vector3 spot = GameObject::Find("DropButton")->transform().position();
+    Input::InjectPress({spot.x, spot.y});
+    engine.Frame();
+    Input::InjectRelease({spot.x, spot.y});
+    engine.Frame();
+    EXPECT_EQ(dropper->aliveCount(), before + 3);
 }
 
 TEST_F(SampleSceneTest, TheBackKeyQuits) {
