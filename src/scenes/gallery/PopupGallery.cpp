@@ -14,6 +14,9 @@
 namespace {
 
 constexpr Vector2 kScreen{480, 800};
+// Each screen of the grid has a strip above it for its name.
+constexpr float kCaptionHeight = 40;
+constexpr Vector2 kCell{kScreen.x, kScreen.y + kCaptionHeight};
 constexpr int kGridColumns = 4;
 
 }  // namespace
@@ -34,17 +37,18 @@ void PopupGallery::BuildGrid() {
     int count = 0;
     const PopupSamples::Kind* kinds = PopupSamples::Kinds(count);
     const int rows = (count + kGridColumns - 1) / kGridColumns;
-    Canvas* canvas = GalleryStage::Build({kScreen.x * kGridColumns, kScreen.y * static_cast<float>(rows)});
+    Canvas* canvas = GalleryStage::Build({kCell.x * kGridColumns, kCell.y * static_cast<float>(rows)});
     for (int i = 0; i < count; ++i) {
         const int column = i % kGridColumns, row = i / kGridColumns;
-        const Vector2 centre{kScreen.x * (static_cast<float>(column) + 0.5f - kGridColumns / 2.0f),
-                             kScreen.y * (static_cast<float>(rows) / 2 - static_cast<float>(row) - 0.5f)};
-        RectTransform* screen = PopupParts::Rect(kinds[i].name, canvas->transform(), centre, kScreen);
+        const Vector2 centre{kCell.x * (static_cast<float>(column) + 0.5f - kGridColumns / 2.0f),
+                             kCell.y * (static_cast<float>(rows) / 2 - static_cast<float>(row) - 0.5f)};
+        RectTransform* cell = PopupParts::Rect(kinds[i].name, canvas->transform(), centre, kCell);
+        // The kind's name above its screen, so a picture of the grid says what each one is.
+        PopupParts::BoldLabel("Caption", cell->transform(), kinds[i].name, {0, (kCell.y - kCaptionHeight) / 2},
+                              {440, 32}, 26);
+        RectTransform* screen =
+            PopupParts::Rect("Screen", cell->transform(), {0, -kCaptionHeight / 2}, kScreen);
         FillScreen(screen->transform(), kinds[i].name);
-        // The kind's name in the corner, so a picture of the grid says what each screen is.
-        Text* caption = PopupParts::BoldLabel("Caption", screen->transform(), kinds[i].name, {0, -22}, {440, 36}, 26);
-        caption->rectTransform()->anchorMin = caption->rectTransform()->anchorMax = {0.5f, 1};
-        caption->rectTransform()->SetAnchoredPosition({0, -22});
     }
 }
 

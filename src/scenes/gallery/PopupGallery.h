@@ -6,7 +6,8 @@ class Transform;
 
 /// Scenes that show every popup of the game as the player sees it: over the play background,
 /// behind the dimming layer, opened by its animation. "GalleryPopups" lays them all out on one
-/// canvas of 4 x 4 phone screens (render it at 1920x3200 to see each at its reference size);
+/// canvas of 4 x 4 phone screens with their names above them (render it at 1920x3360 to see each
+/// at its reference size);
 /// "GalleryPopup<Kind>" shows one kind on a phone-sized screen.
 class PopupGallery {
 public:

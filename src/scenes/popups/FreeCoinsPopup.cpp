@@ -31,12 +31,12 @@ FreeCoinOffer AddOffer(Transform* at, int index) {
     row.button->pressedSprite.clear();  // the row has no pressed art: it darkens and shrinks
     Transform* in = row.button->transform();
     PopupParts::Picture("Icon", in, look.icon, {-158, 1}, {44, 44})->color = PopupParts::kInk;
-    PopupParts::Picture("CoinIcon", in, "coin_stack_small", {176, 2}, {50, 50});
-    PopupParts::Picture("Done", in, "checkmark", {176, 2}, {44, 44})->gameObject()->SetActive(false);
+    PopupParts::Picture("CoinIcon", in, "coin_stack_small", {180, 2}, {48, 48});
+    PopupParts::Picture("Done", in, "checkmark", {180, 2}, {44, 44})->gameObject()->SetActive(false);
     Transform* info = PopupParts::Rect("Info", in, {20, 0}, {300, 70})->transform();
     FreeCoinOffer offer;
     offer.button = row.button;
-    offer.coin = PopupParts::BoldLabel("Coin", info, "+" + std::to_string(look.coins), {98, 2}, {64, 40}, 28);
+    offer.coin = PopupParts::BoldLabel("Coin", info, "+" + std::to_string(look.coins), {92, 2}, {56, 40}, 28);
     offer.name = PopupParts::Label("Name", info, look.name, {-15, 13}, {220, 32}, 26);
     offer.name->alignment = TextAlignment::Left;
     offer.description =

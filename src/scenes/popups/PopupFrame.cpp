@@ -49,7 +49,3 @@ void PopupFrame::Open() const {
 void PopupFrame::Hide() const { animator->Play(kHideState); }
 
 Transform* PopupFrame::content() const { return &root->transform(); }
-
-Vector2 PopupFrame::bodyCentre() const {
-    return {0, -kHeaderHeight / 2};
-}

@@ -19,8 +19,6 @@ public:
     /// The open and hide states of the "popup" controller.
     static constexpr const char* kOpenState = "OpenCoinPopup";
     static constexpr const char* kHideState = "HideCoinPopup";
-    /// Height of the header band at the top of the panel, reference pixels.
-    static constexpr float kHeaderHeight = 100;
 
     GameObject* root = nullptr;
     Image* panel = nullptr;
@@ -28,8 +26,9 @@ public:
     Animator* animator = nullptr;
     Button* close = nullptr;  // null when built without one
 
-    /// Makes the panel of that size centred in the parent, with its title; it opens as soon as
-    /// it starts (the controller's default state).
+    /// Makes the panel of that size centred in the parent, with its title, switched on; it opens
+    /// as soon as it starts (the controller's default state), and again each time it is switched
+    /// on after being off, so a controller that keeps it off until needed only switches it on.
     static PopupFrame Build(Transform* parent, const std::string& name, const std::string& title, Vector2 size,
                             bool withClose);
 
@@ -39,6 +38,4 @@ public:
     void Hide() const;
     /// The panel's transform, the parent of the content.
     Transform* content() const;
-    /// Centre of the body below the header, relative to the panel's centre.
-    Vector2 bodyCentre() const;
 };
