@@ -126,12 +126,19 @@ void BubbleBoard::InitBubbleBoard(const MapData& level) {
     lengthY = _bubblesArray.rows();
     if (Camera* cam = Camera::main()) {
         Vector3 p = cam->transform()->position();
-        p.y = std::max(origin.y + BoardGeometry::TopLimit + 1.5f, 0.0f);
+        p.y = IntroCameraHeight(origin.y);
         cam->transform()->SetPosition(p);
     }
     if (!BubblePrefab) BubblePrefab = BubbleTemplateFactory::BoardBubble();
     currentLoadState = 0;
     UpdateLoadingMap();
+}
+
+float BubbleBoard::IntroCameraHeight(float topRowY) {
+    // The top limit is where the top row rests with the camera at 0. Raising the camera by the
+    // row's height above that, plus INTRO_HEADROOM, starts the pan with the top row on screen a
+    // little below its resting place; the pan then runs down the board to the camera's rest.
+    return std::max(topRowY - BoardGeometry::TopLimit + INTRO_HEADROOM, 0.0f);
 }
 
 bool BubbleBoard::isRandomID(int value) const {

@@ -36,6 +36,12 @@ public:
     static inline bool needUpdateMoving = false;
     static inline bool isMeetAnyBubble = false;
 
+    /// Sky the intro shows above the top row's resting place, in world units.
+    static constexpr float INTRO_HEADROOM = 1.5f;
+    /// The camera height the intro pan starts from, for a top row at that height (never below 0,
+    /// the camera's rest).
+    static float IntroCameraHeight(float topRowY);
+
     /// The random identifiers; the i-th owns random slot i of the level.
     static const std::vector<int>& RandomRange();
 

@@ -1,5 +1,7 @@
 #include "gameplay/Kid.h"
 
+#include <algorithm>
+
 #include "gameplay/ArcTween.h"
 #include "gameplay/GameManager.h"
 #include "platform/anim/Animator.h"
@@ -13,8 +15,8 @@ namespace {
 
 const char* const kFlyAnimations[] = {"fly_01", "fly_02", "fly_03", "fly_04", "fly_05"};
 
-void SetLookActive(const Ref<SkeletonAnimation>& look, bool active) {
-    if (look) look->gameObject()->SetActive(active);
+void SetActive(GameObject* obj, bool active) {
+    if (obj) obj->SetActive(active);
 }
 
 }  // namespace
@@ -31,6 +33,15 @@ bool Kid::NearerRight() {
     distance1 = Vector2::Distance(p, left.xy());
     distance2 = Vector2::Distance(p, right.xy());
     return distance1 > distance2;
+}
+
+float Kid::RestX(bool right) {
+    const Camera* cam = Camera::main();
+    if (!cam) return right ? REST_X : -REST_X;
+    // A kit resting at a fixed x would sit off screen on the tall phones, whose view is narrower.
+    const float middle = cam->transform()->position().x;
+    const float reach = std::min(REST_X, cam->halfWidth() - REST_MARGIN);
+    return right ? middle + reach : middle - reach;
 }
 
 bool Kid::FacesRight() const { return transform()->localScale.x > 0; }
@@ -52,13 +63,24 @@ Routine Kid::ActiveNormalState() {
     PlayFree("idle", true);
 }
 
+void Kid::ShowFreeLook() {
+    SkeletonAnimation* trapped = Children[0].get();
+    SkeletonAnimation* free = Children[1].get();
+    if (trapped && trapped == free) {
+        SetActive(free->FindPart(TRAPPED_PART), false);
+        SetActive(free->FindPart(FREE_PART), true);
+        return;
+    }
+    if (trapped) trapped->gameObject()->SetActive(false);
+    if (free) free->gameObject()->SetActive(true);
+}
+
 void Kid::Move() {
-    SetLookActive(Children[0], false);
-    SetLookActive(Children[1], true);
+    ShowFreeLook();
     const bool right = NearerRight();
     finallyY = Random::Range(-3.38f, 3.24f);
     if (right != FacesRight()) Turn();
-    destination = {right ? REST_X : -REST_X, finallyY, 0};
+    destination = {RestX(right), finallyY, 0};
     transform()->Translate({0, -0.3f, 0});
     const float duration = 0.25f * Vector3::Distance(transform()->position(), destination);
     StartRoutine(tweenTo(destination, duration, 0.9f, {}), "tweenTo");

@@ -12,11 +12,16 @@ class SkeletonAnimation;
 /// screen and flies out to a resting place there for the rest of the level.
 class Kid : public Behaviour<Kid> {
 public:
-    /// Resting places lie at this distance from the middle, left or right.
+    /// Resting places lie at this distance from the middle, left or right, when the screen is
+    /// wide enough; on narrower screens they stay REST_MARGIN inside its edge.
     static constexpr float REST_X = 3;
+    static constexpr float REST_MARGIN = 0.3f;
 
-    /// 0 the trapped look, 1 the free look that flies and idles.
+    /// 0 the trapped look, 1 the free look that flies and idles. One rig may carry both looks
+    /// as its parts TRAPPED_PART and FREE_PART; it is then both elements.
     Ref<SkeletonAnimation> Children[2];
+    static constexpr const char* TRAPPED_PART = "trapped";
+    static constexpr const char* FREE_PART = "free";
     ObjectRef babysaved;
     Vector3 destination;
     float finallyY = 0;
@@ -37,9 +42,13 @@ public:
 
     /// True when the kit is nearer the right screen edge than the left (ties count as left).
     bool NearerRight();
+    /// The x of the resting place on that side: REST_X out from the middle of the view, kept
+    /// REST_MARGIN inside the visible edge.
+    static float RestX(bool right);
     bool FacesRight() const;
 
 private:
+    void ShowFreeLook();
     void FaceNearerSide();
     void Turn();
 };

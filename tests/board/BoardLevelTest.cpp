@@ -3,6 +3,7 @@
 #include "board/BoardTestBed.h"
 #include "board/CannonBubbleManager.h"
 #include "level/FixtureSource.h"
+#include "platform/render/Camera.h"
 
 namespace {
 
@@ -86,6 +87,19 @@ TEST_F(BoardLevelTest, CannonsAreConfiguredFromTheirSlot) {
     EXPECT_FLOAT_EQ(cannon->transform()->localRotation, 180);
     ASSERT_EQ(host->lstCannon.size(), 1u);
     EXPECT_EQ(host->lstCannon[0].get(), gun);
+}
+
+TEST_F(BoardLevelTest, IntroStartsWithTheTopRowOnScreenJustBelowItsRest) {
+    Camera* camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
+    BoardGeometry::TopLimit = 3.6f;  // a field top under a HUD, as the game scene sets it
+    for (const int rows : {2, 30}) {  // a board that fits under the limit, and a tall one
+        SCOPED_TRACE(rows);
+        board->InitBubbleBoard(Level({{0, 0, 0, 0, -1}, {0, rows, 1, 0, -1}}));
+        const float topRow = board->transform()->position().y - camera->transform()->position().y;
+        EXPECT_NEAR(topRow, BoardGeometry::TopLimit - BubbleBoard::INTRO_HEADROOM, 1e-4f);
+        EXPECT_LT(topRow + Bubble::BUBBLE_RADIUS, camera->orthographicSize);
+        EXPECT_GT(camera->transform()->position().y, 0);
+    }
 }
 
 }  // namespace

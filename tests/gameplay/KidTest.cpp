@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "gameplay/GameManager.h"
 #include "gameplay/Kid.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/app/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
 
 namespace {
@@ -17,6 +20,7 @@ protected:
         GameObject::Create("Main Camera")->AddComponent<Camera>();
         manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
     }
+    void TearDown() override { Screen::SetSize(m_width, m_height); }
     Kid* MakeKid(Vector3 at) {
         GameObject* obj = GameObject::Create("kit");
         obj->transform().SetPosition(at);
@@ -29,9 +33,13 @@ protected:
     }
     Engine engine;
     GameManager* manager = nullptr;
+
+private:
+    const int m_width = Screen::width(), m_height = Screen::height();
 };
 
 TEST_F(KidTest, FreedKitFliesToTheNearerSideFacingIt) {
+    Screen::SetSize(600, 800);  // wide enough for the usual resting places at +-3
     const struct {
         float x;
         float restX;
@@ -52,6 +60,25 @@ TEST_F(KidTest, FreedKitFliesToTheNearerSideFacingIt) {
         engine.RunFrames(60 * 37 / 10 + 1);  // 0.9 s pause plus the 2.8 s cap
         EXPECT_EQ(kid->transform()->position(), kid->destination);
         EXPECT_EQ(kid->Children[1]->AnimationName(), "idle");
+    }
+}
+
+TEST_F(KidTest, FreedKitRestsOnScreenOnNarrowPhones) {
+    // Half-widths of the view: 2.81 at 9:16, 2.31 at 9:19.5 and 2.14 at 9:21.
+    const struct {
+        int width, height;
+    } screens[] = {{540, 960}, {540, 1170}, {540, 1260}};
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.height);
+        Screen::SetSize(s.width, s.height);
+        const float edge = 5.0f * static_cast<float>(s.width) / static_cast<float>(s.height);
+        for (const float x : {1.0f, -1.0f}) {
+            Kid* kid = MakeKid({x, 0, 0});
+            engine.Frame();
+            kid->Move();
+            EXPECT_NEAR(std::abs(kid->destination.x), edge - Kid::REST_MARGIN, 1e-4f);
+            EXPECT_EQ(kid->destination.x > 0, x > 0);
+        }
     }
 }
 

@@ -6,9 +6,12 @@
 #include "board/catalogue/BubbleTemplateFactory.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameplayController.h"
+#include "gameplay/Kid.h"
 #include "gameplay/MovingQueue.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -38,7 +41,7 @@ GameplayController* GameSceneBuilder::Build() {
     ApplyLimits(layout);
     Transform& camera = AddCamera();
     AddBackground(camera);
-    GameObject::Create("BubblePrefabManager")->AddComponent<BubblePrefabManager>();
+    AddKitTemplate(*GameObject::Create("BubblePrefabManager")->AddComponent<BubblePrefabManager>());
     GameObject::Create("GameManager")->AddComponent<GameManager>();
 
     GameObject* controllerObject = GameObject::Create("GameSceneController");
@@ -82,6 +85,20 @@ void GameSceneBuilder::AddBackground(Transform& camera) {
     auto* randomize = bg->AddComponent<GameSceneRandomizeControl>();
     randomize->Bgs = {"bg_game_1", "bg_game_2", "bg_game_3"};
     randomize->Bg = bg->GetComponent<SpriteRenderer>();
+}
+
+void GameSceneBuilder::AddKitTemplate(BubblePrefabManager& catalogue) {
+    // The catalogue's kit is only its rig; the play needs it to fly out of its bubble once freed.
+    GameObject* kit = catalogue.KidPrefab.get();
+    auto* rig = kit ? kit->GetComponent<SkeletonAnimation>() : nullptr;
+    if (!rig) {
+        Log::Error("game scene: the catalogue's kit has no rig; freed kits will not fly");
+        return;
+    }
+    Kid* kid = kit->GetComponent<Kid>();
+    if (!kid) kid = kit->AddComponent<Kid>();
+    kid->Children[0] = rig;  // the rig holds both looks
+    kid->Children[1] = rig;
 }
 
 void GameSceneBuilder::AddPlayTemplates(const GameSceneLayout& l, GameplayController& c) {

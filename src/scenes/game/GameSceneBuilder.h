@@ -1,5 +1,6 @@
 #pragma once
 
+class BubblePrefabManager;
 class GameplayController;
 class SceneManager;
 class Transform;
@@ -22,6 +23,7 @@ public:
 private:
     static Transform& AddCamera();
     static void AddBackground(Transform& camera);
+    static void AddKitTemplate(BubblePrefabManager& catalogue);
     static void AddPlayTemplates(const GameSceneLayout& layout, GameplayController& c);
     static void AddComboPopup(const GameSceneLayout& layout, GameplayController& c);
     static void ApplyLimits(const GameSceneLayout& layout);

@@ -96,9 +96,14 @@ void GameSceneLauncher::AddArrow(const GameSceneLayout& l, GameplayController& c
     // Hidden until the player aims: the play shows the line only while a finger is down.
     arrow->partsContainer = SceneArt::Anchor("Parts", &obj->transform(), {});
     arrow->partsContainer->SetActive(false);
-    // The wall extension shows only once a redraw reaches a wall.
-    arrow->extender = SceneArt::Anchor("Extender", &obj->transform(), {});
+    // The wall extension shows only once a redraw reaches a wall, and hangs under the line so
+    // that hiding the line (a finger off the field) hides its bounce too. The line has no turn
+    // of its own, so the extension's local rotation is still measured in the arrow's frame.
+    arrow->extender = SceneArt::Anchor("Extender", &arrow->partsContainer->transform(), {});
     arrow->extender->SetActive(false);
+    // Every level gets the long extension: with the short one the mirrored part is a single dot
+    // at the wall, and the first levels are where the bounce has to be learnt.
+    arrow->LimitLevel = 1;
     arrow->startPoint = c.LoadedPosition;
     arrow->gameplayController = &c;
     // Long enough to reach the top of the screen from the loaded slot on any aspect.

@@ -1,7 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "board/BoardGeometry.h"
 #include "board/BoardHost.h"
@@ -76,6 +78,15 @@ protected:
         ASSERT_NE(c, nullptr);
         ASSERT_TRUE(engine.RunUntil([this] { return c->gameStarted; }, 900));
         engine.RunFrames(30);  // the first bubble settles into the loaded slot
+    }
+
+    /// Saves the drawn frame under the test's folder, and under KR_SHOT_DIR too when it is set, so
+    /// the pictures can be looked at; returns the test folder's copy.
+    std::string Keep(const std::string& name) {
+        const std::string png = dir.path() + "/" + name + ".png";
+        EXPECT_TRUE(render->SaveScreenshot(png));
+        if (const char* keep = std::getenv("KR_SHOT_DIR")) render->SaveScreenshot(std::string(keep) + "/" + name + ".png");
+        return png;
     }
 
     static Vector2 Screen(Vector3 world) { return Camera::main()->WorldToScreenPoint(world).xy(); }

@@ -36,15 +36,6 @@ size_t SampledColours(const std::string& png) {
     return colours.size();
 }
 
-// Saves the drawn frame under the test's folder, and under KR_SHOT_DIR too when it is set, so
-// the pictures can be looked at.
-std::string Keep(RenderSystem& render, const std::string& folder, const std::string& name) {
-    const std::string png = folder + "/" + name + ".png";
-    EXPECT_TRUE(render.SaveScreenshot(png));
-    if (const char* keep = std::getenv("KR_SHOT_DIR")) render.SaveScreenshot(std::string(keep) + "/" + name + ".png");
-    return png;
-}
-
 using GameSceneTest = GameSceneFixture;
 
 TEST_F(GameSceneTest, SitsAtItsBuildIndexWithTheControllerOnItsNamedObject) {
@@ -112,7 +103,7 @@ TEST_F(GameSceneTest, DrawsAFullPictureWithoutPlaceholdersOnEveryAspect) {
         EXPECT_EQ(render->placeholdersDrawn(), 0) << s.width << "x" << s.height;
         EXPECT_GT(render->graphicsDrawn(), 60) << s.width << "x" << s.height;
         const std::string png =
-            Keep(*render, dir.path(), "game_" + std::to_string(s.width) + "x" + std::to_string(s.height));
+            Keep("game_" + std::to_string(s.width) + "x" + std::to_string(s.height));
         // Sky, trees, bubbles, the thrower and the HUD: a blank frame has a handful at most.
         EXPECT_GT(SampledColours(png), 1500u) << s.width << "x" << s.height;
     }
@@ -154,7 +145,7 @@ TEST_F(GameSceneTest, NoticesAndFinishBannersShowOverThePlay) {
         ASSERT_NE(part, nullptr) << n.state;
         EXPECT_TRUE(part->gameObject()->activeInHierarchy()) << n.state;
         EXPECT_GT(part->localScale.x, 0.5f) << n.state;
-        Keep(*render, dir.path(), std::string("game_notice_") + n.state);
+        Keep(std::string("game_notice_") + n.state);
     }
 }
 
@@ -185,7 +176,7 @@ TEST_F(GameSceneTest, ReleaseInTheFieldThrowsAndPressOnTheLauncherSwaps) {
     engine.RunFrames(2);
     render->Render();
     EXPECT_EQ(render->placeholdersDrawn(), 0);
-    Keep(*render, dir.path(), "game_aiming_540x960");
+    Keep("game_aiming_540x960");
     Input::InjectMove(Screen({0, 1, 0}));
     engine.Frame();
     Input::InjectRelease(Screen({0, 1, 0}));
@@ -204,7 +195,7 @@ TEST_F(GameSceneTest, PauseMenuOpensOverTheDimmedPlayAndTheBackKeyClosesIt) {
     EXPECT_TRUE(scene->PopupBackground->activeSelf());
     render->Render();
     EXPECT_EQ(render->placeholdersDrawn(), 0);
-    EXPECT_GT(SampledColours(Keep(*render, dir.path(), "game_paused_540x960")), 300u);
+    EXPECT_GT(SampledColours(Keep("game_paused_540x960")), 300u);
     Input::InjectBack();
     engine.RunFrames(60);
     EXPECT_FALSE(c->gamePaused);
