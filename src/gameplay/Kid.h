@@ -15,7 +15,7 @@ public:
     /// Resting places lie at this distance from the middle, left or right, when the screen is
     /// wide enough; on narrower screens they stay REST_MARGIN inside its edge.
     static constexpr float REST_X = 3;
-    static constexpr float REST_MARGIN = 0.3f;
+    static constexpr float REST_MARGIN = 0.45f;  // half a freed kit, wings in
 
     /// 0 the trapped look, 1 the free look that flies and idles. One rig may carry both looks
     /// as its parts TRAPPED_PART and FREE_PART; it is then both elements.

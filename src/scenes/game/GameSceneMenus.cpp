@@ -20,6 +20,8 @@ namespace {
 
 using Action = void (GameSceneController::*)();
 
+constexpr Color kWinScoreColor{1, 0.6f, 0.12f, 1};
+
 // Buttons call the scene controller while it lives; a press after the scene is gone does nothing.
 void Bind(Button* button, GameSceneController& scene, Action action) {
     if (!button) return;
@@ -75,7 +77,11 @@ void GameSceneMenus::AddWinMenu(Transform& canvas, GameplayController& c, GameSc
     scene.WinMenu = Closed(win.frame);
     for (int i = 0; i < 3; ++i)
         if (win.stars[i]) c.StarDisplay[i] = win.stars[i]->gameObject();
-    if (win.score) c.txtWinScore = win.score->gameObject();
+    if (win.score) {
+        // The popup's light label vanishes on the menu's cream panel; the score is its headline.
+        win.score->color = kWinScoreColor;
+        c.txtWinScore = win.score->gameObject();
+    }
     if (win.coins) c.coinNumber = win.coins->gameObject();
     Bind(win.home, scene, &GameSceneController::GoToHomeScene);
     Bind(win.restart, scene, &GameSceneController::RestartLevel);

@@ -78,14 +78,18 @@ TEST_F(GameScenePlayTest, FreeingTheKitWinsAndStoresTheStarsAndTheUnlock) {
     const Bubble* kit = KitBubble();
     ASSERT_NE(kit, nullptr);
     ThrowAt(kit->transform()->position());
+    const GameManager* gm = GameManager::currentInstance;
+    ASSERT_NE(gm, nullptr);
+    ASSERT_TRUE(engine.RunUntil([gm] { return gm->isCompleted; }, 10 * 60)) << "the freed kit never arrived";
+    engine.RunFrames(20);
+    render->Render();
+    Keep("play_kit_freed_540x1170");
     ASSERT_TRUE(PlayUntilShown(scene->WinMenu, 30)) << "no win menu after freeing the only kit";
     engine.RunFrames(90);  // the stars light one by one and the coins count up
     EXPECT_TRUE(scene->PopupBackground->activeSelf());
     EXPECT_FALSE(scene->LoseMenu->activeSelf());
 
     // The two unused bubbles rise for 500 points each, past the top target of 300.
-    const GameManager* gm = GameManager::currentInstance;
-    ASSERT_NE(gm, nullptr);
     EXPECT_GE(gm->CurrentScore, 1000);
     int shown = 0;
     for (const auto& star : c->StarDisplay) shown += star && star->activeSelf() ? 1 : 0;
@@ -103,7 +107,7 @@ TEST_F(GameScenePlayTest, FreeingTheKitWinsAndStoresTheStarsAndTheUnlock) {
     // The freed kit rests in its free look inside the narrow screen's edge.
     ASSERT_EQ(c->KitList.size(), 1u);
     const Kid* freed = c->KitList[0].get();
-    EXPECT_LT(std::abs(freed->transform()->position().x), Camera::main()->halfWidth() - 0.25f);
+    EXPECT_LT(std::abs(freed->transform()->position().x), Camera::main()->halfWidth() - 0.4f);
     ASSERT_TRUE(freed->Children[1]);
     EXPECT_TRUE(freed->Children[1]->FindPart(Kid::FREE_PART)->activeSelf());
     EXPECT_FALSE(freed->Children[1]->FindPart(Kid::TRAPPED_PART)->activeSelf());
