@@ -71,8 +71,8 @@ void Kid::ShowFreeLook() {
         SetActive(free->FindPart(FREE_PART), true);
         return;
     }
-    if (trapped) trapped->gameObject()->SetActive(false);
-    if (free) free->gameObject()->SetActive(true);
+    if (trapped) SetActive(trapped->gameObject(), false);
+    if (free) SetActive(free->gameObject(), true);
 }
 
 void Kid::Move() {

@@ -1,7 +1,7 @@
-#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "board/IBubbleBoard.h"
 #include "gameplay/GameManager.h"
