@@ -1,0 +1,271 @@
+#include "gameplay/BubbleExecutor.h"
+
+#include <algorithm>
+
+#include "board/Bubble.h"
+#include "board/CannonBubbleManager.h"
+#include "board/IBubbleBoard.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/GameplayController.h"
+#include "gameplay/MovingQueue.h"
+#include "gameplay/ScoreRules.h"
+#include "gameplay/SupplyRules.h"
+#include "level/GlobalData.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/render/TextMesh.h"
+
+namespace {
+
+bool PuzzleMode() { return GlobalData::gameMode == GlobalData::GameMode::PUZZLE_MODE; }
+
+void PlayAnimation(GameObject* obj, const char* state) {
+    if (!obj) return;
+    if (auto* a = obj->GetComponent<Animator>()) {
+        a->SetEnabled(true);
+        a->Play(state);
+    }
+}
+
+}  // namespace
+
+bool BubbleExecutor::Listed(const BubbleList& list, const Bubble* b) {
+    return std::any_of(list.begin(), list.end(), [b](const Ref<Bubble>& r) { return r.get() == b; });
+}
+
+void BubbleExecutor::AddBubbleToKillList(Bubble* b) {
+    if (!b || Listed(c.KillList, b) || Listed(c.DropList, b)) return;
+    b->markedToKill = true;
+    c.KillList.emplace_back(b);
+}
+
+void BubbleExecutor::AddBubbleToDropList(Bubble* b) {
+    if (!b || Listed(c.KillList, b) || Listed(c.DropList, b)) return;
+    b->markedToKill = true;
+    c.DropList.emplace_back(b);
+}
+
+Vector3 BubbleExecutor::CalculateLowestPosition(const BubbleList& list) {
+    Vector3 point;
+    bool chosen = false;
+    for (const auto& r : list) {
+        const Bubble* b = r.get();
+        if (!b) continue;
+        const Vector3 p = b->transform()->position();
+        if (!chosen || p.y < point.y) point = {p.x, p.y - 0.2f, p.z - 1};
+        chosen = true;
+    }
+    return point;
+}
+
+Routine BubbleExecutor::ExecuteBubbleLists() {
+    const Vector3 killPoint = CalculateLowestPosition(c.KillList);
+    const int killCount = static_cast<int>(c.KillList.size());
+    const int dropCount = static_cast<int>(c.DropList.size());
+    while (GameplayController::WAIT_TO_KILL) co_await NextFrame();
+    const BubbleList kills = c.KillList;
+    for (size_t i = 0; i < kills.size(); ++i) {
+        Bubble* b = kills[i].get();
+        if (!b) continue;
+        const bool last = i + 1 == kills.size();
+        b->StartRoutine(b->Kill(last ? killPoint : Vector3{}, last ? killCount : -1), "Kill");
+    }
+    c.KillList.clear();
+    if (!c.DropList.empty()) {
+        Vector3 dropPoint;
+        if (const Bubble* first = c.DropList.front().get()) {
+            const Vector3 p = first->transform()->position();
+            dropPoint = {p.x, -1.52f, p.z};
+        }
+        if (GameplayController::DROP_DELAY_TIME > 0) co_await Wait(GameplayController::DROP_DELAY_TIME);
+        else co_await NextFrame();
+        GameplayController::DROP_DELAY_TIME = 0;
+        const BubbleList drops = c.DropList;
+        for (size_t i = drops.size(); i-- > 0;) {
+            Bubble* b = drops[i].get();
+            if (!b) continue;
+            const bool last = i + 1 == drops.size();
+            b->StartRoutine(b->Drop(last ? dropPoint : Vector3{}, last ? dropCount : -1), "Drop");
+        }
+    }
+    c.DropList.clear();
+}
+
+void BubbleExecutor::GiveBubblePoint(int point) {
+    GameManager* gm = GameManager::currentInstance;
+    if (!gm) return;
+    gm->CurrentScore += point;
+    c.needUpdateHUD = true;
+    c.scale = ScoreRules::NextStarBarTarget(c.scale, gm->CurrentScore, gm->StarTargets[2], PuzzleMode());
+    if (!c.isRunningStarBar) c.StartRoutine(c.ending.StarBarProcess(), "StarBarProcess");
+}
+
+void BubbleExecutor::SetComboCount(int n) {
+    if (GameManager* gm = GameManager::currentInstance) gm->ComboCount = n;
+}
+
+void BubbleExecutor::GiveComboReward(bool /*drop*/, int /*size*/) {
+    const GameManager* gm = GameManager::currentInstance;
+    if (gm && gm->ComboCount > 1) ShowComboPopup(gm->ComboCount);
+    c.needUpdateHUD = true;
+}
+
+void BubbleExecutor::ShowComboPopup(int combo) {
+    MovingQueue* mover = c.MoveControl.get();
+    if (!mover || mover->isMoving) return;
+    if (GameObject* popup = c.ComboDisplayer.get()) {
+        popup->SetActive(true);
+        popup->transform().localPosition = {};
+    }
+    PlayAnimation(c.FairyAnimator.get(), "Appear");
+    if (TextMesh* text = c.ComboNumText.get()) text->text = std::to_string(combo);
+    const int side = Random::Range(0, 2);
+    const float y = Random::Range(-4.0f, 1.0f);
+    mover->moveTo({side == 1 ? 6.0f : -6.0f, y, 0}, 1, {}, {}, 2);
+}
+
+void BubbleExecutor::IncreaseResource() {
+    GameManager* gm = GameManager::currentInstance;
+    if (!gm) return;
+    gm->CurrentResource += 1;
+    c.needUpdateHUD = true;
+    if (gm->CurrentResource >= gm->RequiredResource && PuzzleMode())
+        if (IBubbleBoard* board = c.board()) board->DropEveryThing();
+}
+
+void BubbleExecutor::AddRecuedPandaBubble() {
+    if (GameManager* gm = GameManager::currentInstance) gm->result += 1;
+    c.needUpdateHUD = true;
+}
+
+void BubbleExecutor::UpdateTarget() {
+    c.displayTarget += 1;
+    const GameManager* gm = GameManager::currentInstance;
+    if (TextMesh* t = c.txtTarget.get())
+        t->text = std::to_string(c.displayTarget) + "/" + std::to_string(gm ? gm->targetPanda : 0);
+}
+
+GameObject* BubbleExecutor::CreateFlyingText(GameObject* prefab, Vector3 position, const char* text, bool blue) {
+    if (!prefab) return nullptr;
+    GameObject* obj = GameObject::Instantiate(prefab, {position.x, position.y, -3});
+    obj->transform().SetRotation(0);
+    obj->SetActive(true);
+    if (auto* mesh = obj->GetComponentInChildren<TextMesh>(true)) {
+        mesh->text = text;
+        if (blue) mesh->color = Color{0, 0, 1, 1};
+    }
+    return obj;
+}
+
+Routine BubbleExecutor::FlyTextToCounter(ObjectRef text) {
+    co_await Wait(0.4f);
+    if (text && c.txtRemain) c.tweenTo(text.get(), c.txtRemain->transform()->position(), 0.6f, {}, 0);
+    co_await Wait(0.6f);
+    if (c.txtRemain) PlayAnimation(c.txtRemain->gameObject(), "CounterText");
+    if (text) GameObject::Destroy(text.get(), 0.1f);
+    c.needUpdateRemainBubble = true;
+    c.UpdateHUD();
+}
+
+void BubbleExecutor::TakeTwoFromSupply() {
+    const auto plan = SupplyRules::PlanTakeTwo(static_cast<int>(c.lstQueueBubble.size()),
+                                               static_cast<bool>(c._waitingBubble), static_cast<bool>(c._loadedBubble));
+    for (int i = 0; i < plan.fromQueueEnd && !c.lstQueueBubble.empty(); ++i) {
+        if (Bubble* b = c.lstQueueBubble.back().get()) GameObject::Destroy(b->gameObject());
+        c.lstQueueBubble.pop_back();
+    }
+    c.minusAmount += plan.minusChange;
+    if (plan.takeWaiting) {
+        SupplyQueue::Hide(c._waitingBubble.get());
+        c._waitingBubble = nullptr;
+    }
+    if (plan.takeLoaded) {
+        SupplyQueue::Hide(c._loadedBubble.get());
+        c._loadedBubble = nullptr;
+    }
+    if (plan.clearQueue) {
+        for (const auto& r : c.lstQueueBubble)
+            if (r) GameObject::Destroy(r->gameObject());
+        c.lstQueueBubble.clear();
+    }
+}
+
+Routine BubbleExecutor::ReduceShootTrigger(Vector3 position) {
+    c.ReduedShootBubble -= 1;
+    GameplayController::PlaySound("badboon_hit");
+    const ObjectRef text = CreateFlyingText(c.subBubbleTextPrefab.get(), position, "-2", false);
+    TakeTwoFromSupply();
+    co_await FlyTextToCounter(text);
+    if (c.ReduedShootBubble == 0 && !c.gameEnded && !c.HasAnyChance()) {
+        c.waitToFinishTime += 1;
+        c.AnnounceDefeated();
+    }
+}
+
+Routine BubbleExecutor::AddShootTrigger(Vector3 position) {
+    c.AddedShootBubble -= 1;
+    GameplayController::PlaySound("mama_happy");
+    const ObjectRef text = CreateFlyingText(c.addBubbleTextPrefab.get(), position, "+2", true);
+    c.minusAmount += 2;
+    const int adds = SupplyRules::GiveTwoCount(c.minusAmount);
+    if (adds > 0) c.Add10ExtraShoot(adds);
+    co_await FlyTextToCounter(text);
+    co_await Wait(0.1f);
+}
+
+Routine BubbleExecutor::UpdateQuestionMarkBubbles(float wait) {
+    co_await Wait(wait);
+    const BubbleList questions = c.lstQuestion;
+    for (const auto& r : questions) {
+        Bubble* b = r.get();
+        if (b && !b->markedToKill) c.StartRoutine(UpdateQuestionBubble(r), "UpdateQuestionBubble");
+    }
+    co_await Wait(0.48f * static_cast<float>(questions.size()));
+    c.supply.UpdateBulletBubbles();
+}
+
+Routine BubbleExecutor::UpdateQuestionBubble(Ref<Bubble> b) {
+    if (!b) co_return;
+    PlayAnimation(b->AccessoryPart.get(), "Fade");
+    co_await Wait(0.5f);
+    if (b) b->ChangeRandomColor();
+}
+
+Routine BubbleExecutor::UpdateSmokeBubble() {
+    co_await Wait(0.5f);
+    for (const auto& r : BubbleList(c.lstSmokeBubble)) {
+        Bubble* b = r.get();
+        GameObject* showing = b && !b->markedToKill ? b->ShowingPart.get() : nullptr;
+        Transform* first = showing ? showing->transform().GetChild(0) : nullptr;
+        if (!first) continue;
+        if (b->ID == 76 || b->ID == 77) first->localScale = {0.7f, 0.7f, 0};
+        if (b->ID == 76 || b->ID == 77 || b->ID == 72 || b->ID == 73)
+            c.StartRoutine(UpdateSmokeAnimation(first->gameObject()), "UpdateSmokeAnimation");
+    }
+}
+
+Routine BubbleExecutor::UpdateSmokeAnimation(ObjectRef cloud) {
+    if (!cloud) co_return;
+    auto play = [&cloud](const char* name) {
+        if (auto* ske = cloud->GetComponent<SkeletonAnimation>()) ske->SetAnimation(name, false);
+        else PlayAnimation(cloud.get(), name);
+    };
+    if (cloud->activeSelf()) {
+        play("smoke_bubble_fade_out");
+        co_await Wait(0.9f);
+        if (cloud) cloud->SetActive(false);
+    } else {
+        cloud->SetActive(true);
+        play("smoke_bubble2");
+        co_await Wait(1.3333f);
+        if (cloud) play("smoke_bubble");
+    }
+}
+
+Routine BubbleExecutor::UpdateCannonBubble() {
+    co_await Wait(1);
+    for (const auto& cannon : std::vector<Ref<CannonBubbleManager>>(c.lstCannon))
+        if (cannon) cannon->Randomchance();
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include "board/BubbleList.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Vector3.h"
+
+class Bubble;
+class GameObject;
+class GameplayController;
+
+/// The kill and drop lists turned into pops and falls, the score and combos, and the small
+/// per-shot routines of the special bubbles ("-2", "+2", question marks, smoke, cannons).
+class BubbleExecutor {
+public:
+    explicit BubbleExecutor(GameplayController& owner) : c(owner) {}
+    BubbleExecutor(const BubbleExecutor&) = delete;
+    BubbleExecutor& operator=(const BubbleExecutor&) = delete;
+
+    void AddBubbleToKillList(Bubble* b);
+    void AddBubbleToDropList(Bubble* b);
+    /// Pops the kill list (after any scroll), then drops the drop list after its delay.
+    Routine ExecuteBubbleLists();
+    static Vector3 CalculateLowestPosition(const BubbleList& list);
+
+    void GiveBubblePoint(int point);
+    void GiveComboReward(bool drop, int size);
+    void SetComboCount(int n);
+    void ShowComboPopup(int combo);
+    void IncreaseResource();
+    void AddRecuedPandaBubble();
+    void UpdateTarget();
+
+    Routine ReduceShootTrigger(Vector3 position);
+    Routine AddShootTrigger(Vector3 position);
+    Routine UpdateQuestionMarkBubbles(float wait);
+    Routine UpdateQuestionBubble(Ref<Bubble> b);
+    Routine UpdateSmokeBubble();
+    Routine UpdateSmokeAnimation(ObjectRef cloud);
+    Routine UpdateCannonBubble();
+
+    /// Takes what one "-2" takes from the supply.
+    void TakeTwoFromSupply();
+
+private:
+    GameplayController& c;
+
+    static bool Listed(const BubbleList& list, const Bubble* b);
+    GameObject* CreateFlyingText(GameObject* prefab, Vector3 position, const char* text, bool blue);
+    Routine FlyTextToCounter(ObjectRef text);
+};

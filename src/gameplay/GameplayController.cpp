@@ -1,0 +1,404 @@
+#include "gameplay/GameplayController.h"
+
+#include "board/BubbleBoard.h"
+#include "board/IBubbleBoard.h"
+#include "gameplay/FlightStep.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/core/Time.h"
+#include "gameplay/AimMath.h"
+#include "gameplay/ArrowController.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/IBoosterManager.h"
+#include "gameplay/IBottle.h"
+#include "gameplay/IGameSceneController.h"
+#include "gameplay/ITutorialController.h"
+#include "gameplay/Kid.h"
+#include "gameplay/LevelProgress.h"
+#include "gameplay/MovingQueue.h"
+#include "gameplay/PlayServices.h"
+#include "gameplay/ProgressStore.h"
+#include "gameplay/ScoreRules.h"
+#include "gameplay/ScreenFit.h"
+#include "level/GlobalData.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/TextMesh.h"
+
+GameplayController::GameplayController(const GameplayController& o)
+    : Behaviour<GameplayController>(o), BoardHost(), moveTimeARow(o.moveTimeARow), _FlyingSpeedDiv(o._FlyingSpeedDiv),
+      isRated(o.isRated), BubblePrefab(o.BubblePrefab), ModePuzzlePrefab(o.ModePuzzlePrefab),
+      ModeEndlessPrefab(o.ModeEndlessPrefab), BoardAttachPoint(o.BoardAttachPoint), LoadedPosition(o.LoadedPosition),
+      WaitingPosition(o.WaitingPosition), PosWaitingPosition(o.PosWaitingPosition), touchableArea(o.touchableArea),
+      swapBubbleArea(o.swapBubbleArea), skeAnim(o.skeAnim), _shootArrow(o._shootArrow), bottles(o.bottles),
+      booster(o.booster), gameSceneController(o.gameSceneController), tutorial(o.tutorial) {}
+
+void GameplayController::Awake() {
+    Instance = this;
+    BoardHost::SetCurrent(this);
+    callStarted = false;
+}
+
+void GameplayController::Start() {
+    PlayServices::Call(PlayServices::PreloadInterstitial);
+    isSuperAim = isAntiBadboon = isAntiDeath = isAntiLaternDrain = false;
+    if (TextMesh* remain = txtRemain.get()) remain->sortingOrder = 1;
+}
+
+void GameplayController::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+    BoardHost::Unregister(this);
+}
+
+IBubbleBoard* GameplayController::board() const { return _bubbleBoard.get(); }
+
+Vector3 GameplayController::LoadedSlotPosition() const {
+    const GameObject* slot = LoadedPosition.get();
+    return slot ? slot->transform().position() : Vector3{};
+}
+
+PlayfieldWalls GameplayController::Walls() { return {LeftWall, RightWall, TopWall, BotWall, Bubble::BUBBLE_RADIUS}; }
+
+void GameplayController::PlaySound(const std::string& clip) {
+    if (ProgressStore::Shared().GetBool("AudioEnable", true)) Audio::PlayOneShot(clip);
+}
+
+void GameplayController::ApplyScreenFit() {
+    const Camera* cam = Camera::main();
+    const ScreenFit fit = ScreenFit::For(Screen::width(), Screen::height(), cam ? cam->orthographicSize : 5, 0.05f);
+    LeftWall = fit.LeftWall;
+    RightWall = fit.RightWall;
+    BoardGeometry::SetRadius(fit.BUBBLE_RADIUS);
+}
+
+void GameplayController::StartGame() {
+    if (ITutorialController* tut = tutorial.get()) tut->SetTutorialList(GlobalData::lstTutorial);
+    ApplyScreenFit();
+    if (GlobalData::gameMode == GlobalData::GameMode::PUZZLE_MODE) LoadPuzzleLevel();
+    strTmp = std::to_string(GlobalData::GetCurrentLevel());
+    for (const auto& label : txtLevelLabels)
+        if (label) label->text = strTmp;
+    UpdateHUD();
+    gameStarted = gameEnded = gamePaused = allLoadingDone = false;
+    supply.InitPoolingBubble();
+    supply.CreateBubbleBullet(-1);
+    _usingArrow = false;
+    shootDelay = 0;
+    _arrowUpgraded = false;
+    if (ArrowController* arrow = _shootArrow.get()) arrow->CreateDots();
+    callStarted = true;
+}
+
+void GameplayController::LoadPuzzleLevel() {
+    GameManager* gm = GameManager::currentInstance;
+    const int level = GlobalData::GetCurrentLevel();
+    if (gm) {
+        gm->CurrentHighScore = ProgressStore::Shared().GetInt(LevelProgress::HighScoreKey(level), 0);
+        gm->CurrentScore = 0;
+        gm->RequiredResource = 1;
+    }
+    GameObject* prefab = ModePuzzlePrefab.get();
+    GameObject* attach = BoardAttachPoint.get();
+    GameObject* boardObj = prefab ? GameObject::Instantiate(prefab, attach ? &attach->transform() : nullptr) : nullptr;
+    IBubbleBoard* newBoard = boardObj ? boardObj->GetComponent<IBubbleBoard>() : nullptr;
+    if (!newBoard) {
+        Log::Error("GameplayController: the puzzle board template is missing or has no board");
+        return;
+    }
+    boardObj->SetActive(true);
+    _bubbleBoard = newBoard;
+    newBoard->InitBubbleBoard();
+    const MapData* map = newBoard->GetMapData();
+    if (!map || !gm) return;
+    BUBBLE_SHOOT = map->moves;
+    gm->bombFill = map->bombFill, gm->horzFill = map->horzFill, gm->snakeFill = map->snakeFill, gm->fireFill = map->fireFill;
+    gm->forcedFirstBubble = map->forcedFirstBubble;
+    gm->forcedSecondBubble = map->forcedSecondBubble;
+    gm->targetPanda = map->target;
+    for (int i = 0; i < 3; ++i) gm->StarTargets[i] = map->targets[static_cast<size_t>(i)];
+    PlaceStarFlags();
+    if (TextMesh* target = txtTarget.get()) target->text = std::to_string(gm->result) + "/" + std::to_string(gm->targetPanda);
+    if (PlayServices::SetNewUnlockedLevel) PlayServices::SetNewUnlockedLevel(-1, false);
+    if (IBottle* b = bottles.get()) b->ShowBottles();
+    if (IBoosterManager* b = booster.get()) b->ShowBooster();
+}
+
+void GameplayController::PlaceStarFlags() {
+    const GameManager* gm = GameManager::currentInstance;
+    for (int i = 0; i < 3; ++i) {
+        if (GameObject* flag = StarTargetFlags[i].get())
+            flag->transform().localPosition.x = ScoreRules::StarFlagPosition(gm->StarTargets[i], gm->StarTargets[2]);
+    }
+}
+
+void GameplayController::Update() {
+    if (!callStarted) return;
+    if (!gameStarted || gameEnded || gamePaused) WaitForIntro();
+    else RunPlayFrame();
+    IBubbleBoard* b = board();
+    if (NeedExecutingBubbleList) {
+        NeedExecutingBubbleList = false;
+        StartRoutine(executor.ExecuteBubbleLists(), "ExecuteBubbleLists");
+    } else if (isSuperAim && booster && _loadedBubble &&
+               (_loadedBubble->isMoving || shootDelay > 0 || (b && b->IsMoving()))) {
+        StartRoutine(ToogleBlurBubbles(false, 1.3f), "ToogleBlurBubbles");
+    }
+    if (NeedUpdateQuestionBubble) {
+        NeedUpdateQuestionBubble = false;
+        StartRoutine(executor.UpdateQuestionMarkBubbles(0.8f), "UpdateQuestionMarkBubbles");
+    }
+    UpdateHUD();
+}
+
+void GameplayController::WaitForIntro() {
+    IBubbleBoard* b = board();
+    if (!allLoadingDone && b && b->isDoneLoading()) {
+        if (gameSceneController) gameSceneController->ShowGameScene();
+        StartRoutine(StartGamePhase1(), "StartGamePhase1");
+        supply.UpdateBulletBubbles();
+        return;
+    }
+    if (allLoadingDone && !startGamePhase1Ended) {
+        bool began = Input::GetMouseButtonDown(0);
+        for (int i = 0; i < Input::touchCount() && !began; ++i) began = Input::GetTouch(i).phase == TouchPhase::Began;
+        if (!began) return;
+        startGamePhase1Ended = true;
+        StopAllRoutines();
+        StartRoutine(StartGamePhase2(), "StartGamePhase2");
+    }
+}
+
+void GameplayController::RunPlayFrame() {
+    shootDelay -= Time::deltaTime();
+    if (!_waitingBubble) supply.CreateBubbleBullet(-1);
+    if (!_loadedBubble && _waitingBubble && !isThrowing && !_waitingBubble->isMoving) supply.LoadBubbleBullet();
+    if (_flyingBubbles.empty() && touchableArea) touchableArea->SetEnabled(true);
+    if (NeedUpdateFlyingBubbles) {
+        UpdateFlyingBubbles();
+        NeedUpdateFlyingBubbles = false;
+    }
+    if (needUpdateBullet) supply.UpdateBulletBubbles();
+    UpdateThrowerMood();
+    input.UpdateTouchInput();
+    UpdateArrow();
+}
+
+void GameplayController::UpdateThrowerMood() {
+    const size_t queued = lstQueueBubble.size();
+    if (queued <= 8 && !isThrowing && BigCatState == 0) {
+        BigCatState = 1;
+        SetAnimation(1, stateIdx);
+        if (_10moveLeft && SHOOT_COUNT >= 1) StartRoutine(ending.Appear10MoveLeftPopup(), "Appear10MoveLeftPopup");
+    } else if (queued >= 9 && !isThrowing && BigCatState == 1) {
+        BigCatState = 0;
+        SetAnimation(0, stateIdx);
+    }
+}
+
+void GameplayController::UpdateHUD() {
+    if (const GameManager* gm = GameManager::currentInstance)
+        if (TextMesh* score = txtScore.get()) score->text = ScoreRules::FormatScore(gm->CurrentScore);
+    if (hasQueue && needUpdateRemainBubble) {
+        if (TextMesh* remain = txtRemain.get()) remain->text = std::to_string(supply.RemainingCount());
+        needUpdateRemainBubble = false;
+    }
+}
+
+Routine GameplayController::StartGamePhase1() {
+    allLoadingDone = true;
+    co_await Wait(0.5f);
+    const IBubbleBoard* b = board();
+    const MapData* map = b ? const_cast<IBubbleBoard*>(b)->GetMapData() : nullptr;
+    camMoveTime = moveTimeARow * static_cast<float>(map ? map->mapSizeY : 0);
+    if (Camera* cam = Camera::main()) {
+        MovingQueue* mover = cam->gameObject()->GetComponent<MovingQueue>();
+        if (!mover) mover = cam->gameObject()->AddComponent<MovingQueue>();
+        const Vector3 p = cam->transform()->position();
+        mover->moveTo({p.x, 0, p.z}, camMoveTime);
+    }
+    co_await Wait(camMoveTime);
+    startGamePhase1Ended = true;
+    StartRoutine(StartGamePhase2(), "StartGamePhase2");
+}
+
+Routine GameplayController::StartGamePhase2() {
+    if (Camera* cam = Camera::main()) {
+        if (MovingQueue* mover = cam->gameObject()->GetComponent<MovingQueue>()) {
+            mover->StopAllRoutines();
+            const float remaining = (camMoveTime - mover->TimeMoved) / 3.5f;
+            const Vector3 p = cam->transform()->position();
+            mover->moveTo({p.x, 0, p.z}, remaining);
+            co_await Wait(remaining);
+        }
+    }
+    if (IBottle* b = bottles.get()) b->AppearBottles();
+    if (IBoosterManager* b = booster.get()) b->SetInteractable(false);
+    co_await Wait(0.6f);
+    if (GameObject* ready = ReadyGoText.get()) {
+        ready->SetActive(true);
+        if (auto* anim = ready->GetComponent<Animator>()) anim->Play("ReadyGoAppear");
+    }
+    PlaySound("ready_go");
+    co_await Wait(1);
+    if (ITutorialController* tut = tutorial.get()) tut->ShowTutorial(GlobalData::GetCurrentLevel(), TutorialAppear::afterReadyGo);
+    gameStarted = true;
+    if (gameSceneController) gameSceneController->SetPauseInteractable(true);
+    if (IBoosterManager* b = booster.get()) b->SetInteractable(true);
+}
+
+Routine GameplayController::ToogleBlurBubbles(bool blur, float wait) {
+    const Ref<Bubble> loaded = _loadedBubble;
+    co_await Wait(wait);
+    if (blur) {
+        IBubbleBoard* b = board();
+        BubbleList* list = b ? b->GetBubbleList() : nullptr;
+        for (const auto& r : list ? *list : BubbleList{}) {
+            Bubble* bubble = r.get();
+            if (!bubble || !bubble->IsBlured()) continue;
+            SpriteRenderer* sprite = bubble->gameObject()->GetComponent<SpriteRenderer>();
+            GameObject* showing = bubble->ShowingPart.get();
+            if ((bubble->IsLock() || bubble->IsChain()) && showing && showing->transform().childCount() > 0)
+                sprite = showing->transform().GetChild(showing->transform().childCount() - 1)->gameObject()->GetComponent<SpriteRenderer>();
+            if (sprite) sprite->color = Color::White();
+            bubble->SetBlured(false);
+        }
+    } else if (loaded && booster) {
+        GameObject* showing = loaded->ShowingPart.get();
+        booster->UpdateColor(loaded->ID, showing ? showing->name : std::string(), loaded->effectID);
+    }
+}
+
+void GameplayController::UpdateArrow() {
+    const bool visible = _displayingArrow;
+    const bool branches = _shootArrow1 && _shootArrow2;
+    if (visible && needUpdateArrowPosition) {
+        needUpdateArrowPosition = false;
+        if (_shootArrow) _shootArrow->UpdateArrow(_arrowUpgraded);
+        if (branches) {
+            _shootArrow1->UpdateArrow(_arrowUpgraded);
+            _shootArrow2->UpdateArrow(_arrowUpgraded);
+        }
+    }
+    if (_shootArrow) _shootArrow->SetHighlightVisible(visible);
+    if (branches) {
+        _shootArrow1->SetHighlightVisible(visible);
+        _shootArrow2->SetHighlightVisible(visible);
+    }
+}
+
+void GameplayController::CreateBranchArrow() {
+    ArrowController* main = _shootArrow.get();
+    if (!main) return;
+    DestroyBranchArrow();
+    Transform* parent = main->transform()->parent();
+    const float turns[] = {30, 0};
+    Ref<ArrowController>* slots[] = {&_shootArrow1, &_shootArrow2};
+    for (int i = 0; i < 2; ++i) {
+        GameObject* copy = GameObject::Instantiate(main->gameObject(), main->transform()->position(), parent);
+        copy->transform().SetRotation(turns[i]);
+        copy->transform().localScale = {1, 1, 1};
+        *slots[i] = copy->GetComponent<ArrowController>();
+    }
+}
+
+void GameplayController::DestroyBranchArrow() {
+    for (Ref<ArrowController>* slot : {&_shootArrow1, &_shootArrow2}) {
+        if (ArrowController* arrow = slot->get()) GameObject::Destroy(arrow->gameObject());
+        *slot = nullptr;
+    }
+}
+
+Vector2 GameplayController::GetVelocity(float angle) { return AimMath::GetVelocity(angle, _FlyingSpeedDiv); }
+
+void GameplayController::AddExtraShoot(int n) {
+    if (Instance) Instance->Add10ExtraShoot(n);
+}
+
+void GameplayController::AddKitToKitList(Kid* kid) {
+    if (!kid) return;
+    for (const auto& k : KitList)
+        if (k.get() == kid) return;
+    KitList.emplace_back(kid);
+}
+
+void GameplayController::PowerUp(int id) {
+    if (id == 2) {
+        _arrowUpgraded = true;
+        return;
+    }
+    if (id != 0 && id != 1) return;
+    Bubble* target = _loadedBubble ? _loadedBubble.get() : _waitingBubble.get();
+    if (target) target->SetBubbleColor(id == 1 ? 26 : 27, 0, false, 0, -1);
+}
+
+void GameplayController::UpdateBottleStatus(int id, bool forced) {
+    if (IBottle* b = bottles.get()) b->UpdateBottleStatus(id, forced);
+}
+
+void GameplayController::DrainLanterns() {
+    if (IBottle* b = bottles.get()) b->DrainLanterns();
+}
+
+void GameplayController::PopLanternFill(int colourId, Vector3 position) {
+    if (IBottle* b = bottles.get()) b->PopLanternFill(colourId, position);
+}
+
+void GameplayController::SetActiveAntiBooster(int type) {
+    if (IBoosterManager* b = booster.get()) b->SetActiveAntiBooster(type);
+}
+
+int GameplayController::RescuedKits() const { return GameManager::currentInstance ? GameManager::currentInstance->result : 0; }
+
+int GameplayController::TargetKits() const {
+    return GameManager::currentInstance ? GameManager::currentInstance->targetPanda : 0;
+}
+
+void GameplayController::StartReduceShootTrigger(Vector3 position) {
+    StartRoutine(executor.ReduceShootTrigger(position), "ReduceShootTrigger");
+}
+
+void GameplayController::StartAddShootTrigger(Vector3 position) {
+    StartRoutine(executor.AddShootTrigger(position), "AddShootTrigger");
+}
+
+Vector3 GameplayController::KitCollectionPoint() {
+    const GameObject* counter = CFP.get();
+    return counter ? counter->transform().position() : Vector3{};
+}
+
+void GameplayController::ReleaseKit(GameObject* kit, Vector3 position) {
+    if (!kit) return;
+    Kid* kid = kit->GetComponentInChildren<Kid>(true);
+    AddKitToKitList(kid);
+    kit->transform().SetParent(nullptr, true);
+    kit->transform().localScale = {1, 1, 1};
+    kit->transform().SetPosition(position);
+    kit->SetActive(true);
+    if (kid) kid->Move();
+}
+
+static MovingQueue* MoverOf(GameObject* obj) {
+    MovingQueue* mover = obj->GetComponent<MovingQueue>();
+    return mover ? mover : obj->AddComponent<MovingQueue>();
+}
+
+void GameplayController::tweenTo(GameObject* obj, Vector3 destination, float duration, Vector3 manipulate,
+                                 float delayTime) {
+    if (!obj) return;
+    MovingQueue* mover = MoverOf(obj);
+    mover->StartRoutine(mover->tweenTo(destination, duration, manipulate, {}, delayTime), "tweenTo");
+}
+
+Routine GameplayController::MoverRoutine(GameObject* obj, Vector3 destination, float duration, Vector3 manipulate,
+                                         bool local) {
+    if (!obj) return Routine();
+    MovingQueue* mover = MoverOf(obj);
+    return local ? mover->tweenToLocal(destination, duration, manipulate, {})
+                 : mover->tweenTo(destination, duration, manipulate, {}, 0);
+}

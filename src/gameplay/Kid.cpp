@@ -1,0 +1,95 @@
+#include "gameplay/Kid.h"
+
+#include "gameplay/ArcTween.h"
+#include "gameplay/GameManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+
+namespace {
+
+const char* const kFlyAnimations[] = {"fly_01", "fly_02", "fly_03", "fly_04", "fly_05"};
+
+void SetLookActive(const Ref<SkeletonAnimation>& look, bool active) {
+    if (look) look->gameObject()->SetActive(active);
+}
+
+}  // namespace
+
+void Kid::Awake() { babysaved = GameObject::Find("BabySaved"); }
+
+void Kid::Start() { StartRoutine(ActiveNormalState(), "ActiveNormalState"); }
+
+bool Kid::NearerRight() {
+    const Camera* cam = Camera::main();
+    const Vector3 left = cam ? cam->ViewportToWorldPoint({0, 0.5f, 1}) : Vector3{-REST_X, 0, 0};
+    const Vector3 right = cam ? cam->ViewportToWorldPoint({1, 0.5f, 1}) : Vector3{REST_X, 0, 0};
+    const Vector2 p = transform()->position().xy();
+    distance1 = Vector2::Distance(p, left.xy());
+    distance2 = Vector2::Distance(p, right.xy());
+    return distance1 > distance2;
+}
+
+bool Kid::FacesRight() const { return transform()->localScale.x > 0; }
+
+void Kid::Turn() { transform()->localScale.x = -transform()->localScale.x; }
+
+void Kid::FaceNearerSide() {
+    const bool right = NearerRight();
+    if (right != FacesRight()) Turn();
+}
+
+void Kid::PlayFree(const std::string& name, bool loop) {
+    if (SkeletonAnimation* free = Children[1].get()) free->SetAnimation(name, loop);
+}
+
+Routine Kid::ActiveNormalState() {
+    co_await Wait(0.05f);
+    FaceNearerSide();
+    PlayFree("idle", true);
+}
+
+void Kid::Move() {
+    SetLookActive(Children[0], false);
+    SetLookActive(Children[1], true);
+    const bool right = NearerRight();
+    finallyY = Random::Range(-3.38f, 3.24f);
+    if (right != FacesRight()) Turn();
+    destination = {right ? REST_X : -REST_X, finallyY, 0};
+    transform()->Translate({0, -0.3f, 0});
+    const float duration = 0.25f * Vector3::Distance(transform()->position(), destination);
+    StartRoutine(tweenTo(destination, duration, 0.9f, {}), "tweenTo");
+}
+
+Routine Kid::tweenTo(Vector3 target, float duration, float delayTime, Vector3 manipulate) {
+    co_await Wait(delayTime);
+    FaceNearerSide();
+    PlayFree(kFlyAnimations[Random::Range(0, 5)], true);
+    StartRoutine(NonActiveObj(2.8f), "NonActiveObj");
+    Transform& t = *transform();
+    const Vector3 start = t.position();
+    float elapsed = 0;
+    while (ArcTween::Continues(t.position(), target, elapsed, duration)) {
+        elapsed += Time::deltaTime();
+        t.SetPosition(ArcTween::Evaluate(start, target, manipulate, elapsed, duration));
+        co_await NextFrame();
+    }
+    StartRoutine(ShowBabySave(), "ShowBabySave");
+    GameManager* gm = GameManager::currentInstance;
+    if (gm && gm->result == gm->targetPanda) gm->isCompleted = true;
+}
+
+Routine Kid::NonActiveObj(float t) {
+    co_await Wait(t);
+    transform()->SetPosition(destination);
+    PlayFree("idle", true);
+}
+
+Routine Kid::ShowBabySave() {
+    if (GameObject* saved = babysaved.get())
+        if (auto* anim = saved->GetComponent<Animator>()) anim->Play("BabysaveAppear");
+    co_await Wait(1.1f);
+}

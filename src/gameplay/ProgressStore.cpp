@@ -1,0 +1,79 @@
+#include "gameplay/ProgressStore.h"
+
+#include "gameplay/ProgressText.h"
+#include "platform/core/Log.h"
+
+ProgressStore::ProgressStore(FileStore store) : m_store(std::move(store)) {
+    if (auto text = m_store.ReadText(kFileName)) Parse(*text);
+}
+
+std::unique_ptr<ProgressStore>& ProgressStore::SharedSlot() {
+    static std::unique_ptr<ProgressStore> slot;
+    return slot;
+}
+
+ProgressStore& ProgressStore::Shared() {
+    auto& slot = SharedSlot();
+    if (!slot) slot = std::make_unique<ProgressStore>(FileStore());
+    return *slot;
+}
+
+void ProgressStore::ResetShared() { SharedSlot().reset(); }
+
+int ProgressStore::GetInt(const std::string& key, int defaultValue) const { return Get<int32_t>(key, defaultValue); }
+bool ProgressStore::GetBool(const std::string& key, bool defaultValue) const { return Get<bool>(key, defaultValue); }
+std::string ProgressStore::GetString(const std::string& key, const std::string& defaultValue) const {
+    return Get<std::string>(key, defaultValue);
+}
+float ProgressStore::GetFloat(const std::string& key, float defaultValue) const { return Get<float>(key, defaultValue); }
+int64_t ProgressStore::GetLong(const std::string& key, int64_t defaultValue) const {
+    return Get<int64_t>(key, defaultValue);
+}
+
+void ProgressStore::Set(const std::string& key, Value value) {
+    auto it = m_values.find(key);
+    if (it != m_values.end() && it->second == value) return;
+    m_values[key] = std::move(value);
+    m_dirty = true;
+}
+
+bool ProgressStore::Flush() {
+    if (!m_dirty) return true;
+    if (!m_store.WriteText(kFileName, Serialize())) {
+        Log::Error("progress: could not write " + m_store.PathOf(kFileName));
+        return false;
+    }
+    m_dirty = false;
+    return true;
+}
+
+std::string ProgressStore::Serialize() const {
+    std::string text;
+    for (const auto& [key, value] : m_values) {
+        if (!text.empty()) text += " ; ";
+        text += ProgressText::FormatEntry(key, value);
+    }
+    return text;
+}
+
+void ProgressStore::Parse(const std::string& text) {
+    if (text.empty()) return;
+    for (const std::string& entry : ProgressText::SplitUnescaped(text, ';')) {
+        const auto parts = ProgressText::SplitUnescaped(entry, ':');
+        if (parts.size() != 3) {
+            Log::Warning("progress: skipped an entry that is not key : value : type: \"" + entry + "\"");
+            continue;
+        }
+        const std::string key = ProgressText::Unescape(parts[0]);
+        if (!ProgressText::IsKnownType(parts[2])) {
+            Log::Error("progress: refused \"" + key + "\" of unknown type \"" + parts[2] + "\"");
+            continue;
+        }
+        auto value = ProgressText::ReadValue(parts[2], ProgressText::Unescape(parts[1]));
+        if (!value) {
+            Log::Error("progress: refused \"" + key + "\": its value does not read as " + parts[2]);
+            continue;
+        }
+        m_values[key] = std::move(*value);
+    }
+}

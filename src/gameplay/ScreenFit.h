@@ -1,0 +1,16 @@
+#pragma once
+
+/// How the play field fits a screen: twelve bubble pitches across the visible width, the side
+/// walls just inside the screen edges.
+struct ScreenFit {
+    float halfWidth = 0;
+    float LeftWall = 0;
+    float RightWall = 0;
+    float BUBBLE_RADIUS = 0;
+    float BUBBLE_SCALE = 0;
+    float BUBBLE_COLLIDE_RADIUS = 0;
+
+    /// The fit for a screen of that size in pixels and a camera of that orthographic size, with
+    /// the walls `wallMargin` inside the edges.
+    static ScreenFit For(int screenWidth, int screenHeight, float orthographicSize, float wallMargin);
+};

@@ -1,0 +1,45 @@
+#include "gameplay/ShotFlight.h"
+
+#include <algorithm>
+
+#include "board/Bubble.h"
+#include "board/BubbleBoard.h"
+#include "gameplay/ArrowController.h"
+#include "gameplay/FlightStep.h"
+#include "gameplay/GameplayController.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/CircleCollider2D.h"
+
+void ShotFlight::UpdateFlyingBubbles() {
+    for (const auto& r : BubbleList(c._flyingBubbles))
+        if (Bubble* b = r.get()) b->StartRoutine(b->Move(), "Move");
+}
+
+int ShotFlight::onBubbleMove(Vector3 position, Bubble* b) {
+    const PlayfieldWalls walls = GameplayController::Walls();
+    const int code = FlightStep::TestWalls(position.xy(), walls);
+    if (code != FlightStep::FREE) return code;
+    if (!b || !b->isBounced || !FlightStep::BelowBottom(position.xy(), walls)) return FlightStep::FREE;
+    c.isShooting = false;
+    c.NeedExecutingBubbleList = true;
+    b->isForceKill = true;
+    b->isMoving = false;
+    std::erase_if(c._flyingBubbles, [b](const Ref<Bubble>& r) { return r.get() == b || !r; });
+    IBubbleBoard* brd = c.board();
+    if (c._flyingBubbles.empty())
+        if (auto* puzzle = dynamic_cast<BubbleBoard*>(brd)) puzzle->_lastFlyingBubble = b;
+    c.AddBubbleToKillList(b);
+    if (brd) brd->SetNeedUpdateBoard(true);
+    return FlightStep::LEFT_BOTTOM;
+}
+
+void ShotFlight::TryDeflect(Bubble& shot) {
+    auto* collider = shot.gameObject()->GetComponent<CircleCollider2D>();
+    const Vector3 punch = ArrowController::punchPosition;
+    if (!collider || punch == Vector3{} || !collider->OverlapPoint(punch.xy())) return;
+    shot.velocity = c.GetVelocity(ArrowController::anglee);
+    ArrowController::punchPosition = {};
+    shot.isBounced = true;
+    // The collider stays: the shot becomes a board bubble that needs it for the board's point
+    // and overlap tests, and the cleared point already makes the turn a one-off.
+}

@@ -1,0 +1,98 @@
+#include "gameplay/PlayFixture.h"
+
+namespace {
+
+using GameplayControllerTest = PlayFixture;
+
+TEST_F(GameplayControllerTest, NothingHappensBeforeStartGame) {
+    c->txtScore->text = "untouched";
+    engine.RunFrames(5);
+    EXPECT_EQ(c->txtScore->text, "untouched");
+    EXPECT_EQ(c->board(), nullptr);
+    EXPECT_EQ(GameplayController::Instance, c);
+    EXPECT_EQ(BoardHost::Current(), c);
+}
+
+TEST_F(GameplayControllerTest, StartGameFitsTheScreenBuildsTheBoardAndTheSupply) {
+    c->StartGame();
+    const float halfWidth = 540.0f / 960.0f * 5;
+    EXPECT_NEAR(GameplayController::LeftWall, 0.05f - halfWidth, 1e-5);
+    EXPECT_NEAR(GameplayController::RightWall, halfWidth - 0.05f, 1e-5);
+    EXPECT_NEAR(Bubble::BUBBLE_RADIUS, halfWidth / 6, 1e-5);
+    ASSERT_NE(c->board(), nullptr);
+    EXPECT_EQ(c->BUBBLE_SHOOT, 12);
+    EXPECT_EQ(manager->StarTargets[2], 4000);
+    EXPECT_EQ(c->txtTarget->text, "0/0");
+    const float flags[] = {-25, 0, 50};
+    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(c->StarTargetFlags[i]->transform().localPosition.x, flags[i]);
+    ASSERT_TRUE(c->_waitingBubble);
+    EXPECT_EQ(c->_waitingBubble->ID, 0);  // the forced first colour
+    EXPECT_EQ(QueueSize(), 11);
+    engine.Frame();  // the loop refreshes the HUD
+    EXPECT_EQ(c->txtRemain->text, "12");
+}
+
+TEST_F(GameplayControllerTest, IntroPansTheCameraDownAndThenPlayBegins) {
+    c->StartGame();
+    engine.Frame();
+    const float startY = Camera::main()->transform()->position().y;
+    EXPECT_GT(startY, 0);
+    EXPECT_TRUE(c->allLoadingDone);
+    // 0.5 s, the pan of 0.15 s per row, 0.6 s, 1 s of ready-go
+    const int frames = static_cast<int>((0.5f + 0.15f * 4 + 0.6f + 1) * 60) + 2;
+    engine.RunFrames(frames - 3);
+    EXPECT_FALSE(c->gameStarted);
+    engine.RunFrames(6);
+    EXPECT_TRUE(c->gameStarted);
+    EXPECT_NEAR(Camera::main()->transform()->position().y, 0, 1e-4);
+    ASSERT_TRUE(c->_loadedBubble);
+    EXPECT_EQ(c->_waitingBubble->ID, 1);  // the forced second colour
+}
+
+TEST_F(GameplayControllerTest, TapDuringThePanSkipsIt) {
+    c->StartGame();
+    engine.RunFrames(35);  // inside the pan
+    ASSERT_FALSE(c->startGamePhase1Ended);
+    Tap({0, 0, 0});
+    EXPECT_TRUE(c->startGamePhase1Ended);
+    // the rest of the pan in a 3.5th, then 0.6 s and 1 s
+    EXPECT_TRUE(engine.RunUntil([this] { return c->gameStarted; }, 60 * 2));
+    EXPECT_NEAR(Camera::main()->transform()->position().y, 0, 1e-4);
+}
+
+TEST_F(GameplayControllerTest, RemainingLabelCountsTheQueueAndTheSlots) {
+    StartAndPlay();
+    KeepQueue(0);
+    c->needUpdateRemainBubble = true;
+    engine.Frame();
+    EXPECT_EQ(c->txtRemain->text, "2");
+}
+
+TEST_F(GameplayControllerTest, ThrowerTurnsWorriedWhenTheQueueDropsToEight) {
+    StartAndPlay();
+    c->BigCatState = 0;
+    KeepQueue(9);
+    engine.Frame();
+    EXPECT_EQ(c->BigCatState, 0);
+    KeepQueue(8);
+    engine.Frame();
+    EXPECT_EQ(c->BigCatState, 1);
+    c->Add10ExtraShoot(2);
+    engine.Frame();
+    EXPECT_EQ(c->BigCatState, 0);
+}
+
+TEST_F(GameplayControllerTest, PowerUpsDressTheLoadedBubbleOrUpgradeTheArrow) {
+    StartAndPlay();
+    c->PowerUp(2);
+    EXPECT_TRUE(c->_arrowUpgraded);
+    c->PowerUp(1);
+    EXPECT_EQ(c->_loadedBubble->dataValue, 26);  // a morph bubble shows a colour under its mark
+    c->_loadedBubble = nullptr;
+    c->PowerUp(9);
+    EXPECT_NE(c->_waitingBubble->dataValue, 26);
+    c->PowerUp(1);
+    EXPECT_EQ(c->_waitingBubble->dataValue, 26);
+}
+
+}  // namespace

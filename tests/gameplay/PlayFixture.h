@@ -1,0 +1,127 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include "board/BoardGeometry.h"
+#include "board/BoardHost.h"
+#include "board/BubbleBoard.h"
+#include "board/catalogue/BubblePrefabManager.h"
+#include "board/catalogue/BubbleTemplateFactory.h"
+#include "gameplay/ArrowController.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/GameplayController.h"
+#include "gameplay/MovingQueue.h"
+#include "gameplay/PlayServices.h"
+#include "gameplay/ProgressStore.h"
+#include "level/GlobalData.h"
+#include "platform/app/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/TextMesh.h"
+#include "platform/storage/Settings.h"
+#include "support/ScopedEnv.h"
+#include "support/ScopedTempDir.h"
+
+/// A game scene without menus: camera, catalogue, manager and controller over a small level
+/// (a full top row of blue and half a row of red below it), started and played in the engine.
+class PlayFixture : public ::testing::Test {
+protected:
+    static constexpr Vector3 kLoaded{0, -3.8f, 0};
+    static constexpr Vector3 kWaiting{-1.2f, -4.2f, 0};
+
+    static MapData SmallLevel(int moves) {
+        MapData map;
+        map.moves = moves;
+        map.mapSizeY = 4;
+        map.targets = {1000, 2000, 4000};
+        map.forcedFirstBubble = 0;
+        map.forcedSecondBubble = 1;
+        for (int x = 0; x < 12; ++x) map.bubbleData.push_back({x, 4, 0, 0, -1});
+        for (int x = 0; x < 6; ++x) map.bubbleData.push_back({x, 3, 1, 0, -1});
+        return map;
+    }
+
+    void SetUp() override {
+        Log::SetEcho(false);
+        Log::Clear();
+        Settings::Reset();
+        ProgressStore::ResetShared();
+        GlobalData::Reset();
+        GlobalData::PreloadedMapData[1] = SmallLevel(12);
+        GlobalData::SetCurrentLevel(1);
+        GameObject* cam = GameObject::Create("Main Camera");
+        cam->AddComponent<Camera>();
+        GameObject::Create("BubblePrefabManager")->AddComponent<BubblePrefabManager>();
+        manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
+        BuildController();
+    }
+    void TearDown() override {
+        BoardHost::ResetStatics();
+        BoardGeometry::Reset();
+        PlayServices::Reset();
+        ArrowController::punchPosition = {};
+        GlobalData::Reset();
+        Settings::Reset();
+        ProgressStore::ResetShared();
+        Input::Reset();
+    }
+
+    GameObject* At(const char* name, Vector3 p) {
+        GameObject* obj = GameObject::Create(name);
+        obj->transform().SetPosition(p);
+        return obj;
+    }
+
+    void BuildController() {
+        GameObject* obj = GameObject::Create("GameSceneController");
+        auto* aim = At("touchableArea", {0, 0.5f, 0})->AddComponent<BoxCollider2D>();
+        aim->SetSize({5.6f, 8});
+        auto* swap = At("swapBubbleArea", kWaiting)->AddComponent<CircleCollider2D>();
+        swap->SetRadius(0.5f);
+        c = obj->AddComponent<GameplayController>();
+        c->touchableArea = aim;
+        c->swapBubbleArea = swap;
+        c->LoadedPosition = At("LoadedPosition", kLoaded);
+        c->WaitingPosition = At("WaitingPosition", kWaiting);
+        c->PosWaitingPosition = At("PosWaitingPosition", {-2, -4.2f, 0});
+        c->BoardAttachPoint = At("BoardAttachPoint", {});
+        c->BubblePrefab = BubbleTemplateFactory::BoardBubble();
+        GameObject* boardTemplate = GameObject::CreateTemplate("PuzzleBoard");
+        boardTemplate->AddComponent<BubbleBoard>();
+        c->ModePuzzlePrefab = boardTemplate;
+        c->txtScore = At("txtScore", {})->AddComponent<TextMesh>();
+        c->txtRemain = At("txtRemain", {2, -4, 0})->AddComponent<TextMesh>();
+        c->txtTarget = At("txtTarget", {})->AddComponent<TextMesh>();
+        for (int i = 0; i < 3; ++i) c->StarTargetFlags[i] = At("flag", {0, 7, 0});
+    }
+
+    /// StartGame, then frames until play runs (the intro is not skipped).
+    void StartAndPlay() {
+        c->StartGame();
+        ASSERT_TRUE(engine.RunUntil([this] { return c->gameStarted; }, 600));
+        engine.RunFrames(30);  // the first bubble settles into the loaded slot
+    }
+    int QueueSize() const { return static_cast<int>(c->lstQueueBubble.size()); }
+    void KeepQueue(int n) {
+        while (QueueSize() > n) {
+            GameObject::Destroy(c->lstQueueBubble.back()->gameObject());
+            c->lstQueueBubble.pop_back();
+        }
+    }
+    static Vector2 Screen(Vector3 world) { return Camera::main()->WorldToScreenPoint(world).xy(); }
+    void Tap(Vector3 world) {
+        Input::InjectPress(Screen(world));
+        engine.Frame();
+        Input::InjectRelease(Screen(world));
+        engine.Frame();
+    }
+
+    ScopedTempDir dir;
+    ScopedEnv dataDir{"BUBBLE_DATA_DIR", dir.path()};
+    Engine engine;
+    GameManager* manager = nullptr;
+    GameplayController* c = nullptr;
+};
