@@ -1,3 +1,11 @@
 #include "platform/app/AppMain.h"
+#include "platform/app/Engine.h"
+#include "scenes/SampleScene.h"
 
-int main(int argc, char** argv) { return AppMain(argc, argv); }
+namespace {
+
+void SetUpGame(Engine& engine, const AppOptions&) { SampleScene::Register(engine.scenes()); }
+
+}  // namespace
+
+int main(int argc, char** argv) { return AppMain(argc, argv, SetUpGame); }

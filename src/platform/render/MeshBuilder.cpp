@@ -23,7 +23,9 @@ void MeshBuilder::AddQuad(const Rect& rect, const UVRect& uv, const Rect* clip) 
     m_vertices.push_back({{r.xMax(), r.y}, {t.u1, t.v0}});
     m_vertices.push_back({{r.xMax(), r.yMax()}, {t.u1, t.v1}});
     m_vertices.push_back({{r.x, r.yMax()}, {t.u0, t.v1}});
-    const int quad[6] = {0, 1, 2, 0, 2, 3};
+    // Split along the other diagonal: SDL 2.26's software renderer turns two-triangle rectangles
+    // into blits and, for the 0-1-2 / 0-2-3 split of a large magnified sprite, drops one half.
+    const int quad[6] = {0, 1, 3, 1, 2, 3};
     for (int i : quad) m_indices.push_back(base + i);
 }
 

@@ -1,0 +1,29 @@
+#include "platform/app/RunReport.h"
+
+void RunReport::AddRenderedFrame(int placeholdersInFrame) {
+    ++framesRendered;
+    if (placeholdersInFrame > placeholders) placeholders = placeholdersInFrame;
+}
+
+int RunReport::ExitCode() const {
+    if (screenshotWanted && !screenshotWritten) return kScreenshotFailed;
+    if (headless && placeholders > 0) return kPlaceholdersDrawn;
+    return kOk;
+}
+
+std::string RunReport::Summary() const {
+    return "kitrescue: " + std::to_string(frames) + " frames, " + std::to_string(framesRendered) +
+           " rendered, " + std::to_string(placeholders) + " placeholders";
+}
+
+std::string RunReport::Failure(const std::string& screenshotPath) const {
+    switch (ExitCode()) {
+        case kScreenshotFailed:
+            return "kitrescue: screenshot " + screenshotPath + " could not be written";
+        case kPlaceholdersDrawn:
+            return "kitrescue: " + std::to_string(placeholders) +
+                   " placeholder sprites drawn (missing art, see the log)";
+        default:
+            return {};
+    }
+}

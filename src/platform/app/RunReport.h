@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+/// What a run of the app loop did, and the exit status that follows from it.
+struct RunReport {
+    static constexpr int kOk = 0;
+    static constexpr int kScreenshotFailed = 1;
+    static constexpr int kPlaceholdersDrawn = 3;
+
+    long long frames = 0;          // logic frames run
+    long long framesRendered = 0;  // frames drawn
+    int placeholders = 0;          // most placeholder sprites drawn in one frame
+    bool screenshotWanted = false;
+    bool screenshotWritten = false;
+    bool headless = false;
+
+    /// Takes in the outcome of one drawn frame.
+    void AddRenderedFrame(int placeholdersInFrame);
+    /// 0 on success; kScreenshotFailed when a wanted screenshot was not written; headless runs
+    /// (the render checks) fail with kPlaceholdersDrawn when a missing sprite was drawn.
+    int ExitCode() const;
+    /// One line for stdout: "kitrescue: 60 frames, 1 rendered, 0 placeholders".
+    std::string Summary() const;
+    /// The reason for a non-zero exit code as one line for stderr; empty on success.
+    std::string Failure(const std::string& screenshotPath) const;
+};
