@@ -7,6 +7,7 @@
 #include "board/IBubbleBoard.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameplayController.h"
+#include "gameplay/HudWidgets.h"
 #include "gameplay/MovingQueue.h"
 #include "gameplay/ScoreRules.h"
 #include "gameplay/SupplyRules.h"
@@ -120,7 +121,7 @@ void BubbleExecutor::ShowComboPopup(int combo) {
         popup->transform().localPosition = {};
     }
     PlayAnimation(c.FairyAnimator.get(), "Appear");
-    if (TextMesh* text = c.ComboNumText.get()) text->text = std::to_string(combo);
+    HudWidgets::SetText(c.ComboNumText.get(), std::to_string(combo));
     const int side = Random::Range(0, 2);
     const float y = Random::Range(-4.0f, 1.0f);
     mover->moveTo({side == 1 ? 6.0f : -6.0f, y, 0}, 1, {}, {}, 2);
@@ -143,8 +144,7 @@ void BubbleExecutor::AddRecuedPandaBubble() {
 void BubbleExecutor::UpdateTarget() {
     c.displayTarget += 1;
     const GameManager* gm = GameManager::currentInstance;
-    if (TextMesh* t = c.txtTarget.get())
-        t->text = std::to_string(c.displayTarget) + "/" + std::to_string(gm ? gm->targetPanda : 0);
+    HudWidgets::SetText(c.txtTarget.get(), std::to_string(c.displayTarget) + "/" + std::to_string(gm ? gm->targetPanda : 0));
 }
 
 GameObject* BubbleExecutor::CreateFlyingText(GameObject* prefab, Vector3 position, const char* text, bool blue) {
@@ -161,9 +161,9 @@ GameObject* BubbleExecutor::CreateFlyingText(GameObject* prefab, Vector3 positio
 
 Routine BubbleExecutor::FlyTextToCounter(ObjectRef text) {
     co_await Wait(0.4f);
-    if (text && c.txtRemain) c.tweenTo(text.get(), c.txtRemain->transform()->position(), 0.6f, {}, 0);
+    if (text && c.txtRemain) c.tweenTo(text.get(), c.txtRemain->transform().position(), 0.6f, {}, 0);
     co_await Wait(0.6f);
-    if (c.txtRemain) PlayAnimation(c.txtRemain->gameObject(), "CounterText");
+    if (c.txtRemain) PlayAnimation(c.txtRemain.get(), "CounterText");
     if (text) GameObject::Destroy(text.get(), 0.1f);
     c.needUpdateRemainBubble = true;
     c.UpdateHUD();
@@ -248,19 +248,19 @@ Routine BubbleExecutor::UpdateSmokeBubble() {
 
 Routine BubbleExecutor::UpdateSmokeAnimation(ObjectRef cloud) {
     if (!cloud) co_return;
-    auto play = [&cloud](const char* name) {
-        if (auto* ske = cloud->GetComponent<SkeletonAnimation>()) ske->SetAnimation(name, false);
+    auto play = [&cloud](const char* name, bool loop) {
+        if (auto* ske = cloud->GetComponent<SkeletonAnimation>()) ske->SetAnimation(name, loop);
         else PlayAnimation(cloud.get(), name);
     };
     if (cloud->activeSelf()) {
-        play("smoke_bubble_fade_out");
+        play("smoke_bubble_fade_out", false);
         co_await Wait(0.9f);
         if (cloud) cloud->SetActive(false);
     } else {
         cloud->SetActive(true);
-        play("smoke_bubble2");
+        play("smoke_bubble2", false);
         co_await Wait(1.3333f);
-        if (cloud) play("smoke_bubble");
+        if (cloud) play("smoke_bubble", true);  // the covering cloud idles in a loop
     }
 }
 

@@ -4,6 +4,7 @@
 #include "board/IBubbleBoard.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameplayController.h"
+#include "gameplay/HudWidgets.h"
 #include "gameplay/IBoosterManager.h"
 #include "gameplay/IGameSceneController.h"
 #include "gameplay/Kid.h"
@@ -16,7 +17,6 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
-#include "platform/render/TextMesh.h"
 #include "platform/storage/Settings.h"
 
 namespace {
@@ -27,9 +27,7 @@ void Play(GameObject* obj, const char* state) {
     if (Animator* a = obj ? obj->GetComponent<Animator>() : nullptr) a->Play(state);
 }
 
-void SetText(TextMesh* t, const std::string& text) {
-    if (t) t->text = text;
-}
+void SetText(GameObject* label, const std::string& text) { HudWidgets::SetText(label, text); }
 
 }  // namespace
 
@@ -40,7 +38,7 @@ Routine EndSequences::StarBarProcess() {
         const int star = gm ? ScoreRules::StarToLight(gm->CurrentScore, gm->StarTargets, c.starLit) : -1;
         if (star >= 0) c.StartRoutine(ShowStarBar(star), "ShowStarBar");
         c.starBarFill += ScoreRules::STAR_BAR_STEP;
-        if (GameObject* bar = c.Starbar.get()) bar->transform().localScale.x = c.starBarFill;
+        HudWidgets::SetFill(c.Starbar.get(), c.starBarFill);
         co_await NextFrame();
     }
     c.isRunningStarBar = false;

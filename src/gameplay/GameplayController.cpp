@@ -9,6 +9,7 @@
 #include "gameplay/AimMath.h"
 #include "gameplay/ArrowController.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/HudWidgets.h"
 #include "gameplay/IBoosterManager.h"
 #include "gameplay/IBottle.h"
 #include "gameplay/IGameSceneController.h"
@@ -29,15 +30,9 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
-#include "platform/render/TextMesh.h"
 
 GameplayController::GameplayController(const GameplayController& o)
-    : Behaviour<GameplayController>(o), BoardHost(), moveTimeARow(o.moveTimeARow), _FlyingSpeedDiv(o._FlyingSpeedDiv),
-      isRated(o.isRated), BubblePrefab(o.BubblePrefab), ModePuzzlePrefab(o.ModePuzzlePrefab),
-      ModeEndlessPrefab(o.ModeEndlessPrefab), BoardAttachPoint(o.BoardAttachPoint), LoadedPosition(o.LoadedPosition),
-      WaitingPosition(o.WaitingPosition), PosWaitingPosition(o.PosWaitingPosition), touchableArea(o.touchableArea),
-      swapBubbleArea(o.swapBubbleArea), skeAnim(o.skeAnim), _shootArrow(o._shootArrow), bottles(o.bottles),
-      booster(o.booster), gameSceneController(o.gameSceneController), tutorial(o.tutorial) {}
+    : Behaviour<GameplayController>(o), BoardHost(), GameplaySceneRefs(o) {}
 
 void GameplayController::Awake() {
     Instance = this;
@@ -48,7 +43,7 @@ void GameplayController::Awake() {
 void GameplayController::Start() {
     PlayServices::Call(PlayServices::PreloadInterstitial);
     isSuperAim = isAntiBadboon = isAntiDeath = isAntiLaternDrain = false;
-    if (TextMesh* remain = txtRemain.get()) remain->sortingOrder = 1;
+    HudWidgets::SetSortingOrder(txtRemain.get(), 1);
 }
 
 void GameplayController::OnDestroy() {
@@ -82,8 +77,7 @@ void GameplayController::StartGame() {
     ApplyScreenFit();
     if (GlobalData::gameMode == GlobalData::GameMode::PUZZLE_MODE) LoadPuzzleLevel();
     strTmp = std::to_string(GlobalData::GetCurrentLevel());
-    for (const auto& label : txtLevelLabels)
-        if (label) label->text = strTmp;
+    for (const auto& label : txtLevelLabels) HudWidgets::SetText(label.get(), strTmp);
     UpdateHUD();
     gameStarted = gameEnded = gamePaused = allLoadingDone = false;
     supply.InitPoolingBubble();
@@ -123,7 +117,7 @@ void GameplayController::LoadPuzzleLevel() {
     gm->targetPanda = map->target;
     for (int i = 0; i < 3; ++i) gm->StarTargets[i] = map->targets[static_cast<size_t>(i)];
     PlaceStarFlags();
-    if (TextMesh* target = txtTarget.get()) target->text = std::to_string(gm->result) + "/" + std::to_string(gm->targetPanda);
+    HudWidgets::SetText(txtTarget.get(), std::to_string(gm->result) + "/" + std::to_string(gm->targetPanda));
     if (PlayServices::SetNewUnlockedLevel) PlayServices::SetNewUnlockedLevel(-1, false);
     if (IBottle* b = bottles.get()) b->ShowBottles();
     if (IBoosterManager* b = booster.get()) b->ShowBooster();
@@ -132,8 +126,7 @@ void GameplayController::LoadPuzzleLevel() {
 void GameplayController::PlaceStarFlags() {
     const GameManager* gm = GameManager::currentInstance;
     for (int i = 0; i < 3; ++i) {
-        if (GameObject* flag = StarTargetFlags[i].get())
-            flag->transform().localPosition.x = ScoreRules::StarFlagPosition(gm->StarTargets[i], gm->StarTargets[2]);
+        HudWidgets::SetAnchoredX(StarTargetFlags[i].get(), ScoreRules::StarFlagPosition(gm->StarTargets[i], gm->StarTargets[2]));
     }
 }
 
@@ -203,9 +196,9 @@ void GameplayController::UpdateThrowerMood() {
 
 void GameplayController::UpdateHUD() {
     if (const GameManager* gm = GameManager::currentInstance)
-        if (TextMesh* score = txtScore.get()) score->text = ScoreRules::FormatScore(gm->CurrentScore);
+        HudWidgets::SetText(txtScore.get(), ScoreRules::FormatScore(gm->CurrentScore));
     if (hasQueue && needUpdateRemainBubble) {
-        if (TextMesh* remain = txtRemain.get()) remain->text = std::to_string(supply.RemainingCount());
+        HudWidgets::SetText(txtRemain.get(), std::to_string(supply.RemainingCount()));
         needUpdateRemainBubble = false;
     }
 }

@@ -9,6 +9,7 @@
 #include "gameplay/PlayfieldWalls.h"
 #include "gameplay/EndSequences.h"
 #include "gameplay/ExtraBubbleOffer.h"
+#include "gameplay/GameplaySceneRefs.h"
 #include "gameplay/ShotFlight.h"
 #include "gameplay/ShotInput.h"
 #include "gameplay/SupplyQueue.h"
@@ -27,12 +28,11 @@ class ITutorialController;
 class Kid;
 class MovingQueue;
 class SkeletonAnimation;
-class TextMesh;
 
 /// The controller of one play of a level: starts it, runs the intro and the per-frame loop
 /// (supply, input, aim guide, kill and drop lists, HUD) and ends it through the victory and
 /// defeat sequences. The board and the bubbles reach it as their BoardHost.
-class GameplayController : public Behaviour<GameplayController>, public BoardHost {
+class GameplayController : public Behaviour<GameplayController>, public BoardHost, public GameplaySceneRefs {
 public:
     /// Play phase codes.
     enum PlayState { NORMAL = 0, LOSING = 4, WINNING = 5, USINGBOOSTER = 100, USINGLANTERN = 101, PLAYING = 102 };
@@ -47,29 +47,6 @@ public:
     static inline float& BotLimit = BoardGeometry::BotLimit;
     static inline float& TopLimit = BoardGeometry::TopLimit;
     static constexpr float SHOOT_DELAY_TIME = 0.5f;
-
-    // Tuning and scene settings.
-    float moveTimeARow = 0.15f;
-    float _FlyingSpeedDiv = 4;
-    bool isRated = false;
-
-    // Scene references.
-    ObjectRef BubblePrefab, ModePuzzlePrefab, ModeEndlessPrefab, BoardAttachPoint;
-    ObjectRef LoadedPosition, WaitingPosition, PosWaitingPosition;
-    Ref<Collider2D> touchableArea, swapBubbleArea;
-    Ref<SkeletonAnimation> skeAnim;
-    Ref<ArrowController> _shootArrow;
-    Ref<IBottle> bottles;
-    Ref<IBoosterManager> booster;
-    Ref<IGameSceneController> gameSceneController;
-    Ref<ITutorialController> tutorial;
-    Ref<TextMesh> txtScore, txtRemain, txtTarget, txtWinScore, coinNumber, loseCoinNumber, ComboNumText;
-    std::vector<Ref<TextMesh>> txtLevelLabels;
-    ObjectRef Starbar;
-    ObjectRef StarTargetFlags[3], StarDisplay[3], StarDisplayGame[3];
-    ObjectRef Particle, ReadyGoText, _10moveLeft, FinishGameAnimator, subBubbleTextPrefab, addBubbleTextPrefab;
-    ObjectRef ComboDisplayer, FairyAnimator, CFP, BabySaved;
-    Ref<MovingQueue> MoveControl;
 
     // State of the play.
     int SHOOT_COUNT = 0;

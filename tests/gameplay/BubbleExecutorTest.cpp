@@ -117,7 +117,7 @@ TEST_F(BubbleExecutorTest, PointsMoveTheStarBarSixThousandthsAFrameUpToItsTarget
     EXPECT_FALSE(c->isRunningStarBar);
     EXPECT_NEAR(c->starBarFill, 0.006f * static_cast<float>(frames), 0.007f);
     EXPECT_EQ(manager->CurrentScore, 2000);
-    EXPECT_EQ(c->txtScore->text, "2,000");
+    EXPECT_EQ(TextOf(c->txtScore), "2,000");
 }
 
 TEST_F(BubbleExecutorTest, ComboPopupNeverShowsInPuzzleMode) {

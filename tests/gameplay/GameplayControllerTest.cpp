@@ -5,9 +5,9 @@ namespace {
 using GameplayControllerTest = PlayFixture;
 
 TEST_F(GameplayControllerTest, NothingHappensBeforeStartGame) {
-    c->txtScore->text = "untouched";
+    HudWidgets::SetText(c->txtScore.get(), "untouched");
     engine.RunFrames(5);
-    EXPECT_EQ(c->txtScore->text, "untouched");
+    EXPECT_EQ(TextOf(c->txtScore), "untouched");
     EXPECT_EQ(c->board(), nullptr);
     EXPECT_EQ(GameplayController::Instance, c);
     EXPECT_EQ(BoardHost::Current(), c);
@@ -22,14 +22,14 @@ TEST_F(GameplayControllerTest, StartGameFitsTheScreenBuildsTheBoardAndTheSupply)
     ASSERT_NE(c->board(), nullptr);
     EXPECT_EQ(c->BUBBLE_SHOOT, 12);
     EXPECT_EQ(manager->StarTargets[2], 4000);
-    EXPECT_EQ(c->txtTarget->text, "0/0");
+    EXPECT_EQ(TextOf(c->txtTarget), "0/0");
     const float flags[] = {-25, 0, 50};
     for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(c->StarTargetFlags[i]->transform().localPosition.x, flags[i]);
     ASSERT_TRUE(c->_waitingBubble);
     EXPECT_EQ(c->_waitingBubble->ID, 0);  // the forced first colour
     EXPECT_EQ(QueueSize(), 11);
     engine.Frame();  // the loop refreshes the HUD
-    EXPECT_EQ(c->txtRemain->text, "12");
+    EXPECT_EQ(TextOf(c->txtRemain), "12");
 }
 
 TEST_F(GameplayControllerTest, IntroPansTheCameraDownAndThenPlayBegins) {
@@ -65,7 +65,7 @@ TEST_F(GameplayControllerTest, RemainingLabelCountsTheQueueAndTheSlots) {
     KeepQueue(0);
     c->needUpdateRemainBubble = true;
     engine.Frame();
-    EXPECT_EQ(c->txtRemain->text, "2");
+    EXPECT_EQ(TextOf(c->txtRemain), "2");
 }
 
 TEST_F(GameplayControllerTest, ThrowerTurnsWorriedWhenTheQueueDropsToEight) {
@@ -93,6 +93,35 @@ TEST_F(GameplayControllerTest, PowerUpsDressTheLoadedBubbleOrUpgradeTheArrow) {
     EXPECT_NE(c->_waitingBubble->dataValue, 26);
     c->PowerUp(1);
     EXPECT_EQ(c->_waitingBubble->dataValue, 26);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameplayControllerCopy, CopyTakesTheSceneSettingsNotThePlay) {
+    Engine engine;
+    GameObject* slot = GameObject::Create("LoadedPosition");
+    GameObject* templ = GameObject::CreateTemplate("GameSceneController");
+    auto* original = templ->AddComponent<GameplayController>();
+    original->LoadedPosition = slot;
+    original->_FlyingSpeedDiv = 5;
+    original->SHOOT_COUNT = 4;
+    original->KillList.emplace_back(nullptr);
+    auto* copy = GameObject::Instantiate(templ)->GetComponent<GameplayController>();
+    EXPECT_EQ(copy->LoadedPosition.get(), slot);
+    EXPECT_EQ(copy->_FlyingSpeedDiv, 5);
+    EXPECT_EQ(copy->SHOOT_COUNT, 0);
+    EXPECT_TRUE(copy->KillList.empty());
+    EXPECT_EQ(GameplayController::Instance, copy);
+    EXPECT_EQ(BoardHost::Current(), copy);
+    copy->Add10ExtraShoot(0);  // the copy's parts work on the copy's own state
+    EXPECT_TRUE(copy->needUpdateRemainBubble);
+    EXPECT_FALSE(original->needUpdateRemainBubble);
+    GameObject::Destroy(copy->gameObject());
+    engine.Frame();
+    EXPECT_EQ(GameplayController::Instance, nullptr);
+    EXPECT_EQ(BoardHost::Current(), nullptr);
 }
 
 }  // namespace

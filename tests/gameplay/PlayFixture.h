@@ -9,6 +9,7 @@
 #include "gameplay/ArrowController.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameplayController.h"
+#include "gameplay/HudWidgets.h"
 #include "gameplay/MovingQueue.h"
 #include "gameplay/PlayServices.h"
 #include "gameplay/ProgressStore.h"
@@ -59,6 +60,9 @@ protected:
         BuildController();
     }
     void TearDown() override {
+        // a play of a well-formed level logs no error (missing art, clips or templates)
+        for (const auto& line : Log::Lines())
+            EXPECT_NE(line.level, Log::Level::Error) << line.text;
         BoardHost::ResetStatics();
         BoardGeometry::Reset();
         PlayServices::Reset();
@@ -74,6 +78,13 @@ protected:
         obj->transform().SetPosition(p);
         return obj;
     }
+
+    GameObject* Label(const char* name, Vector3 p) {
+        GameObject* obj = At(name, p);
+        obj->AddComponent<TextMesh>();
+        return obj;
+    }
+    static std::string TextOf(const ObjectRef& label) { return HudWidgets::GetText(label.get()); }
 
     void BuildController() {
         GameObject* obj = GameObject::Create("GameSceneController");
@@ -92,9 +103,9 @@ protected:
         GameObject* boardTemplate = GameObject::CreateTemplate("PuzzleBoard");
         boardTemplate->AddComponent<BubbleBoard>();
         c->ModePuzzlePrefab = boardTemplate;
-        c->txtScore = At("txtScore", {})->AddComponent<TextMesh>();
-        c->txtRemain = At("txtRemain", {2, -4, 0})->AddComponent<TextMesh>();
-        c->txtTarget = At("txtTarget", {})->AddComponent<TextMesh>();
+        c->txtScore = Label("txtScore", {});
+        c->txtRemain = Label("txtRemain", {2, -4, 0});
+        c->txtTarget = Label("txtTarget", {});
         for (int i = 0; i < 3; ++i) c->StarTargetFlags[i] = At("flag", {0, 7, 0});
     }
 

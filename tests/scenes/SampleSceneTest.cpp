@@ -81,6 +81,19 @@ TEST_F(SampleSceneTest, ThePulsingBubbleHopsOnceASecond) {
     EXPECT_NE(bubble->transform().position().x, start.x);
 }
 
+TEST_F(SampleSceneTest, TheThrowerSwaysInALoop) {
+    Load();
+    GameObject* thrower = GameObject::Find("Thrower");
+    ASSERT_NE(thrower, nullptr);
+    Transform* head = thrower->transform().Find("root/body/head");
+    ASSERT_NE(head, nullptr);
+    engine.RunFrames(30);
+    const float firstCycle = head->localRotation;
+    engine.RunFrames(120);  // one whole two-second cycle later
+    EXPECT_GT(firstCycle, 1);
+    EXPECT_NEAR(head->localRotation, firstCycle, 0.01f);
+}
+
 TEST_F(SampleSceneTest, TheOverlayIsAddedOnEveryLoad) {
     int overlays = 0;
     Load([&overlays] {

@@ -24,11 +24,11 @@ RunReport AppLoop::Run() {
 void AppLoop::RunHeadless() {
     while (!Finished()) {
         PumpEvents();
+        if (m_closed) break;
         RunLogicFrame();
         if (m_options.renderAll || CaptureNow()) Draw(CaptureNow());
     }
-    // With --frames 0 the scene is captured as it was built.
-    if (m_report.frames == 0 && m_report.screenshotWanted) Draw(true);
+    CaptureUnplayedScene();
 }
 
 void AppLoop::RunWindowed() {
@@ -47,6 +47,11 @@ void AppLoop::RunWindowed() {
         if (capture || (ran > 0 && !WindowHidden())) Draw(capture);
         if (!Finished()) WaitForNextFrame();
     }
+    CaptureUnplayedScene();
+}
+
+void AppLoop::CaptureUnplayedScene() {
+    // With --frames 0 the scene is captured as it was built.
     if (m_report.frames == 0 && m_report.screenshotWanted && !m_closed) Draw(true);
 }
 

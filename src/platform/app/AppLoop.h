@@ -38,6 +38,7 @@ private:
     void RunLogicFrame();
     bool Finished() const;
     bool CaptureNow() const;
+    void CaptureUnplayedScene();
     /// Renders, writes the screenshot when asked (before presenting), then presents.
     void Draw(bool capture);
     void PumpEvents();

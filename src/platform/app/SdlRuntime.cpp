@@ -16,6 +16,13 @@ bool EnvSet(const char* name) {
     return value != nullptr && value[0] != '\0';
 }
 
+// libwayland finds a relative socket name only inside XDG_RUNTIME_DIR.
+bool WaylandReachable() {
+    const char* name = std::getenv("WAYLAND_DISPLAY");
+    if (name == nullptr || name[0] == '\0') return false;
+    return name[0] == '/' || EnvSet("XDG_RUNTIME_DIR");
+}
+
 }  // namespace
 
 SdlRuntime::~SdlRuntime() {
@@ -32,9 +39,18 @@ const char* SdlRuntime::NoDisplayMessage() {
 
 bool SdlRuntime::DisplayAvailable() {
 #if defined(__linux__) && !defined(__ANDROID__)
-    return EnvSet("SDL_VIDEODRIVER") || EnvSet("DISPLAY") || EnvSet("WAYLAND_DISPLAY");
+    return EnvSet("SDL_VIDEODRIVER") || EnvSet("DISPLAY") || WaylandReachable();
 #else
     return true;
+#endif
+}
+
+void SdlRuntime::PreferTheSessionsDriver() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    // With only one kind of session in the environment, SDL need not try the other (whose client
+    // library prints its own errors when it finds nothing).
+    if (EnvSet("SDL_VIDEODRIVER") || EnvSet("DISPLAY") == WaylandReachable()) return;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, EnvSet("DISPLAY") ? "x11" : "wayland");
 #endif
 }
 
@@ -52,6 +68,8 @@ bool SdlRuntime::Start(bool headless, std::string& error) {
     } else if (!DisplayAvailable()) {
         error = NoDisplayMessage();
         return false;
+    } else {
+        PreferTheSessionsDriver();
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         error = headless ? std::string("kitrescue: SDL could not start: ") + SDL_GetError() : NoDisplayMessage();

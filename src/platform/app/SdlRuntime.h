@@ -23,6 +23,8 @@ private:
     /// True when a desktop session can be reached (or a driver is named explicitly), checked
     /// before SDL tries, since its fallbacks print their own errors and then draw to nowhere.
     static bool DisplayAvailable();
+    /// Names the video driver of the one desktop session the environment points at, if only one.
+    static void PreferTheSessionsDriver();
     /// True when SDL fell back to a driver that shows nothing although a window was wanted.
     static bool InvisibleDriverChosen();
 };

@@ -98,6 +98,17 @@ TEST_F(AppLoopTest, AResizedWindowResizesTheScreen) {
     EXPECT_EQ(seenHeight, 260);
 }
 
+TEST_F(AppLoopTest, AHiddenWindowPlaysOnWithoutDrawing) {
+    AppOptions options;
+    options.frames = 12;
+    const RunReport report = Run(false, options, [&](long long frame) {
+        if (frame == 3) SDL_HideWindow(m_window);
+    });
+    EXPECT_EQ(report.frames, 12);
+    EXPECT_GE(report.framesRendered, 1);
+    EXPECT_LE(report.framesRendered, 2);
+}
+
 TEST_F(AppLoopTest, QuitRequestedByTheGameEndsTheRunAfterThatFrame) {
     const RunReport report = Run(true, {}, [](long long frame) {
         if (frame == 4) Application::Quit();
