@@ -1,0 +1,134 @@
+#include "scenes/game/GameSceneLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Screen {
+    const char* name;
+    int width, height;
+};
+
+// Portrait phones from 9:16 to 9:21, a high-resolution phone and a 3:4 tablet.
+const Screen kScreens[] = {{"9:16", 540, 960},   {"9:19.5", 540, 1170}, {"9:21", 540, 1260},
+                           {"9:16 HD", 1080, 1920}, {"3:4", 600, 800},     {"3:4 HD", 1536, 2048}};
+
+using Named = std::pair<std::string, Rect>;
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    constexpr float e = 1e-3f;
+    return inner.x >= outer.x - e && inner.y >= outer.y - e && inner.xMax() <= outer.xMax() + e &&
+           inner.yMax() <= outer.yMax() + e;
+}
+bool Overlap(const Rect& a, const Rect& b) { return Rect::Intersect(a, b).width > 0; }
+
+void ExpectDisjoint(const Screen& s, const std::vector<Named>& areas) {
+    for (size_t i = 0; i < areas.size(); ++i)
+        for (size_t j = i + 1; j < areas.size(); ++j)
+            EXPECT_FALSE(Overlap(areas[i].second, areas[j].second))
+                << s.name << ": " << areas[i].first << " overlaps " << areas[j].first;
+}
+
+std::vector<Named> ScreenParts(const GameSceneLayout& l) {
+    std::vector<Named> parts = {{"hud", l.hud},       {"field", l.field},           {"thrower", l.thrower},
+                                {"launcher", l.launcher}, {"booster bar", l.boosterBar}};
+    for (size_t i = 0; i < l.lanterns.size(); ++i) parts.push_back({"lantern " + std::to_string(i), l.lanterns[i]});
+    return parts;
+}
+
+std::vector<Named> HudParts(const GameSceneLayout& l) {
+    std::vector<Named> parts = {{"level", l.levelPlate}, {"score", l.scorePlate},  {"supply", l.supplyPlate},
+                                {"pause", l.pauseButton}, {"star bar", l.starBar}, {"kit counter", l.kitCounter}};
+    return parts;
+}
+
+TEST(GameSceneLayoutTest, NothingOverlapsAndEverythingIsOnScreen) {
+    for (const Screen& s : kScreens) {
+        const GameSceneLayout l = GameSceneLayout::For(s.width, s.height);
+        const Rect canvas{0, 0, l.canvas.x, l.canvas.y};
+        ExpectDisjoint(s, ScreenParts(l));
+        ExpectDisjoint(s, HudParts(l));
+        EXPECT_FALSE(Overlap(l.aimArea, l.swapArea)) << s.name;
+        for (const auto& [name, rect] : ScreenParts(l)) EXPECT_TRUE(Inside(rect, canvas)) << s.name << ": " << name;
+        for (const auto& [name, rect] : HudParts(l)) EXPECT_TRUE(Inside(rect, l.hud)) << s.name << ": " << name;
+        for (const Rect& flag : l.starFlags) {
+            EXPECT_TRUE(Inside(flag, l.hud)) << s.name;
+            for (const Rect& plate : {l.levelPlate, l.scorePlate, l.kitCounter})
+                EXPECT_FALSE(Overlap(flag, plate)) << s.name << ": a star flag covers a plate";
+        }
+    }
+}
+
+TEST(GameSceneLayoutTest, CanvasKeepsItsWidthOnPhonesAndItsHeightOnTablets) {
+    for (const Screen& s : kScreens) {
+        const GameSceneLayout l = GameSceneLayout::For(s.width, s.height);
+        const bool tablet = s.width * 5 > s.height * 3;
+        EXPECT_FLOAT_EQ(tablet ? l.canvas.y : l.canvas.x, tablet ? 800.0f : 480.0f) << s.name;
+        EXPECT_NEAR(l.canvas.x / l.canvas.y, static_cast<float>(s.width) / static_cast<float>(s.height), 1e-4f);
+        EXPECT_NEAR(l.pixelsToWorld * l.canvas.y, 10, 1e-4f) << s.name;
+    }
+}
+
+TEST(GameSceneLayoutTest, TwelveColumnsFitBetweenTheScreenEdges) {
+    for (const Screen& s : kScreens) {
+        const GameSceneLayout l = GameSceneLayout::For(s.width, s.height);
+        const float r = l.fit.BUBBLE_RADIUS, half = l.fit.halfWidth;
+        constexpr float e = 1e-4f;
+        for (const bool shifted : {false, true}) {
+            const int last = shifted ? 10 : 11;
+            EXPECT_GE(l.ColumnX(0, shifted) - r / 2, -half - e) << s.name;
+            EXPECT_LE(l.ColumnX(last, shifted) + r / 2, half + e) << s.name;
+            // The walls stand inside the outer bubbles, so a shot along a wall meets them.
+            EXPECT_LT(l.fit.LeftWall, l.ColumnX(0, shifted)) << s.name;
+            EXPECT_GT(l.fit.RightWall, l.ColumnX(last, shifted)) << s.name;
+        }
+        EXPECT_NEAR(l.ColumnX(11, false) - l.ColumnX(0, false), 11 * r, 1e-4f) << s.name;
+    }
+}
+
+TEST(GameSceneLayoutTest, BoardBandLiesInTheFieldWithRoomToAim) {
+    for (const Screen& s : kScreens) {
+        const GameSceneLayout l = GameSceneLayout::For(s.width, s.height);
+        const Rect field = l.ToWorld(l.field);
+        const float r = l.fit.BUBBLE_RADIUS;
+        EXPECT_LE(l.TopLimit + r / 2, l.ToWorld(l.hud).y + 1e-4f) << s.name << ": the top row hides under the HUD";
+        EXPECT_LT(l.BotLimit, l.TopLimit) << s.name;
+        EXPECT_GE(l.BotLimit, field.y) << s.name;
+        EXPECT_FLOAT_EQ(l.BotWall, field.y) << s.name;
+        EXPECT_GE(l.TopLimit - l.BotLimit, 5 * r) << s.name << ": room for five rows at least";
+        EXPECT_GE(l.BotLimit - l.ToWorld(l.loadedSlot).y, 5 * r) << s.name << ": room to aim";
+    }
+}
+
+TEST(GameSceneLayoutTest, SlotsSitOnTheLauncherInsideTheSwapArea) {
+    for (const Screen& s : kScreens) {
+        const GameSceneLayout l = GameSceneLayout::For(s.width, s.height);
+        for (const Vector2 slot : {l.loadedSlot, l.waitingSlot, l.postWaitingSlot}) {
+            EXPECT_TRUE(l.launcher.Contains(slot)) << s.name;
+            EXPECT_FALSE(l.aimArea.Contains(slot)) << s.name;
+        }
+        EXPECT_TRUE(l.swapArea.Contains(l.loadedSlot)) << s.name;
+        EXPECT_TRUE(l.swapArea.Contains(l.waitingSlot)) << s.name;
+        EXPECT_LT(l.thrower.xMax(), l.loadedSlot.x) << s.name << ": the thrower stands left of the launcher";
+    }
+}
+
+TEST(GameSceneLayoutTest, FlagOffsetsSpanTheStarBarFill) {
+    const GameSceneLayout l = GameSceneLayout::For(540, 960);
+    EXPECT_FLOAT_EQ(l.FlagX(-50), l.starFill.x);
+    EXPECT_FLOAT_EQ(l.FlagX(0), l.starFill.center().x);
+    EXPECT_FLOAT_EQ(l.FlagX(50), l.starFill.xMax());
+    EXPECT_FLOAT_EQ(l.FlagX(-25), l.starFill.x + l.starFill.width / 4);
+}
+
+TEST(GameSceneLayoutTest, ZeroSizedScreenGivesAFiniteLayout) {
+    const GameSceneLayout l = GameSceneLayout::For(0, 0);
+    EXPECT_GT(l.pixelsToWorld, 0);
+    EXPECT_LT(l.BotLimit, l.TopLimit);
+}
+
+}  // namespace
