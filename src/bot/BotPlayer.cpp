@@ -1,0 +1,151 @@
+#include "bot/BotPlayer.h"
+
+#include <cmath>
+
+#include "board/Bubble.h"
+#include "board/BubbleBoard.h"
+#include "gameplay/GameplayController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Mathf.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Camera.h"
+
+namespace {
+// The aim line is probed this far out from the launcher, and this finely.
+constexpr float kProbeReach = 12;
+constexpr float kProbeStep = 0.1f;
+// A throw not seen by the play within this many frames was lost; look again.
+constexpr int kThrowPatience = 45;
+
+Vector2 ToScreen(Vector3 world) {
+    const Camera* cam = Camera::main();
+    return cam ? cam->WorldToScreenPoint(world).xy() : world.xy();
+}
+
+BubbleBoard* PuzzleBoard(const GameplayController& c) { return dynamic_cast<BubbleBoard*>(c.board()); }
+}  // namespace
+
+GameplayController* BotPlayer::Play() const { return controller.get(); }
+
+bool BotPlayer::ReadyToShoot() const {
+    const GameplayController* c = Play();
+    if (!c || !c->gameStarted || c->gameEnded || c->gamePaused) return false;
+    const BubbleBoard* board = PuzzleBoard(*c);
+    const Bubble* loaded = c->_loadedBubble.get();
+    return board && loaded && !loaded->isMoving && !c->isShooting && !c->isThrowing && !c->bubbleSwapping &&
+           c->shootDelay <= 0 && c->_flyingBubbles.empty() && !const_cast<BubbleBoard*>(board)->IsMoving() &&
+           c->touchableArea && c->touchableArea->enabled();
+}
+
+bool BotPlayer::AimPoint(float angle, Vector3& point) const {
+    const GameplayController* c = Play();
+    if (!c || !c->touchableArea) return false;
+    const Vector3 from = c->LoadedSlotPosition();
+    const float rad = angle * Mathf::Deg2Rad;
+    for (float d = kProbeReach; d > kProbeStep; d -= kProbeStep) {
+        const Vector3 p{from.x + d * std::cos(rad), from.y + d * std::sin(rad), from.z};
+        if (Physics2D::OverlapPoint(p.xy()) == c->touchableArea.get()) {
+            point = p;
+            return true;
+        }
+    }
+    return false;
+}
+
+void BotPlayer::AimRange(float& lo, float& hi) const {
+    lo = 90;
+    hi = 90;
+    Vector3 unused;
+    for (float a = 90; a > 0 && AimPoint(a, unused); a -= 0.5f) lo = a;
+    for (float a = 90; a < 180 && AimPoint(a, unused); a += 0.5f) hi = a;
+}
+
+ShotPlanner::Request BotPlayer::Observe() const {
+    const GameplayController& c = *Play();
+    ShotPlanner::Request r;
+    r.board = BoardSnapshot::Capture(*PuzzleBoard(c));
+    const Bubble* loaded = c._loadedBubble.get();
+    r.loadedId = loaded->ID;
+    r.loadedEffect = loaded->effectID;
+    if (const Bubble* waiting = c._waitingBubble.get()) {
+        r.waitingId = waiting->ID;
+        r.waitingEffect = waiting->effectID;
+    }
+    r.from = loaded->transform()->position();
+    r.speedDiv = c._FlyingSpeedDiv;
+    r.kitsLeft = c.TargetKits() - c.RescuedKits();
+    AimRange(r.minAngle, r.maxAngle);
+    return r;
+}
+
+void BotPlayer::Decide() {
+    GameplayController* c = Play();
+    if (!m_planner) {
+        BubbleBoard* board = PuzzleBoard(*c);
+        m_planner = std::make_shared<ShotPlanner>(board->BubblePrefab.get(), settings, seed);
+    }
+    const ShotPlanner::Request request = Observe();
+    if (request.maxAngle <= request.minAngle) return;
+    m_choice = m_planner->Plan(request);
+    if (!m_choice.valid) return;
+    if (m_choice.swap && c->swapBubbleArea) {
+        const Vector3 tap = c->swapBubbleArea->transform()->position();
+        Input::InjectPress(ToScreen(tap));
+        m_aim = tap;
+        m_phase = Phase::SWAP_RELEASE;
+        return;
+    }
+    StartAim();
+}
+
+void BotPlayer::StartAim() {
+    if (!AimPoint(m_choice.angle, m_aim)) {
+        m_phase = Phase::WATCH;
+        return;
+    }
+    // Press part-way along the line, then drag out to the release point as a finger would.
+    const Vector3 from = Play()->LoadedSlotPosition();
+    const Vector3 press = from + (m_aim - from) * 0.6f;
+    Input::InjectPress(ToScreen(press));
+    m_phase = Phase::AIM_DRAG;
+}
+
+void BotPlayer::Step() {
+    const GameplayController* c = Play();
+    switch (m_phase) {
+    case Phase::WATCH: break;
+    case Phase::SWAP_RELEASE:
+        Input::InjectRelease(ToScreen(m_aim));
+        m_phase = Phase::SWAP_WAIT;
+        m_waited = 0;
+        break;
+    case Phase::SWAP_WAIT:
+        if (++m_waited > 2 && ReadyToShoot()) StartAim();
+        break;
+    case Phase::AIM_DRAG:
+        Input::InjectMove(ToScreen(m_aim));
+        m_phase = Phase::AIM_RELEASE;
+        break;
+    case Phase::AIM_RELEASE:
+        Input::InjectRelease(ToScreen(m_aim));
+        ++shotsFired;
+        m_phase = Phase::THROWN;
+        m_waited = 0;
+        break;
+    case Phase::THROWN:
+        if (c->isThrowing || c->isShooting || ++m_waited > kThrowPatience) m_phase = Phase::WATCH;
+        break;
+    }
+}
+
+void BotPlayer::Update() {
+    if (!Play()) return;
+    if (m_phase != Phase::WATCH) {
+        Step();
+        return;
+    }
+    if (ReadyToShoot()) Decide();
+}
