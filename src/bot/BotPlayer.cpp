@@ -129,20 +129,41 @@ void BotPlayer::Step() {
         Input::InjectMove(ToScreen(m_aim));
         m_phase = Phase::AIM_RELEASE;
         break;
-    case Phase::AIM_RELEASE:
-        Input::InjectRelease(ToScreen(m_aim));
-        ++shotsFired;
-        m_phase = Phase::THROWN;
-        m_waited = 0;
-        break;
+    case Phase::AIM_RELEASE: Release(); break;
     case Phase::THROWN:
         if (c->isThrowing || c->isShooting || ++m_waited > kThrowPatience) m_phase = Phase::WATCH;
         break;
     }
 }
 
+void BotPlayer::Release() {
+    GameplayController* c = Play();
+    Input::InjectRelease(ToScreen(m_aim));
+    ++shotsFired;
+    m_phase = Phase::THROWN;
+    m_waited = 0;
+    m_thrown = c->_loadedBubble;
+    const ShotPlanner::Request request = Observe();
+    const Vector3 slot = c->LoadedSlotPosition();
+    const float angle = std::atan2(m_aim.y - slot.y, m_aim.x - slot.x) * Mathf::Rad2Deg;
+    m_foreseen = m_planner->Predict(request, request.loadedId, request.loadedEffect, angle);
+}
+
+void BotPlayer::CheckLanding() {
+    const Bubble* shot = m_thrown.get();
+    if (!shot || shot->isMoving || shot->_positionX < 0) return;
+    if (m_foreseen.onBoard && (shot->_positionX != m_foreseen.x || shot->_positionY != m_foreseen.y)) {
+        ++mispredictions;
+        Log::Info("BotPlayer: the shot took (" + std::to_string(shot->_positionX) + ", " +
+                  std::to_string(shot->_positionY) + "), foreseen (" + std::to_string(m_foreseen.x) + ", " +
+                  std::to_string(m_foreseen.y) + ")");
+    }
+    m_thrown = nullptr;
+}
+
 void BotPlayer::Update() {
     if (!Play()) return;
+    CheckLanding();
     if (m_phase != Phase::WATCH) {
         Step();
         return;

@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
+class Bubble;
 class GameplayController;
 
 /// A player made of code: watches the play as a player sees it (the board, the loaded and the
@@ -21,6 +22,8 @@ public:
 
     /// Throws released so far.
     int shotsFired = 0;
+    /// Throws that took another cell than the one foreseen for their exact aim.
+    int mispredictions = 0;
 
     void Update() override;
 
@@ -35,6 +38,8 @@ private:
     ShotPlanner::Choice m_choice;
     Vector3 m_aim;
     int m_waited = 0;
+    Ref<Bubble> m_thrown;
+    ShotOutcome m_foreseen;
 
     GameplayController* Play() const;
     bool ReadyToShoot() const;
@@ -43,4 +48,6 @@ private:
     void Decide();
     void StartAim();
     void Step();
+    void Release();
+    void CheckLanding();
 };

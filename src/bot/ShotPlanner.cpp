@@ -58,6 +58,11 @@ std::vector<ShotPlanner::Option> ShotPlanner::Sweep(const BoardSnapshot& board, 
     return options;
 }
 
+ShotOutcome ShotPlanner::Predict(const Request& request, int id, int effect, float angle) {
+    m_sandbox.Load(request.board);
+    return m_sandbox.Fly(id, effect, request.from, angle, request.speedDiv);
+}
+
 std::vector<ShotPlanner::Option> ShotPlanner::Candidates(const Request& request) {
     std::vector<Option> options =
         Sweep(request.board, request.loadedId, request.loadedEffect, request, m_settings.sweepStep, false);

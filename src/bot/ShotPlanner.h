@@ -40,6 +40,8 @@ public:
     ShotPlanner(GameObject* bubbleTemplate, BotSettings settings, uint64_t seed);
 
     Choice Plan(const Request& request);
+    /// The cell one shot at that angle would take (flight only, the board untouched).
+    ShotOutcome Predict(const Request& request, int id, int effect, float angle);
     /// Every distinct landing of one bubble on the board, best first.
     std::vector<Option> Sweep(const BoardSnapshot& board, int id, int effect, const Request& request, float step,
                               bool swap);

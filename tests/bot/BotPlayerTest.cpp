@@ -9,7 +9,10 @@ class BotPlayerTest : public PlayFixture {
 protected:
     /// Plays the fixture level with the bot until the play ends; false when it never does.
     bool PlayFixtureLevel(const char* file, const char* strength) {
-        source.Add(MapData::ResourceName(1), FixtureSource::Fixture(file));
+        return PlayLevelText(FixtureSource::Fixture(file), strength);
+    }
+    bool PlayLevelText(const std::string& text, const char* strength) {
+        source.Add(MapData::ResourceName(1), text);
         MapData level;
         if (!level.LoadData(1)) return false;
         GlobalData::PreloadedMapData[1] = level;
@@ -39,6 +42,13 @@ TEST_P(BotStrengthTest, LosesALevelThatCannotBeWon) {
     EXPECT_NE(c->State(), GameplayController::WINNING);
     EXPECT_LT(manager->result, manager->targetPanda);
     EXPECT_EQ(bot->shotsFired, 1);
+}
+
+TEST_P(BotStrengthTest, EveryShotTakesTheCellForeseenForItsAim) {
+    ASSERT_TRUE(PlayLevelText(FixtureSource::Asset("levels/json/Level_1_6"), GetParam()));
+    EXPECT_GE(bot->shotsFired, 3);
+    EXPECT_EQ(bot->mispredictions, 0);
+    std::printf("DBG shots %d won %d\n", bot->shotsFired, c->State() == GameplayController::WINNING);
 }
 
 INSTANTIATE_TEST_SUITE_P(Strengths, BotStrengthTest, ::testing::Values("expert", "casual"));
