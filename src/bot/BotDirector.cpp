@@ -55,8 +55,10 @@ void BotDirector::Finish(bool won) {
         m_result.stars = won ? LevelProgress::StarsForScore(gm->CurrentScore, gm->StarTargets) : 0;
     }
     if (const BotPlayer* p = m_player.get()) m_result.shots = p->shotsFired;
-    std::printf("%s\n", m_result.Line().c_str());
-    std::fflush(stdout);
+    if (printResult) {
+        std::printf("%s\n", m_result.Line().c_str());
+        std::fflush(stdout);
+    }
     if (quitWhenDone) Application::Quit();
 }
 

@@ -19,6 +19,8 @@ public:
     int level = 1;
     uint64_t seed = 1;
     bool quitWhenDone = false;
+    /// Prints the result line to stdout when the play ends.
+    bool printResult = true;
     /// Frames a play may take before it counts as lost (a stuck play must not run forever).
     long long frameLimit = 60LL * 60 * 30;
     /// Most frames the victory sequence gets to count its bonus.

@@ -48,7 +48,6 @@ TEST_P(BotStrengthTest, EveryShotTakesTheCellForeseenForItsAim) {
     ASSERT_TRUE(PlayLevelText(FixtureSource::Asset("levels/json/Level_1_6"), GetParam()));
     EXPECT_GE(bot->shotsFired, 3);
     EXPECT_EQ(bot->mispredictions, 0);
-    std::printf("DBG shots %d won %d\n", bot->shotsFired, c->State() == GameplayController::WINNING);
 }
 
 INSTANTIATE_TEST_SUITE_P(Strengths, BotStrengthTest, ::testing::Values("expert", "casual"));

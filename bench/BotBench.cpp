@@ -1,0 +1,49 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "bot/BotDirector.h"
+#include "bot/BotStage.h"
+#include "gameplay/PlayServices.h"
+#include "level/GlobalData.h"
+#include "platform/app/Application.h"
+#include "platform/app/Engine.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+/// One whole level played by the bot headless; counts the logic frames it took.
+long long PlayLevel(int level, const char* strength, uint64_t seed) {
+    Application::Reset();
+    GlobalData::Reset();
+    PlayServices::Reset();
+    Engine engine(seed);
+    BotDirector* director = BotDirector::Install(strength, level, seed, true);
+    director->printResult = false;
+    if (!BotStage::Build(level)) return 0;
+    while (!Application::quitRequested()) engine.Frame();
+    return director->result().frames;
+}
+
+void BotPlay(benchmark::State& state, const char* strength) {
+    Log::SetEcho(false);
+    Audio::UseNullBackend();
+    // Victories store progress: keep them out of any real data folder.
+    static char dir[] = "/tmp/botbench-XXXXXX";
+    if (dir[sizeof dir - 2] == 'X' && mkdtemp(dir)) setenv("BUBBLE_DATA_DIR", dir, 1);
+    const int level = static_cast<int>(state.range(0));
+    long long frames = 0;
+    uint64_t seed = 1;
+    for (auto _ : state) frames += PlayLevel(level, strength, seed++);
+    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["levels/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_BotExpert(benchmark::State& state) { BotPlay(state, "expert"); }
+void BM_BotCasual(benchmark::State& state) { BotPlay(state, "casual"); }
+
+}  // namespace
+
+BENCHMARK(BM_BotExpert)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BotCasual)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(3);
