@@ -24,15 +24,10 @@ constexpr Vector3 kLoaded{0, -3.8f, 0};
 constexpr Vector3 kWaiting{-1.2f, -4.2f, 0};
 constexpr Vector3 kPostWaiting{-2, -4.2f, 0};
 
-GameObject* At(const char* name, Vector3 p) {
+GameObject* At(const char* name, Vector3 p, bool label = false) {
     GameObject* obj = GameObject::Create(name);
     obj->transform().SetPosition(p);
-    return obj;
-}
-
-GameObject* Label(const char* name, Vector3 p) {
-    GameObject* obj = At(name, p);
-    obj->AddComponent<TextMesh>();
+    if (label) obj->AddComponent<TextMesh>();
     return obj;
 }
 
@@ -57,9 +52,9 @@ GameplayController* BuildController() {
     GameObject* boardTemplate = GameObject::CreateTemplate("PuzzleBoard");
     boardTemplate->AddComponent<BubbleBoard>();
     c->ModePuzzlePrefab = boardTemplate;
-    c->txtScore = Label("txtScore", {});
-    c->txtRemain = Label("txtRemain", {2, -4, 0});
-    c->txtTarget = Label("txtTarget", {});
+    c->txtScore = At("txtScore", {}, true);
+    c->txtRemain = At("txtRemain", {2, -4, 0}, true);
+    c->txtTarget = At("txtTarget", {}, true);
     for (ObjectRef& flag : c->StarTargetFlags) flag = At("flag", {0, 7, 0});
     return c;
 }

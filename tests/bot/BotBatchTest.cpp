@@ -7,16 +7,7 @@
 namespace {
 
 TEST(BotResultTest, LineReadsBackAndOtherLinesDoNot) {
-    BotResult r;
-    r.level = 7;
-    r.seed = 12345678901ULL;
-    r.won = true;
-    r.score = 4200;
-    r.stars = 2;
-    r.shots = 11;
-    r.supplyLeft = 9;
-    r.frames = 2400;
-    r.wallSeconds = 0.25;
+    const BotResult r{7, 12345678901ULL, true, 4200, 2, 11, 9, 2400, 0.25};
     const auto back = BotResult::Parse(r.Line());
     ASSERT_TRUE(back);
     EXPECT_EQ(back->Line(), r.Line());
