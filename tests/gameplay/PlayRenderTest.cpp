@@ -44,6 +44,7 @@ TEST_F(PlayRenderTest, AimingTowardTheWallIsDrawnWithoutPlaceholders) {
     ASSERT_TRUE(render->LoadAtlas());
     GlobalData::SetCurrentLevel(12);
     GlobalData::PreloadedMapData[12] = SmallLevel(12);
+    GlobalData::PreloadedMapData[12].target = 1;  // a kit to save keeps the level going
     GameObject* thrower = At("thrower", {0.9f, -4.1f, 0});
     c->skeAnim = thrower->AddComponent<SkeletonAnimation>("thrower");
     c->_shootArrow = MakeArrow();
@@ -58,6 +59,17 @@ TEST_F(PlayRenderTest, AimingTowardTheWallIsDrawnWithoutPlaceholders) {
     if (const char* out = std::getenv("KR_TEST_PNG_DIR")) render->SaveScreenshot(std::string(out) + "/play_aiming.png");
     EXPECT_EQ(render->placeholdersDrawn(), 0);
     EXPECT_GT(render->graphicsDrawn(), 18 + 2 + 10);
+
+    // The throw: off the right wall and into the board, then the next bubble is loaded.
+    const size_t before = c->board()->GetBubbleList()->size();
+    Input::InjectRelease(Screen({1.6f, -2.2f, 0}));
+    engine.RunFrames(13);  // the throw leaves 0.2 s after the release
+    ASSERT_TRUE(c->isShooting);
+    ASSERT_TRUE(engine.RunUntil([this] { return !c->isShooting && c->_loadedBubble && !c->_loadedBubble->isMoving; }, 600));
+    EXPECT_EQ(c->board()->GetBubbleList()->size(), before + 1);
+    render->Render();
+    if (const char* out = std::getenv("KR_TEST_PNG_DIR")) render->SaveScreenshot(std::string(out) + "/play_landed.png");
+    EXPECT_EQ(render->placeholdersDrawn(), 0);
 }
 
 }  // namespace

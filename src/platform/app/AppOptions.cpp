@@ -30,7 +30,7 @@ bool ParseSize(const char* text, int& w, int& h) {
 
 const char* AppOptions::Usage() {
     return "usage: kitrescue [--headless] [--frames N] [--screenshot FILE] [--seed N] [--size WxH] "
-           "[--level N] [--bot expert|casual] [--levels A-B] [--runs K] [--jobs J] [--render-all]";
+           "[--level N] [--bot expert|casual] [--levels A-B] [--runs K] [--jobs J] [--render-all] [--scene NAME]";
 }
 
 std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, std::string& error) {
@@ -51,6 +51,7 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, s
         else if (arg == "--size") { if (!needs(value && ParseSize(value, o.width, o.height))) return std::nullopt; ++i; }
         else if (arg == "--level") { if (!needs(value && ParseInt(value, 1, 300, n))) return std::nullopt; o.level = static_cast<int>(n); ++i; }
         else if (arg == "--bot") { if (!needs(value && (std::strcmp(value, "expert") == 0 || std::strcmp(value, "casual") == 0))) return std::nullopt; o.bot = value; ++i; }
+        else if (arg == "--scene") { if (!needs(value != nullptr && value[0] != '\0')) return std::nullopt; o.scene = value; ++i; }
         else if (arg == "--levels") { if (!needs(value != nullptr)) return std::nullopt; o.levels = value; ++i; }
         else if (arg == "--runs") { if (!needs(value && ParseInt(value, 1, 1000000, n))) return std::nullopt; o.runs = static_cast<int>(n); ++i; }
         else if (arg == "--jobs") { if (!needs(value && ParseInt(value, 1, 256, n))) return std::nullopt; o.jobs = static_cast<int>(n); ++i; }

@@ -18,6 +18,7 @@ struct AppOptions {
     int runs = 1;
     int jobs = 1;
     bool renderAll = false;  // headless: render every frame, not only the captured one
+    std::string scene;       // a registered scene to start in instead of build index 0
 
     /// Parses argv; on a bad argument returns nothing and sets error to a one-line message.
     static std::optional<AppOptions> Parse(int argc, const char* const* argv, std::string& error);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstddef>
 
 #include "platform/core/Log.h"
@@ -12,7 +13,10 @@ Uint8 ToByte(float v) { return static_cast<Uint8>(v <= 0 ? 0 : v >= 1 ? 255 : v 
 
 static_assert(sizeof(SDL_Color) == 4, "vertex colours are passed to SDL as they are stored");
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : m_renderer(renderer) {}
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : m_renderer(renderer) {
+    SDL_RendererInfo info;
+    m_snapToPixels = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateSoftware(int width, int height) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
@@ -98,6 +102,14 @@ void SdlRenderBackend::Clear(Color c) {
 void SdlRenderBackend::DrawTriangles(TextureId texture, const Vertex* v, int vertexCount, const int* indices,
                                      int indexCount) {
     if (vertexCount <= 0 || indexCount <= 0) return;
+    if (m_snapToPixels) {
+        m_snapped.assign(v, v + vertexCount);
+        for (Vertex& s : m_snapped) {
+            s.x = std::floor(s.x + 0.5f);
+            s.y = std::floor(s.y + 0.5f);
+        }
+        v = m_snapped.data();
+    }
     SDL_Texture* t = Get(texture);
     constexpr int stride = static_cast<int>(sizeof(Vertex));
     const int rc = SDL_RenderGeometryRaw(m_renderer, t, &v->x, stride, reinterpret_cast<const SDL_Color*>(&v->r),

@@ -23,6 +23,17 @@ void TextLayout::DecodeUtf8(const std::string& text, std::u32string& out) {
     }
 }
 
+void TextLayout::EndLinesAtReturns() {
+    // Texts written with Windows line ends ("\r\n") must not show the return as a glyph box.
+    size_t kept = 0;
+    for (size_t i = 0; i < m_codepoints.size(); ++i) {
+        const char32_t cp = m_codepoints[i];
+        if (cp == U'\r' && i + 1 < m_codepoints.size() && m_codepoints[i + 1] == U'\n') continue;
+        m_codepoints[kept++] = cp == U'\r' ? U'\n' : cp;
+    }
+    m_codepoints.resize(kept);
+}
+
 Vector2 TextLayout::AnchorOrigin(TextAnchor anchor, float width, float height) {
     const int column = static_cast<int>(anchor) % 3, row = static_cast<int>(anchor) / 3;
     return {-width * 0.5f * static_cast<float>(column), height * 0.5f * static_cast<float>(row)};
@@ -36,6 +47,7 @@ bool TextLayout::Update(const std::string& utf8, const Settings& settings, Glyph
     m_settings = settings;
     m_scale = settings.size / metrics->pixelSize;
     DecodeUtf8(utf8, m_codepoints);
+    EndLinesAtReturns();
     BreakLines(glyphs);
     Place(glyphs, *metrics);
     m_valid = true;

@@ -63,6 +63,8 @@ private:
     float m_width = 0, m_height = 0, m_scale = 1;
 
     float Measure(size_t begin, size_t end, GlyphCache& glyphs) const;
+    // "\r\n" and a lone "\r" end a line like "\n".
+    void EndLinesAtReturns();
     void BreakLines(GlyphCache& glyphs);
     void BreakParagraph(size_t begin, size_t end, GlyphCache& glyphs);
     void Place(GlyphCache& glyphs, const FontMetrics& metrics);

@@ -18,6 +18,7 @@ constexpr float kThrowerHeight = 1.5f;
 constexpr Vector2 kLanternSize{72, 100};
 constexpr Vector2 kFlagSize{36, 48};
 constexpr float kStarFillWidth = 206;
+constexpr float kCupInside = 62;  // diameter of a cup's hollow
 
 }  // namespace
 
@@ -40,9 +41,8 @@ void GameSceneLayout::PlaceHud() {
     const float c = Centre(), top = canvas.y;
     hud = {0, top - kHudHeight, canvas.x, kHudHeight};
     const float row1 = top - 30, row2 = top - 84;
-    levelPlate = Around({c - 175, row1}, {110, 40});
-    scorePlate = Around({c - 30, row1}, {170, 40});
-    supplyPlate = Around({c + 120, row1}, {110, 40});
+    levelPlate = Around({c - 165, row1}, {120, 44});
+    scorePlate = Around({c + 10, row1}, {150, 44});
     pauseButton = Around({c + 205, top - 30}, {56, 56});
     starBar = Around({c - 105, row2}, {220, 34});
     starFill = Around(starBar.center(), {kStarFillWidth, 21});
@@ -55,7 +55,11 @@ void GameSceneLayout::PlaceHud() {
 
 void GameSceneLayout::PlaceLauncherBand() {
     const float c = Centre();
-    const float art = kArtPixelsPerUnit / 100 * kLauncherScale;  // canvas px per launcher px
+    // Canvas px per launcher px: tablets fit twelve bigger bubbles across, and the cups grow
+    // with them so the supply still sits inside.
+    const float bubble = fit.BUBBLE_RADIUS / pixelsToWorld;
+    const float art = std::max(kArtPixelsPerUnit / 100 * kLauncherScale, 1.05f * bubble / kCupInside);
+    launcherScale = art * 100 * pixelsToWorld;
     boosterBar = {c - 230, 4, 460, kBoosterBarTop - 4};
     // The launcher's place is that of the 3-slot one (the super swap), whose middle cup is the
     // loaded slot; the 2-slot one fits inside it with the loaded cup at the same point. The
@@ -68,12 +72,15 @@ void GameSceneLayout::PlaceLauncherBand() {
     throwerFeet = {left + throwerHalf, kBoosterBarTop + 6};
     thrower = {left, throwerFeet.y, 2 * throwerHalf, kThrowerHeight * kArtPixelsPerUnit};
     launcher = {left + 2 * throwerHalf + gap, bottom, launcherSize.x, launcherSize.y};
-    loadedSlot = {launcher.center().x, bottom + launcherSize.y * (1 - kLauncherPivotY)};
+    loadedSlot = {launcher.center().x, bottom + launcherSize.y * kLauncherPivotY};
     waitingSlot = {loadedSlot.x + kCupStep * art, loadedSlot.y};
     postWaitingSlot = {loadedSlot.x - kCupStep * art, loadedSlot.y - kSideCupDrop * art};
+    // The counter is drawn in the world under every bubble, so it sits where none rests.
+    supplyCounter = Around({loadedSlot.x + 46 * art, loadedSlot.y - 42 * art}, {36, 36});
     swapArea = Rect::MinMax({loadedSlot.x - 30, loadedSlot.y - 30}, {waitingSlot.x + 30, loadedSlot.y + 34});
     const Vector2 lantern{kLanternSize.x * kLanternScale, kLanternSize.y * kLanternScale};
-    const float columns[2] = {c - 212, c + 212};
+    const float columns[2] = {std::min(c - 212, thrower.x - 8 - lantern.x / 2),
+                              std::max(c + 212, launcher.xMax() + 8 + lantern.x / 2)};
     const float rows[2] = {kBoosterBarTop + 6 + lantern.y / 2, kBoosterBarTop + 10 + lantern.y * 1.5f};
     for (int i = 0; i < 4; ++i)
         lanterns[static_cast<size_t>(i)] = Around({columns[i / 2], rows[i % 2]}, lantern);

@@ -11,7 +11,7 @@
 /// Expand matching: 480 wide on phones, 800 high on tablets; origin bottom-left) and turned into
 /// world units for the camera at rest (centred on the origin, orthographic size 5).
 ///
-/// From top to bottom: the HUD band, the field (board and aiming), the launcher band with the
+/// From top to bottom: the HUD band (level, score, pause, star bar, kit counter), the field (board and aiming), the launcher band with the
 /// thrower, the launcher and the lantern places at its sides, and the booster bar.
 struct GameSceneLayout {
     static constexpr float kOrthographicSize = 5;
@@ -33,14 +33,18 @@ struct GameSceneLayout {
     float pixelsToWorld = 0;
     /// World scale of world art (1 on a 9:16 phone).
     float artScale = 1;
+    /// World scale of the launcher: its usual size, grown where bubbles are bigger than its cups.
+    float launcherScale = kLauncherScale;
     /// Walls and bubble size, as the controller fits them when a game starts.
     ScreenFit fit;
 
     // Canvas pixels.
-    Rect hud, levelPlate, scorePlate, supplyPlate, pauseButton, starBar, starFill, kitCounter;
+    Rect hud, levelPlate, scorePlate, pauseButton, starBar, starFill, kitCounter;
     std::array<Rect, 3> starFlags;
     Rect field, aimArea, swapArea;
     Rect thrower, launcher, boosterBar;
+    /// The remaining-supply counter on the launcher's stand, between and below the cups.
+    Rect supplyCounter;
     std::array<Rect, 4> lanterns;
     Vector2 loadedSlot, waitingSlot, postWaitingSlot, throwerFeet;
 

@@ -58,6 +58,16 @@ TEST_F(UIRenderTest, SlicedPanelKeepsItsBorderThin) {
     EXPECT_TRUE(Near(At(120, 224), kRed)) << At(120, 224);
 }
 
+TEST_F(UIRenderTest, NeighbouringImagesAtFractionalPixelsMeetWithoutASeam) {
+    // 10.6 pixels wide each, the first from pixel 10.6 to 21.2: a renderer that truncates the
+    // left edge and the width one by one leaves pixel 20 empty.
+    Canvas* canvas = MakeCanvas();
+    Make<Image>(canvas, {-208.2f, 0}, {21.2f, 40}, "white");
+    Make<Image>(canvas, {-187.0f, 0}, {21.2f, 40}, "white");
+    RenderFrame();
+    for (int x = 12; x < 31; ++x) EXPECT_TRUE(Near(At(x, 200), kWhite)) << "x " << x << ": " << At(x, 200);
+}
+
 TEST_F(UIRenderTest, HorizontalFillShowsItsShare) {
     Image* bar = Make<Image>(MakeCanvas(), {0, 0}, {200, 40}, "white");
     bar->type = ImageType::Filled;
@@ -154,6 +164,20 @@ TEST_F(UIRenderTest, TextSitsInItsRectByItsAlignment) {
         GameObject::Destroy(label->canvas()->gameObject());
         engine.Frame();
     }
+}
+
+TEST_F(UIRenderTest, CarriageReturnsEndLinesAndDrawNothing) {
+    ASSERT_TRUE(render->glyphs().available());
+    Text* label = Make<Text>(MakeCanvas(), {0, 0}, {400, 300});
+    label->fontSize = 40;
+    std::vector<uint32_t> reference;
+    for (const char* t : {"Save it\nnow", "Save it\r\nnow", "Save it\rnow"}) {
+        label->text = t;
+        RenderFrame();
+        if (reference.empty()) reference = pixels;
+        EXPECT_TRUE(pixels == reference) << "drawn as two lines, like a plain line end";
+    }
+    EXPECT_EQ(render->placeholdersDrawn(), 0);
 }
 
 TEST_F(UIRenderTest, ChangingACounterOnlyRasterizesNewGlyphs) {

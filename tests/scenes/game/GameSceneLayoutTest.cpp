@@ -41,7 +41,7 @@ std::vector<Named> ScreenParts(const GameSceneLayout& l) {
 }
 
 std::vector<Named> HudParts(const GameSceneLayout& l) {
-    std::vector<Named> parts = {{"level", l.levelPlate}, {"score", l.scorePlate},  {"supply", l.supplyPlate},
+    std::vector<Named> parts = {{"level", l.levelPlate}, {"score", l.scorePlate},
                                 {"pause", l.pauseButton}, {"star bar", l.starBar}, {"kit counter", l.kitCounter}};
     return parts;
 }
@@ -113,6 +113,9 @@ TEST(GameSceneLayoutTest, SlotsSitOnTheLauncherInsideTheSwapArea) {
         }
         EXPECT_TRUE(l.swapArea.Contains(l.loadedSlot)) << s.name;
         EXPECT_TRUE(l.swapArea.Contains(l.waitingSlot)) << s.name;
+        EXPECT_TRUE(Inside(l.supplyCounter, l.launcher)) << s.name;
+        // A supply bubble fits in a cup's hollow (62 px of launcher art).
+        EXPECT_LE(l.fit.BUBBLE_RADIUS, 62 * l.launcherScale / 100) << s.name;
         EXPECT_LT(l.thrower.xMax(), l.loadedSlot.x) << s.name << ": the thrower stands left of the launcher";
     }
 }

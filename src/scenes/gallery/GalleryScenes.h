@@ -1,0 +1,14 @@
+#pragma once
+
+class SceneManager;
+
+/// The gallery scenes, for looking at the game's art headless: every popup, the thrower in
+/// each pose and every bubble kind.
+class GalleryScenes {
+public:
+    /// Build indices of the galleries start here, above the game's scenes.
+    static constexpr int kFirstBuildIndex = 100;
+
+    /// Registers every gallery scene.
+    static void Register(SceneManager& scenes);
+};

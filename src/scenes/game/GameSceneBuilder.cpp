@@ -1,0 +1,119 @@
+#include "scenes/game/GameSceneBuilder.h"
+
+#include "board/BoardGeometry.h"
+#include "board/BubbleBoard.h"
+#include "board/catalogue/BubblePrefabManager.h"
+#include "board/catalogue/BubbleTemplateFactory.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/GameplayController.h"
+#include "gameplay/MovingQueue.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
+#include "platform/scene/SceneManager.h"
+#include "scenes/BackgroundFit.h"
+#include "scenes/game/GameSceneCanvas.h"
+#include "scenes/game/GameSceneController.h"
+#include "scenes/game/GameSceneHud.h"
+#include "scenes/game/GameSceneLauncher.h"
+#include "scenes/game/GameSceneLayout.h"
+#include "scenes/game/GameSceneMenus.h"
+#include "scenes/game/GameSceneRandomizeControl.h"
+#include "scenes/game/SceneArt.h"
+
+namespace {
+constexpr int kBackgroundOrder = -100;
+constexpr int kComboOrder = 30;
+}  // namespace
+
+void GameSceneBuilder::Register(SceneManager& scenes) {
+    scenes.Register(kName, kBuildIndex, [] { Build(); });
+}
+
+GameplayController* GameSceneBuilder::Build() {
+    const GameSceneLayout layout = GameSceneLayout::For(Screen::width(), Screen::height());
+    ApplyLimits(layout);
+    Transform& camera = AddCamera();
+    AddBackground(camera);
+    GameObject::Create("BubblePrefabManager")->AddComponent<BubblePrefabManager>();
+    GameObject::Create("GameManager")->AddComponent<GameManager>();
+
+    GameObject* controllerObject = GameObject::Create("GameSceneController");
+    auto* c = controllerObject->AddComponent<GameplayController>();
+    auto* scene = controllerObject->AddComponent<GameSceneController>();
+    scene->gamePlayController = c;
+    c->gameSceneController = scene;
+
+    c->BoardAttachPoint = GameObject::Create("BoardAttachPoint");
+    AddPlayTemplates(layout, *c);
+    GameSceneLauncher::Build(layout, *c);
+    GameSceneHud::Build(layout, camera, *c);
+    GameSceneCanvas::Build(layout, *c, *scene);
+    GameSceneMenus::Build(*c, *scene);
+    AddComboPopup(layout, *c);
+    return c;
+}
+
+void GameSceneBuilder::ApplyLimits(const GameSceneLayout& l) {
+    // The walls and the bubble size are fitted by the controller when the game starts; the
+    // heights of the board's band and of the top and bottom walls belong to this scene.
+    BoardGeometry::TopLimit = l.TopLimit;
+    BoardGeometry::TopWall = l.TopWall;
+    BoardGeometry::BotLimit = l.BotLimit;
+    BoardGeometry::BotWall = l.BotWall;
+}
+
+Transform& GameSceneBuilder::AddCamera() {
+    GameObject* obj = GameObject::Create("Main Camera");
+    auto* camera = obj->AddComponent<Camera>();
+    camera->orthographicSize = GameSceneLayout::kOrthographicSize;
+    obj->transform().localPosition = {0, 0, -10};
+    obj->AddComponent<MovingQueue>();  // the intro pans the camera down the board
+    return obj->transform();
+}
+
+void GameSceneBuilder::AddBackground(Transform& camera) {
+    // Under the camera, so it stays behind the board as the camera pans.
+    GameObject* bg = SceneArt::Sprite("Background", "bg_game_1", &camera, {0, 0, 10}, 1, kBackgroundOrder);
+    bg->AddComponent<BackgroundFit>();
+    auto* randomize = bg->AddComponent<GameSceneRandomizeControl>();
+    randomize->Bgs = {"bg_game_1", "bg_game_2", "bg_game_3"};
+    randomize->Bg = bg->GetComponent<SpriteRenderer>();
+}
+
+void GameSceneBuilder::AddPlayTemplates(const GameSceneLayout& l, GameplayController& c) {
+    c.BubblePrefab = BubbleTemplateFactory::BoardBubble();
+    GameObject* board = GameObject::CreateTemplate("PuzzleBoard");
+    board->AddComponent<BubbleBoard>();
+    c.ModePuzzlePrefab = board;
+    // The "-2" and "+2" that fly from a badboon or a plus bubble to the supply counter.
+    const float textScale = l.artScale * 0.8f;
+    for (const auto& [field, sprite] : {std::pair{&GameplayController::subBubbleTextPrefab, "text_minus2"},
+                                        std::pair{&GameplayController::addBubbleTextPrefab, "text_plus2"}}) {
+        GameObject* text = GameObject::CreateTemplate(sprite);
+        auto* renderer = text->AddComponent<SpriteRenderer>();
+        renderer->SetSpriteName(sprite);
+        renderer->sortingOrder = kComboOrder;
+        text->transform().localScale = {textScale, textScale, 1};
+        c.*field = text;
+    }
+}
+
+void GameSceneBuilder::AddComboPopup(const GameSceneLayout& l, GameplayController& c) {
+    // The popup pops in at the centre and is carried off a side by its mover.
+    GameObject* popup = SceneArt::Anchor("ComboDisplayer", nullptr, {});
+    c.MoveControl = popup->AddComponent<MovingQueue>();
+    const float scale = l.artScale * 0.9f;
+    GameObject* holder = SceneArt::Anchor("ComboHolder", &popup->transform(), {}, scale);
+    GameObject* badge = SceneArt::Sprite("Fairy", "combo_popup", &holder->transform(), {}, 1, kComboOrder);
+    badge->AddComponent<Animator>("fairy");
+    SceneArt::Sprite("Sparkle", "particle_sparkle", &badge->transform(), {}, 1, kComboOrder + 1)->SetActive(false);
+    c.ComboNumText =
+        SceneArt::Label("ComboNumText", "", &badge->transform(), {0, -0.3f, 0}, 0.5f, kComboOrder + 2)->gameObject();
+    c.FairyAnimator = badge;
+    c.ComboDisplayer = popup;
+    popup->SetActive(false);
+}

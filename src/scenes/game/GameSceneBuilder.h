@@ -1,0 +1,28 @@
+#pragma once
+
+class GameplayController;
+class SceneManager;
+class Transform;
+struct GameSceneLayout;
+
+/// The game scene built in code for the current screen: camera and background, the bubble
+/// catalogue and the game manager, the board's attach point, the launcher band, the HUD, the
+/// screen canvas and the controller object "GameSceneController" carrying the gameplay
+/// controller and the scene's menu controller. The level played is GlobalData's current level.
+class GameSceneBuilder {
+public:
+    static constexpr const char* kName = "GameScene";
+    static constexpr int kBuildIndex = 3;
+
+    /// Registers the scene under its name and build index.
+    static void Register(SceneManager& scenes);
+    /// Creates the scene's objects in the current scene; returns the gameplay controller.
+    static GameplayController* Build();
+
+private:
+    static Transform& AddCamera();
+    static void AddBackground(Transform& camera);
+    static void AddPlayTemplates(const GameSceneLayout& layout, GameplayController& c);
+    static void AddComboPopup(const GameSceneLayout& layout, GameplayController& c);
+    static void ApplyLimits(const GameSceneLayout& layout);
+};

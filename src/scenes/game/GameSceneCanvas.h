@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Vector2.h"
+
+class GameObject;
+class GameplayController;
+class GameSceneController;
+class Transform;
+struct GameSceneLayout;
+
+/// The game scene's screen canvas, drawn over the world: the pause button, the ready-go and
+/// ten-moves-left notices, the finish banner, the fade cover, and the empty places kept for the
+/// lanterns and the booster bar. Positions are the layout's canvas pixels.
+class GameSceneCanvas {
+public:
+    /// Builds the canvas and fills the references of the controller and of the scene controller.
+    static void Build(const GameSceneLayout& layout, GameplayController& c, GameSceneController& scene);
+
+private:
+    static GameObject* Node(const std::string& name, Transform& parent, const GameSceneLayout& layout, Vector2 at);
+    static GameObject* Picture(const std::string& name, const std::string& sprite, Transform& parent);
+    static void AddNotices(const GameSceneLayout& layout, Transform& canvas, GameplayController& c);
+    static void AddFinishBanner(const GameSceneLayout& layout, Transform& canvas, GameplayController& c);
+    static void AddPauseButton(const GameSceneLayout& layout, Transform& canvas, GameSceneController& scene);
+    static void AddReservedPlaces(const GameSceneLayout& layout, Transform& canvas);
+    static void AddFade(Transform& canvas, GameSceneController& scene);
+};

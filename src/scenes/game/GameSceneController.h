@@ -1,0 +1,70 @@
+#pragma once
+#include <string>
+
+#include "gameplay/IGameSceneController.h"
+#include "platform/core/Ref.h"
+
+class Button;
+class GameplayController;
+
+/// The menu layer of the game scene: starts the level, plays the game music, reveals the scene
+/// once the board is built, and owns the pause toggle and the back key. Menus that the scene does
+/// not carry (an empty reference) are skipped, so the play keeps its rules without them.
+class GameSceneController : public Behaviour<GameSceneController, IGameSceneController> {
+public:
+    static inline GameSceneController* instance = nullptr;
+    static inline bool needShowFade = false;
+
+    bool canClickOutsdie = false;
+    std::string gamebackgroundMusic = "music_game";
+
+    Ref<GameplayController> gamePlayController;
+    ObjectRef FadeObject, PauseMenu, WinMenu, LoseMenu, OptionMenu, RateMenu, InviteMenu, PopupBackground;
+    Ref<Button> PauseButton, ResumeButton;
+
+    /// Registers itself, starts the game and the music.
+    void Start() override;
+    /// Fade request and the back key.
+    void Update() override;
+    void OnDestroy() override;
+
+    /// Pause button: release sound and the button's effect, then the pause toggle after 0.3 s.
+    void PauseButtonAction();
+    /// Resume button, once per pause: the toggle after 0.3 s.
+    void ResumeButtonAction();
+    /// Closes the pause menu after 0.3 s.
+    void ClosePause();
+    /// Opens the pause menu, or closes it when open; refused before play starts, after it
+    /// ended and while the tutorial waits for the player.
+    void PauseGame();
+    /// Reloads the game scene on the same level.
+    void RestartLevel();
+    /// Swaps the pause menu for the settings menu, and back.
+    void OpenSetting();
+    void CloseSetting();
+    /// Leaves the play: to the level map when the game has one, else the level starts again.
+    void GoToHomeScene();
+    /// Puzzle mode: plays the next level (the last level stays the last).
+    void NextLevel();
+
+    /// The stored sound and music switches; setting one stores it at once.
+    static bool SoundEnabled();
+    static void SetSoundEnabled(bool on);
+    static bool MusicEnabled();
+    static void SetMusicEnabled(bool on);
+
+    // IGameSceneController
+    void ShowGameScene() override;
+    void SetPauseInteractable(bool interactable) override;
+    void ShowWinMenu() override;
+    void ShowLoseMenu() override;
+
+private:
+    void ApplyBackRule();
+    bool TutorialHoldsPause() const;
+    static void PlayState(GameObject* obj, const char* state);
+    static bool Shown(const ObjectRef& obj);
+    void ShowMenu(const ObjectRef& menu);
+    void SwapMenus(const ObjectRef& from, const ObjectRef& to);
+    static void LoadScene(const std::string& name);
+};

@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Vector2.h"
+
+class Animator;
+class Button;
+class GameObject;
+class Image;
+class Text;
+class Transform;
+
+/// The panel every popup stands on: the cream panel with its blue header band, the title in
+/// the band and, when asked, a close button on the top-right corner. The panel object itself
+/// is the popup: it carries the "popup" animator, so opening and hiding scale it about its
+/// centre, and the content builders put their parts directly under it.
+class PopupFrame {
+public:
+    /// The open and hide states of the "popup" controller.
+    static constexpr const char* kOpenState = "OpenCoinPopup";
+    static constexpr const char* kHideState = "HideCoinPopup";
+    /// Height of the header band at the top of the panel, reference pixels.
+    static constexpr float kHeaderHeight = 100;
+
+    GameObject* root = nullptr;
+    Image* panel = nullptr;
+    Text* title = nullptr;
+    Animator* animator = nullptr;
+    Button* close = nullptr;  // null when built without one
+
+    /// Makes the panel of that size centred in the parent, with its title; it opens as soon as
+    /// it starts (the controller's default state).
+    static PopupFrame Build(Transform* parent, const std::string& name, const std::string& title, Vector2 size,
+                            bool withClose);
+
+    /// Switches the popup on and plays its opening.
+    void Open() const;
+    /// Plays the closing; the owner switches the popup off once it is over (within 0.5 s).
+    void Hide() const;
+    /// The panel's transform, the parent of the content.
+    Transform* content() const;
+    /// Centre of the body below the header, relative to the panel's centre.
+    Vector2 bodyCentre() const;
+};

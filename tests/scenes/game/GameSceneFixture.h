@@ -1,0 +1,95 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "board/BoardGeometry.h"
+#include "board/BoardHost.h"
+#include "gameplay/ArrowController.h"
+#include "gameplay/GameplayController.h"
+#include "gameplay/PlayServices.h"
+#include "gameplay/ProgressStore.h"
+#include "level/GlobalData.h"
+#include "platform/app/Application.h"
+#include "platform/app/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SdlRenderBackend.h"
+#include "platform/storage/Settings.h"
+#include "scenes/game/GameSceneBuilder.h"
+#include "scenes/game/GameSceneController.h"
+#include "support/ScopedEnv.h"
+#include "support/ScopedTempDir.h"
+
+/// The game scene loaded through the scene manager on a software renderer of a given size, over
+/// a small level: a full top row of blue, half a row of red with a kit below it.
+class GameSceneFixture : public ::testing::Test {
+protected:
+    static MapData SmallLevel() {
+        MapData map;
+        map.moves = 20;
+        map.mapSizeY = 4;
+        map.target = 1;
+        map.targets = {1000, 2000, 4000};
+        map.forcedFirstBubble = 0;
+        map.forcedSecondBubble = 1;
+        for (int x = 0; x < 12; ++x) map.bubbleData.push_back({x, 4, 0, 0, -1});
+        for (int x = 0; x < 6; ++x) map.bubbleData.push_back({x, 3, 1, x == 2 ? 51 : 0, -1});
+        return map;
+    }
+
+    void SetUp() override {
+        Log::SetEcho(false);
+        Log::Clear();
+        Application::Reset();
+        Settings::Reset();
+        ProgressStore::ResetShared();
+        GlobalData::Reset();
+        GlobalData::PreloadedMapData[7] = SmallLevel();
+        GlobalData::SetCurrentLevel(7);
+    }
+    void TearDown() override {
+        BoardHost::ResetStatics();
+        BoardGeometry::Reset();
+        PlayServices::Reset();
+        ArrowController::punchPosition = {};
+        GlobalData::Reset();
+        Settings::Reset();
+        ProgressStore::ResetShared();
+        Input::Reset();
+        Application::Reset();
+    }
+
+    /// Loads the scene on a screen of that size and plays until the ready-go is over.
+    void Load(int width, int height) {
+        render.reset();  // it draws through the old backend
+        backend = SdlRenderBackend::CreateSoftware(width, height);
+        ASSERT_TRUE(backend);
+        render = std::make_unique<RenderSystem>(*backend);
+        ASSERT_TRUE(render->LoadAtlas());
+        GameSceneBuilder::Register(engine.scenes());
+        engine.scenes().LoadScene(GameSceneBuilder::kName);
+        engine.Frame();
+        c = GameplayController::Instance;
+        ASSERT_NE(c, nullptr);
+        ASSERT_TRUE(engine.RunUntil([this] { return c->gameStarted; }, 900));
+        engine.RunFrames(30);  // the first bubble settles into the loaded slot
+    }
+
+    static Vector2 Screen(Vector3 world) { return Camera::main()->WorldToScreenPoint(world).xy(); }
+    void Tap(Vector2 screen) {
+        Input::InjectPress(screen);
+        engine.Frame();
+        Input::InjectRelease(screen);
+        engine.Frame();
+    }
+
+    ScopedTempDir dir;
+    ScopedEnv dataDir{"BUBBLE_DATA_DIR", dir.path()};
+    std::unique_ptr<SdlRenderBackend> backend;
+    std::unique_ptr<RenderSystem> render;
+    Engine engine;
+    GameplayController* c = nullptr;
+};
