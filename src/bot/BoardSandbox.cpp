@@ -37,6 +37,17 @@ private:
     float m_drop;
 };
 
+class BoardSandbox::ActiveScope {
+public:
+    explicit ActiveScope(GameObject& root) : m_root(root) { m_root.SetActive(true); }
+    ~ActiveScope() { m_root.SetActive(false); }
+    ActiveScope(const ActiveScope&) = delete;
+    ActiveScope& operator=(const ActiveScope&) = delete;
+
+private:
+    GameObject& m_root;
+};
+
 BoardSandbox::BoardSandbox(GameObject* bubbleTemplate) : m_template(bubbleTemplate) {}
 
 BoardSandbox::~BoardSandbox() { Discard(); }
@@ -158,6 +169,9 @@ ShotOutcome BoardSandbox::Land(int shotId, int effectID, const ShotOutcome& flig
     ShotOutcome out = flight;
     BubbleBoard& board = *m_board;
     if (flight.onBoard) {
+        // Switched on while the shot lands: the neighbours' reactions start routines, which
+        // need live objects. Switched off again before anything else can see the copy.
+        ActiveScope live(*m_root);
         Bubble* shot = MakeShot(shotId, effectID);
         shot->transform()->localPosition = board.CellLocal(flight.x, flight.y);
         board.AddFlyingBubble(shot, flight.x, flight.y);

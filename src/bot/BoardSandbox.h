@@ -42,6 +42,7 @@ private:
     SimHost m_host;
 
     class HostScope;
+    class ActiveScope;
     void Discard();
     Bubble* MakeShot(int shotId, int effectID);
     void Snap(Bubble* shot, int& x, int& y);
