@@ -1,4 +1,6 @@
+#include "bot/BotDirector.h"
 #include "bot/BotPlayer.h"
+#include "platform/app/Application.h"
 #include "gameplay/PlayFixture.h"
 #include "level/FixtureSource.h"
 #include "platform/physics/Physics2D.h"
@@ -51,6 +53,26 @@ TEST_P(BotStrengthTest, EveryShotTakesTheCellForeseenForItsAim) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Strengths, BotStrengthTest, ::testing::Values("expert", "casual"));
+
+TEST_F(BotPlayerTest, DirectorHandsThePlayToTheBotReportsItAndQuits) {
+    source.Add(MapData::ResourceName(1), FixtureSource::Fixture("TinyWin.json"));
+    ASSERT_TRUE(GlobalData::PreloadedMapData[1].LoadData(1));
+    Application::Reset();
+    BotDirector* director = BotDirector::Install("casual", 1, 5, true);
+    director->printResult = false;
+    StartAndPlay();
+    ASSERT_TRUE(engine.RunUntil([] { return Application::quitRequested(); }, 60 * 60));
+    ASSERT_TRUE(director->done());
+    const BotResult& r = director->result();
+    EXPECT_TRUE(r.won);
+    EXPECT_EQ(r.level, 1);
+    EXPECT_EQ(r.seed, 5u);
+    EXPECT_GE(r.shots, 1);
+    EXPECT_EQ(r.supplyLeft, 3 - r.shots);
+    EXPECT_EQ(r.score, manager->CurrentScore);
+    EXPECT_GT(r.frames, 0);
+    Application::Reset();
+}
 
 TEST_F(BotPlayerTest, AimsThroughTheAimingAreaOnly) {
     StartAndPlay();
