@@ -19,6 +19,7 @@ constexpr float kProbeReach = 12;
 constexpr float kProbeStep = 0.1f;
 // A throw not seen by the play within this many frames was lost; look again.
 constexpr int kThrowPatience = 45;
+constexpr int kLostThrows = 3;
 
 Vector2 ToScreen(Vector3 world) {
     const Camera* cam = Camera::main();
@@ -41,18 +42,24 @@ bool BotPlayer::ReadyToShoot() const {
 }
 
 bool BotPlayer::AimPoint(float angle, Vector3& point) const {
+    Vector3 unused;
+    return AimSpan(angle, unused, point);
+}
+
+bool BotPlayer::AimSpan(float angle, Vector3& nearest, Vector3& farthest) const {
     const GameplayController* c = Play();
     if (!c || !c->touchableArea) return false;
     const Vector3 from = c->LoadedSlotPosition();
     const float rad = angle * Mathf::Deg2Rad;
+    bool found = false;
     for (float d = kProbeReach; d > kProbeStep; d -= kProbeStep) {
         const Vector3 p{from.x + d * std::cos(rad), from.y + d * std::sin(rad), from.z};
-        if (Physics2D::OverlapPoint(p.xy()) == c->touchableArea.get()) {
-            point = p;
-            return true;
-        }
+        if (Physics2D::OverlapPoint(p.xy()) != c->touchableArea.get()) continue;
+        if (!found) farthest = p;
+        nearest = p;
+        found = true;
     }
-    return false;
+    return found;
 }
 
 void BotPlayer::AimRange(float& lo, float& hi) const {
@@ -91,6 +98,11 @@ void BotPlayer::Decide() {
     if (request.maxAngle <= request.minAngle) return;
     m_choice = m_planner->Plan(request);
     if (!m_choice.valid) return;
+    if (m_lost >= kLostThrows) {
+        // The same plan keeps failing to throw: a straight shot up always leaves the launcher.
+        m_choice.swap = false;
+        m_choice.angle = 90;
+    }
     if (m_choice.swap && c->swapBubbleArea) {
         const Vector3 tap = c->swapBubbleArea->transform()->position();
         Input::InjectPress(ToScreen(tap));
@@ -102,13 +114,13 @@ void BotPlayer::Decide() {
 }
 
 void BotPlayer::StartAim() {
-    if (!AimPoint(m_choice.angle, m_aim)) {
+    // Press where the line enters the aiming area, then drag out to the release point as a
+    // finger would.
+    Vector3 press;
+    if (!AimSpan(m_choice.angle, press, m_aim)) {
         m_phase = Phase::WATCH;
         return;
     }
-    // Press part-way along the line, then drag out to the release point as a finger would.
-    const Vector3 from = Play()->LoadedSlotPosition();
-    const Vector3 press = from + (m_aim - from) * 0.6f;
     Input::InjectPress(ToScreen(press));
     m_phase = Phase::AIM_DRAG;
 }
@@ -131,7 +143,14 @@ void BotPlayer::Step() {
         break;
     case Phase::AIM_RELEASE: Release(); break;
     case Phase::THROWN:
-        if (c->isThrowing || c->isShooting || ++m_waited > kThrowPatience) m_phase = Phase::WATCH;
+        if (c->isThrowing || c->isShooting) {
+            ++shotsFired;
+            m_lost = 0;
+            m_phase = Phase::WATCH;
+        } else if (++m_waited > kThrowPatience) {
+            ++m_lost;
+            m_phase = Phase::WATCH;
+        }
         break;
     }
 }
@@ -139,7 +158,6 @@ void BotPlayer::Step() {
 void BotPlayer::Release() {
     GameplayController* c = Play();
     Input::InjectRelease(ToScreen(m_aim));
-    ++shotsFired;
     m_phase = Phase::THROWN;
     m_waited = 0;
     m_thrown = c->_loadedBubble;

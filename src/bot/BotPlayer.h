@@ -20,7 +20,7 @@ public:
     BotSettings settings;
     uint64_t seed = 1;
 
-    /// Throws released so far.
+    /// Throws the play took.
     int shotsFired = 0;
     /// Throws that took another cell than the one foreseen for their exact aim.
     int mispredictions = 0;
@@ -30,6 +30,8 @@ public:
     /// The world point on the aim line at that angle where a release throws (inside the aiming
     /// area, as far from the launcher as the area allows); false when no point of the line is.
     bool AimPoint(float angle, Vector3& point) const;
+    /// The nearest and the farthest point of the aim line inside the aiming area.
+    bool AimSpan(float angle, Vector3& nearest, Vector3& farthest) const;
 
 private:
     enum class Phase { WATCH, SWAP_RELEASE, SWAP_WAIT, AIM_DRAG, AIM_RELEASE, THROWN };
@@ -38,6 +40,7 @@ private:
     ShotPlanner::Choice m_choice;
     Vector3 m_aim;
     int m_waited = 0;
+    int m_lost = 0;  // throws in a row that the play never took
     Ref<Bubble> m_thrown;
     ShotOutcome m_foreseen;
 
