@@ -1,12 +1,17 @@
 # Rasterizes every SVG of assets/art with rsvg-convert (2x the authored size unless it says
 # otherwise) and packs the
-# pictures into atlas pages with our own packer. Output: build/assets/atlas.json + atlas_N.png.
+# pictures into atlas pages with our own packer. Output: build/assets/atlas.json + atlas_N.png (full
+# 2048 pages, the last one only as large as it needs to be).
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
-add_executable(atlaspack
-  tools/atlaspack/main.cpp tools/atlaspack/AtlasPacker.cpp tools/atlaspack/SvgInfo.cpp)
-target_include_directories(atlaspack PRIVATE tools/atlaspack)
-target_link_libraries(atlaspack PRIVATE SDL2::SDL2 SDL2_image::SDL2_image nlohmann_json::nlohmann_json)
+# The packer is a library of its own so that the tests can link it.
+add_library(kr_atlaspack STATIC
+  tools/atlaspack/AtlasLayout.cpp tools/atlaspack/AtlasPacker.cpp tools/atlaspack/MaxRectsBin.cpp
+  tools/atlaspack/SvgInfo.cpp)
+target_include_directories(kr_atlaspack PUBLIC "${CMAKE_SOURCE_DIR}/tools")
+target_link_libraries(kr_atlaspack PUBLIC SDL2::SDL2 SDL2_image::SDL2_image nlohmann_json::nlohmann_json)
+add_executable(atlaspack tools/atlaspack/main.cpp)
+target_link_libraries(atlaspack PRIVATE kr_atlaspack)
 
 file(GLOB_RECURSE KR_SVGS CONFIGURE_DEPENDS "${KR_ASSET_DIR}/art/*.svg")
 set(KR_RASTER_DIR "${CMAKE_BINARY_DIR}/assets/raster")

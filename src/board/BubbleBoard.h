@@ -62,6 +62,7 @@ public:
     bool IsValidPosition(int x, int y) override;
     void AddCannonBubble(Bubble* b, int x, int y) override;
     void DropEveryThing() override;
+    void SetLastFlyingBubble(Bubble* b) override { _lastFlyingBubble = b; }
     Bubble* MeetAnyBubble(Vector3 pos, bool transparentCheck, Bubble* root) override;
     Vector3 IndexToPosition(int x, int y) override;
     void ResetBadBubbles(int typeID, int ID) override;

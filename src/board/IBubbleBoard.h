@@ -25,6 +25,8 @@ public:
     virtual bool IsValidPosition(int /*x*/, int /*y*/) { return false; }
     virtual void AddCannonBubble(Bubble* /*b*/, int /*x*/, int /*y*/) {}
     virtual void DropEveryThing() {}
+    /// Records the shot that left the play last, for the next resolution.
+    virtual void SetLastFlyingBubble(Bubble* /*b*/) {}
     virtual Bubble* MeetAnyBubble(Vector3 /*pos*/, bool /*transparentCheck*/, Bubble* /*root*/) { return nullptr; }
     virtual Vector3 IndexToPosition(int /*x*/, int /*y*/) { return {}; }
     virtual void ResetBadBubbles(int /*typeID*/, int /*ID*/) {}

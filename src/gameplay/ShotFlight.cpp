@@ -26,8 +26,7 @@ int ShotFlight::onBubbleMove(Vector3 position, Bubble* b) {
     b->isMoving = false;
     std::erase_if(c._flyingBubbles, [b](const Ref<Bubble>& r) { return r.get() == b || !r; });
     IBubbleBoard* brd = c.board();
-    if (c._flyingBubbles.empty())
-        if (auto* puzzle = dynamic_cast<BubbleBoard*>(brd)) puzzle->_lastFlyingBubble = b;
+    if (c._flyingBubbles.empty() && brd) brd->SetLastFlyingBubble(b);
     c.AddBubbleToKillList(b);
     if (brd) brd->SetNeedUpdateBoard(true);
     return FlightStep::LEFT_BOTTOM;

@@ -24,6 +24,8 @@ public:
 
     void Start() override;
     void Update() override;
+    /// Drops one bubble now, besides the steady ones.
+    void Drop();
     /// Number of dropped bubbles alive.
     int aliveCount() const { return static_cast<int>(m_alive.size()); }
 
@@ -31,5 +33,4 @@ private:
     std::deque<Ref<GameObject>> m_alive;
 
     Routine DropForever();
-    void Drop();
 };

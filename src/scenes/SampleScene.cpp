@@ -8,6 +8,11 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "scenes/BackKeyQuits.h"
 #include "scenes/BackgroundFit.h"
 #include "scenes/BubbleDropper.h"
@@ -42,7 +47,7 @@ void SampleScene::Build() {
     AddPulsingBubble();
     AddEagle();
     AddTrappedKit();
-    AddShelfAndDropper();
+    AddDropButton(AddShelfAndDropper());
     AddThrower();
     GameObject::Create("Controls")->AddComponent<BackKeyQuits>();
 }
@@ -127,7 +132,7 @@ void SampleScene::AddTrappedKit() {
     if (GameObject* free = rig->FindPart("free")) free->SetActive(false);
 }
 
-void SampleScene::AddShelfAndDropper() {
+BubbleDropper* SampleScene::AddShelfAndDropper() {
     GameObject* shelf = AddSprite("Shelf", "button_green", {0, kShelfY, 0}, 3);
     shelf->transform().localScale = {1.7f, 0.6f, 1};
     // A collider without a rigidbody stands on a static body of its own; it spans the pill's
@@ -135,7 +140,32 @@ void SampleScene::AddShelfAndDropper() {
     shelf->AddComponent<BoxCollider2D>()->SetSize({1.96f, 0.78f});
     GameObject* dropper = GameObject::Create("Dropper");
     dropper->transform().localPosition = {0, 0.9f, 0};
-    dropper->AddComponent<BubbleDropper>();
+    return dropper->AddComponent<BubbleDropper>();
+}
+
+void SampleScene::AddDropButton(BubbleDropper* dropper) {
+    auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
+    GameObject* button = GameObject::Create("DropButton", canvas->transform());
+    RectTransform* rect = RectTransform::Of(button);
+    rect->anchorMin = rect->anchorMax = {0.5f, 0};
+    rect->SetAnchoredPosition({kButtonSpot.x - 240, kButtonSpot.y});
+    rect->SetSize({170, 64});
+    auto* image = button->AddComponent<Image>();
+    image->SetSpriteName("button_orange");
+    image->type = ImageType::Sliced;
+    auto* clicks = button->AddComponent<Button>();
+    clicks->pressedSprite = "button_orange_pressed";
+    Ref<BubbleDropper> target(dropper);
+    clicks->onClick.AddListener([target]() {
+        for (int i = 0; i < 3; ++i)
+            if (BubbleDropper* d = target.get()) d->Drop();
+    });
+    GameObject* label = GameObject::Create("Label", &button->transform());
+    RectTransform::Of(label)->FillParent();
+    auto* text = label->AddComponent<Text>();
+    text->text = "Drop!";
+    text->fontSize = 30;
+    text->SetThreeD(Color(0.55f, 0.22f, 0.02f, 1));
 }
 
 void SampleScene::AddThrower() {

@@ -106,6 +106,20 @@ TEST_F(SampleSceneTest, TheOverlayIsAddedOnEveryLoad) {
     EXPECT_NE(GameObject::Find("Overlay"), nullptr);
 }
 
+TEST_F(SampleSceneTest, TappingTheDropButtonDropsAHandfulOfBubbles) {
+    Load();
+    engine.Frame();
+    auto* dropper = GameObject::Find("Dropper")->GetComponent<BubbleDropper>();
+    const int before = dropper->aliveCount();
+    render.Render();  // lays the canvas out on the screen
+    const Vector3 spot = GameObject::Find("DropButton")->transform().position();
+    Input::InjectPress({spot.x, spot.y});
+    engine.Frame();
+    Input::InjectRelease({spot.x, spot.y});
+    engine.Frame();
+    EXPECT_EQ(dropper->aliveCount(), before + 3);
+}
+
 TEST_F(SampleSceneTest, TheBackKeyQuits) {
     Load();
     engine.Frame();

@@ -3,51 +3,33 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
+
+namespace {
+
+std::string PageName(int page) { return "atlas_" + std::to_string(page) + ".png"; }
+
+}  // namespace
 
 AtlasPacker::~AtlasPacker() {
     for (auto& item : m_items) SDL_FreeSurface(item.image);
 }
 
 void AtlasPacker::Add(SvgInfo info, SDL_Surface* image) {
-    m_items.push_back(Placed{std::move(info), image});
+    m_items.push_back(Entry{std::move(info), image});
 }
 
 bool AtlasPacker::Pack(std::string& error) {
-    std::stable_sort(m_items.begin(), m_items.end(), [](const Placed& a, const Placed& b) {
-        return a.image->h > b.image->h;
-    });
-    int page = 0, x = kPad, y = kPad, shelfHeight = 0;
-    for (auto& item : m_items) {
-        const int w = item.image->w, h = item.image->h;
-        if (w + 2 * kPad > m_pageSize || h + 2 * kPad > m_pageSize) {
-            error = item.info.name + ": " + std::to_string(w) + "x" + std::to_string(h) +
-                    " does not fit an atlas page";
-            return false;
-        }
-        if (x + w + kPad > m_pageSize) {
-            x = kPad;
-            y += shelfHeight + kPad;
-            shelfHeight = 0;
-        }
-        if (y + h + kPad > m_pageSize) {
-            ++page;
-            x = kPad;
-            y = kPad;
-            shelfHeight = 0;
-        }
-        item.page = page;
-        item.x = x;
-        item.y = y;
-        x += w + kPad;
-        shelfHeight = std::max(shelfHeight, h);
-    }
-    m_pageCount = m_items.empty() ? 0 : page + 1;
-    return true;
+    std::vector<AtlasLayout::Item> items;
+    items.reserve(m_items.size());
+    for (const auto& item : m_items) items.push_back({item.info.name, item.image->w, item.image->h});
+    return m_layout.Pack(items, error);
 }
 
-void AtlasPacker::Blit(SDL_Surface* page, const Placed& item) const {
+void AtlasPacker::Blit(SDL_Surface* page, const Entry& item, const AtlasLayout::Slot& slot) const {
     SDL_Surface* src = item.image;
     const int w = src->w, h = src->h;
     auto* dst = static_cast<Uint32*>(page->pixels);
@@ -58,38 +40,69 @@ void AtlasPacker::Blit(SDL_Surface* page, const Placed& item) const {
         const int sy = std::clamp(dy, 0, h - 1);
         for (int dx = -1; dx <= w; ++dx) {
             const int sx = std::clamp(dx, 0, w - 1);
-            dst[(item.y + dy) * dstPitch + item.x + dx] = in[sy * srcPitch + sx];
+            dst[(slot.y + dy) * dstPitch + slot.x + dx] = in[sy * srcPitch + sx];
         }
     }
 }
 
+bool AtlasPacker::WritePage(const std::string& folder, int page, std::string& error) const {
+    const auto& size = m_layout.pages()[static_cast<size_t>(page)];
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        error = "cannot make page " + std::to_string(page) + ": " + SDL_GetError();
+        return false;
+    }
+    SDL_FillRect(surface, nullptr, 0);
+    const auto& slots = m_layout.slots();
+    for (size_t i = 0; i < m_items.size(); ++i)
+        if (slots[i].page == page) Blit(surface, m_items[i], slots[i]);
+    const std::string name = PageName(page);
+    const bool ok = IMG_SavePNG(surface, (folder + "/" + name).c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!ok) error = "cannot write " + name + ": " + IMG_GetError();
+    return ok;
+}
+
+void AtlasPacker::RemoveStalePages(const std::string& folder) const {
+    // A page nobody lists would still be picked up by a packaging step that copies the folder.
+    const std::regex pageFile("atlas_([0-9]{1,9})\\.png");
+    const auto pageCount = m_layout.pages().size();
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string file = entry.path().filename().string();
+        std::smatch m;
+        if (!std::regex_match(file, m, pageFile)) continue;
+        const int page = std::stoi(m[1].str());
+        if (file == PageName(page) && static_cast<size_t>(page) >= pageCount)
+            std::filesystem::remove(entry.path(), ec);
+    }
+}
+
 bool AtlasPacker::Write(const std::string& folder, float rasterScale, std::string& error) const {
+    if (m_layout.slots().size() != m_items.size()) {
+        error = "the sprites were not packed before writing";
+        return false;
+    }
     nlohmann::json doc;
     doc["scale"] = rasterScale;
     doc["pages"] = nlohmann::json::array();
-    for (int p = 0; p < m_pageCount; ++p) {
-        SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, m_pageSize, m_pageSize, 32,
-                                                           SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(page, nullptr, 0);
-        for (const auto& item : m_items) if (item.page == p) Blit(page, item);
-        const std::string name = "atlas_" + std::to_string(p) + ".png";
-        const bool ok = IMG_SavePNG(page, (folder + "/" + name).c_str()) == 0;
-        SDL_FreeSurface(page);
-        if (!ok) {
-            error = "cannot write " + name + ": " + IMG_GetError();
-            return false;
-        }
-        doc["pages"].push_back(name);
+    const int pageCount = static_cast<int>(m_layout.pages().size());
+    for (int p = 0; p < pageCount; ++p) {
+        if (!WritePage(folder, p, error)) return false;
+        doc["pages"].push_back(PageName(p));
     }
+    RemoveStalePages(folder);
     auto& sprites = doc["sprites"];
     sprites = nlohmann::json::object();
-    for (const auto& item : m_items) {
-        const auto& i = item.info;
-        sprites[i.name] = {{"page", item.page}, {"x", item.x}, {"y", item.y},
-                           {"w", item.image->w}, {"h", item.image->h},
+    for (size_t k = 0; k < m_items.size(); ++k) {
+        const auto& i = m_items[k].info;
+        const auto& slot = m_layout.slots()[k];
+        sprites[i.name] = {{"page", slot.page}, {"x", slot.x}, {"y", slot.y},
+                           {"w", m_items[k].image->w}, {"h", m_items[k].image->h},
                            {"size", {i.width, i.height}}, {"pivot", i.pivot}, {"border", i.border}};
     }
     std::ofstream out(folder + "/atlas.json");
     out << doc.dump(1);
+    if (!out) error = "cannot write " + folder + "/atlas.json";
     return static_cast<bool>(out);
 }

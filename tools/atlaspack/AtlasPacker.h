@@ -4,35 +4,39 @@
 #include <string>
 #include <vector>
 
+#include "AtlasLayout.h"
 #include "SvgInfo.h"
 
-/// Packs rasterized sprites into square pages with shelf packing, padded and edge-extruded so that
-/// filtering never bleeds a neighbour into a sprite.
+/// Packs rasterized sprites into atlas pages (MaxRects, padded and edge-extruded so that filtering
+/// never bleeds a neighbour into a sprite) and writes them with atlas.json.
 class AtlasPacker {
 public:
-    struct Placed {
-        SvgInfo info;
-        SDL_Surface* image = nullptr;
-        int page = 0;
-        int x = 0;
-        int y = 0;
-    };
-
-    explicit AtlasPacker(int pageSize) : m_pageSize(pageSize) {}
+    explicit AtlasPacker(int pageSize) : m_layout(pageSize, kPad) {}
     ~AtlasPacker();
+    AtlasPacker(const AtlasPacker&) = delete;
+    AtlasPacker& operator=(const AtlasPacker&) = delete;
 
     /// Takes ownership of the surface (RGBA32).
     void Add(SvgInfo info, SDL_Surface* image);
     /// Places every sprite; false when a sprite is larger than a page.
     bool Pack(std::string& error);
-    /// Writes atlas_N.png pages and atlas.json into the folder.
+    /// Writes atlas_N.png pages and atlas.json into the folder and deletes pages left there by an
+    /// earlier atlas with more pages.
     bool Write(const std::string& folder, float rasterScale, std::string& error) const;
+    /// Where the sprites went.
+    const AtlasLayout& layout() const { return m_layout; }
 
 private:
-    static constexpr int kPad = 2;
-    int m_pageSize;
-    int m_pageCount = 0;
-    std::vector<Placed> m_items;
+    struct Entry {
+        SvgInfo info;
+        SDL_Surface* image = nullptr;
+    };
 
-    void Blit(SDL_Surface* page, const Placed& item) const;
+    static constexpr int kPad = 2;
+    AtlasLayout m_layout;
+    std::vector<Entry> m_items;
+
+    bool WritePage(const std::string& folder, int page, std::string& error) const;
+    void Blit(SDL_Surface* page, const Entry& item, const AtlasLayout::Slot& slot) const;
+    void RemoveStalePages(const std::string& folder) const;
 };

@@ -54,5 +54,9 @@ int main(int argc, char** argv) {
         std::cerr << "atlaspack: " << error << "\n";
         return 1;
     }
+    const auto& pages = packer.layout().pages();
+    std::cout << "atlaspack: " << names.size() << " sprites on " << pages.size() << " pages (";
+    for (size_t p = 0; p < pages.size(); ++p) std::cout << (p ? ", " : "") << pages[p].w << "x" << pages[p].h;
+    std::cout << "), " << packer.layout().Bytes() / (1024 * 1024) << " MiB as RGBA\n";
     return 0;
 }

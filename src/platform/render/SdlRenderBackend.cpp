@@ -15,7 +15,7 @@ static_assert(sizeof(SDL_Color) == 4, "vertex colours are passed to SDL as they 
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : m_renderer(renderer) {
     SDL_RendererInfo info;
-    m_snapToPixels = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    m_snapToPixels = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateSoftware(int width, int height) {
@@ -102,20 +102,25 @@ void SdlRenderBackend::Clear(Color c) {
 void SdlRenderBackend::DrawTriangles(TextureId texture, const Vertex* v, int vertexCount, const int* indices,
                                      int indexCount) {
     if (vertexCount <= 0 || indexCount <= 0) return;
-    if (m_snapToPixels) {
-        m_snapped.assign(v, v + vertexCount);
-        for (Vertex& s : m_snapped) {
-            s.x = std::floor(s.x + 0.5f);
-            s.y = std::floor(s.y + 0.5f);
-        }
-        v = m_snapped.data();
-    }
     SDL_Texture* t = Get(texture);
+    if (m_snapToPixels) v = Snapped(v, vertexCount);
     constexpr int stride = static_cast<int>(sizeof(Vertex));
     const int rc = SDL_RenderGeometryRaw(m_renderer, t, &v->x, stride, reinterpret_cast<const SDL_Color*>(&v->r),
                                          stride, t ? &v->u : nullptr, stride, vertexCount, indices, indexCount,
                                          static_cast<int>(sizeof(int)));
     if (rc != 0) Log::Warning(std::string("SDL_RenderGeometryRaw failed: ") + SDL_GetError());
+}
+
+// SDL's software renderer draws axis-aligned quads as scaled blits, which truncate fractional
+// corners, so neighbouring quads (the cells of a nine-slice, glyph runs) would show hairline
+// gaps. Corners on whole pixels meet exactly.
+const Vertex* SdlRenderBackend::Snapped(const Vertex* vertices, int vertexCount) {
+    m_snapped.assign(vertices, vertices + vertexCount);
+    for (Vertex& v : m_snapped) {
+        v.x = std::round(v.x);
+        v.y = std::round(v.y);
+    }
+    return m_snapped.data();
 }
 
 bool SdlRenderBackend::ReadPixels(std::vector<uint32_t>& rgb, int& width, int& height) {

@@ -37,13 +37,11 @@ public:
 
 private:
     SDL_Renderer* m_renderer;
-    // SDL's software renderer draws an axis-aligned quad as a blit whose position and size it
-    // truncates to whole pixels one by one, which opens one-pixel seams between neighbouring
-    // quads (the slices of a panel). Whole-pixel corners make the blits meet exactly.
-    bool m_snapToPixels = false;
-    std::vector<Vertex> m_snapped;
     SDL_Surface* m_ownedSurface = nullptr;  // set when this backend owns a software renderer
     std::vector<SDL_Texture*> m_textures;   // index = id - 1; null = free slot
+    bool m_snapToPixels = false;            // the software renderer leaves gaps between quads
+    std::vector<Vertex> m_snapped;
 
     SDL_Texture* Get(TextureId texture) const;
+    const Vertex* Snapped(const Vertex* vertices, int vertexCount);
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <vector>
 
 class SceneManager;
 
@@ -11,4 +13,6 @@ public:
 
     /// Registers every gallery scene.
     static void Register(SceneManager& scenes);
+    /// The names of the gallery scenes, in build order.
+    static std::vector<std::string> Names();
 };

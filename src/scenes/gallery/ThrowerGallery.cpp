@@ -4,10 +4,7 @@
 
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/TextMesh.h"
 #include "platform/scene/SceneManager.h"
-#include "scenes/BackgroundFit.h"
 #include "scenes/gallery/GalleryStage.h"
 #include "scenes/gallery/PoseHold.h"
 
@@ -40,18 +37,6 @@ constexpr float kCellHeight = 1.8f;
 constexpr float kTopRowFeet = 3.45f;  // world y of the first row's feet
 constexpr float kThrowerScale = 0.68f;
 
-void AddLabel(const std::string& text, Vector3 at, float size, Color color) {
-    GameObject* label = GameObject::Create("Label", nullptr);
-    label->transform().localPosition = at;
-    auto* mesh = label->AddComponent<TextMesh>();
-    mesh->text = text;
-    mesh->characterSize = size;
-    mesh->color = color;
-    mesh->sortingOrder = 50;
-    mesh->style.outline = true;
-    mesh->style.outlineColor = Color(0.1f, 0.12f, 0.3f, 1);
-}
-
 void AddPose(const Pose& pose, int index) {
     const int column = index % kColumns, row = index / kColumns;
     const float x = kCellWidth * (static_cast<float>(column) - (kColumns - 1) / 2.0f);
@@ -63,8 +48,8 @@ void AddPose(const Pose& pose, int index) {
     rig->SetSortingOrder(10);
     rig->SetAnimation(pose.animation, pose.loop);
     if (pose.holdAt > 0) thrower->AddComponent<PoseHold>()->holdAt = pose.holdAt;
-    AddLabel(pose.animation, {x, feet - 0.18f, 0}, 0.21f, Color::White());
-    AddLabel(pose.meaning, {x, feet - 0.4f, 0}, 0.15f, Color(1, 0.93f, 0.6f, 1));
+    GalleryStage::AddWorldLabel(pose.animation, {x, feet - 0.18f, 0}, 0.21f, Color::White());
+    GalleryStage::AddWorldLabel(pose.meaning, {x, feet - 0.4f, 0}, 0.15f, Color(1, 0.93f, 0.6f, 1));
 }
 
 }  // namespace
@@ -73,11 +58,7 @@ void ThrowerGallery::Register(SceneManager& scenes, int buildIndex) { scenes.Reg
 
 void ThrowerGallery::Build() {
     GalleryStage::Build({480, 800});
-    GameObject* background = GameObject::Create("Background");
-    auto* picture = background->AddComponent<SpriteRenderer>();
-    picture->SetSpriteName("bg_game_1");
-    picture->sortingOrder = -100;
-    background->AddComponent<BackgroundFit>();
+    GalleryStage::AddWorldBackground("bg_game_1");
     int index = 0;
     for (const Pose& pose : kPoses) AddPose(pose, index++);
 }

@@ -8,8 +8,8 @@ InvitePopup InvitePopup::Build(Transform* parent) {
     Transform* at = popup.frame.content();
     PopupParts::Picture("Friends", at, "invite_friends", {0, 86}, {300, 180});
     PopupParts::Label("Message", at, "Ask your friends to help you rescue the kits!", {0, -60}, {350, 80}, 28);
-    popup.share = PopupParts::WideButton("Share", at, "button_blue", "Share", {-96, -178}, {170, 80}, "icon_share").button;
+    popup.share = PopupParts::WideButton("Share", at, "button_blue", "Share", {-98, -178}, {182, 80}, "icon_share").button;
     popup.invite =
-        PopupParts::WideButton("Invite", at, "button_green", "Invite", {96, -178}, {170, 80}, "icon_invite").button;
+        PopupParts::WideButton("Invite", at, "button_green", "Invite", {98, -178}, {182, 80}, "icon_invite").button;
     return popup;
 }

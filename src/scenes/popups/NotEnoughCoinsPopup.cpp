@@ -9,8 +9,8 @@ NotEnoughCoinsPopup NotEnoughCoinsPopup::Build(Transform* parent) {
     PopupParts::Picture("Picture", at, "not_enough_coins", {0, 88}, {220, 170});
     PopupParts::Label("Message", at, "You need more coins for this. Get some now!", {0, -40}, {350, 76}, 28);
     popup.freeCoins =
-        PopupParts::WideButton("FreeCoins", at, "button_blue", "Free", {-96, -168}, {170, 80}, "icon_plus").button;
+        PopupParts::WideButton("FreeCoins", at, "button_blue", "Free", {-98, -168}, {182, 80}, "icon_plus").button;
     popup.getCoins =
-        PopupParts::WideButton("GetCoins", at, "button_green", "Buy", {96, -168}, {170, 80}, "icon_cart").button;
+        PopupParts::WideButton("GetCoins", at, "button_green", "Buy", {98, -168}, {182, 80}, "icon_cart").button;
     return popup;
 }

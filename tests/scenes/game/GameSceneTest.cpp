@@ -135,16 +135,26 @@ TEST_F(GameSceneTest, BoardHangsUnderTheHudWithItsColumnsBetweenTheWalls) {
     EXPECT_NEAR(right, layout.ColumnX(11, false), 1e-3f);
 }
 
-TEST_F(GameSceneTest, FinishBannersShowOverThePlay) {
+TEST_F(GameSceneTest, NoticesAndFinishBannersShowOverThePlay) {
     Load(540, 960);
-    auto* finish = c->FinishGameAnimator->GetComponent<Animator>();
-    for (const char* state : {"Win", "Lose"}) {
-        finish->Play(state);
+    const struct {
+        GameObject* obj;
+        const char* state;
+        const char* shown;  // a part the state switches on ("" for the object itself)
+    } notices[] = {{c->_10moveLeft.get(), "_10MoveLeftAppear", ""},
+                   {c->FinishGameAnimator.get(), "Win", "Banner"},
+                   {c->FinishGameAnimator.get(), "Lose", "Face"}};
+    for (const auto& n : notices) {
+        n.obj->SetActive(true);
+        n.obj->GetComponent<Animator>()->Play(n.state);
         engine.RunFrames(40);
         render->Render();
-        EXPECT_EQ(render->placeholdersDrawn(), 0) << state;
-        EXPECT_TRUE(c->FinishGameAnimator->transform().Find("Banner")->gameObject()->activeSelf()) << state;
-        Keep(*render, dir.path(), std::string("game_finish_") + state);
+        EXPECT_EQ(render->placeholdersDrawn(), 0) << n.state;
+        const Transform* part = *n.shown ? n.obj->transform().Find(n.shown) : &n.obj->transform();
+        ASSERT_NE(part, nullptr) << n.state;
+        EXPECT_TRUE(part->gameObject()->activeInHierarchy()) << n.state;
+        EXPECT_GT(part->localScale.x, 0.5f) << n.state;
+        Keep(*render, dir.path(), std::string("game_notice_") + n.state);
     }
 }
 
