@@ -4,6 +4,9 @@
 
 #include "bot/BotDirector.h"
 #include "bot/BotStage.h"
+#include "bot/ShotPlanner.h"
+#include "board/BubbleBoard.h"
+#include "gameplay/GameplayController.h"
 #include "gameplay/PlayServices.h"
 #include "level/GlobalData.h"
 #include "platform/app/Application.h"
@@ -40,10 +43,36 @@ void BotPlay(benchmark::State& state, const char* strength) {
     state.counters["levels/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+/// One sweep of the aimable range (0.25 degrees) with every landing resolved, on the opening
+/// board of a level.
+void BM_PlannerSweep(benchmark::State& state) {
+    Log::SetEcho(false);
+    Audio::UseNullBackend();
+    GlobalData::Reset();
+    Engine engine(1);
+    GameplayController* c = BotStage::Build(static_cast<int>(state.range(0)));
+    if (!c || !engine.RunUntil([c] { return c->gameStarted && c->_loadedBubble; }, 3600)) {
+        state.SkipWithError("the level did not start");
+        return;
+    }
+    auto* board = dynamic_cast<BubbleBoard*>(c->board());
+    ShotPlanner planner(board->BubblePrefab.get(), BotSettings::For("casual"), 1);
+    ShotPlanner::Request request;
+    request.board = BoardSnapshot::Capture(*board);
+    request.loadedId = c->_loadedBubble->ID;
+    request.from = c->LoadedSlotPosition();
+    request.kitsLeft = request.board.KitCount();
+    size_t landings = 0;
+    for (auto _ : state) landings = planner.Sweep(request.board, request.loadedId, 0, request, 0.25f, false).size();
+    state.counters["landings"] = static_cast<double>(landings);
+    state.counters["bubbles"] = static_cast<double>(request.board.bubbles.size());
+}
+
 void BM_BotExpert(benchmark::State& state) { BotPlay(state, "expert"); }
 void BM_BotCasual(benchmark::State& state) { BotPlay(state, "casual"); }
 
 }  // namespace
 
+BENCHMARK(BM_PlannerSweep)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BotExpert)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BotCasual)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(3);
