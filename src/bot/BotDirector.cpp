@@ -33,6 +33,8 @@ BotDirector* BotDirector::Install(const std::string& strength, int level, uint64
     return director;
 }
 
+const BotPlayer* BotDirector::player() const { return m_player.get(); }
+
 void BotDirector::Attach(GameplayController* c) {
     m_play = c;
     auto* player = gameObject()->AddComponent<BotPlayer>();

@@ -32,6 +32,8 @@ public:
     void Update() override;
     bool done() const { return m_done; }
     const BotResult& result() const { return m_result; }
+    /// The bot of the current play (null before a play starts).
+    const BotPlayer* player() const;
 
 private:
     Ref<GameplayController> m_play;
