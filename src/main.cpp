@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bot/BotBatch.h"
+#include "bot/BotDirector.h"
 #include "level/GlobalData.h"
 #include "level/LevelSource.h"
 #include "level/MapData.h"
@@ -31,6 +33,7 @@ void SetUpGame(Engine& engine, const AppOptions& options) {
     GlobalData::SetCurrentLevel(options.level);
     LoadLevel(options.level);
     GlobalData::LoadTutorial();
+    BotDirector::Install(options.bot, options.level, options.seedGiven ? options.seed : 1, options.headless);
     if (options.scene.empty()) {
         engine.scenes().LoadScene(GameSceneBuilder::kName);
         return;
@@ -44,4 +47,8 @@ void SetUpGame(Engine& engine, const AppOptions& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return AppMain(argc, argv, SetUpGame); }
+int main(int argc, char** argv) {
+    const int batch = BotBatch::RunFromCommandLine(argc, argv);
+    if (batch >= 0) return batch;
+    return AppMain(argc, argv, SetUpGame);
+}

@@ -1,0 +1,78 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "bot/BotDirector.h"
+#include "bot/BotStage.h"
+#include "bot/ShotPlanner.h"
+#include "board/BubbleBoard.h"
+#include "gameplay/GameplayController.h"
+#include "gameplay/PlayServices.h"
+#include "level/GlobalData.h"
+#include "platform/app/Application.h"
+#include "platform/app/Engine.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+/// One whole level played by the bot headless; counts the logic frames it took.
+long long PlayLevel(int level, const char* strength, uint64_t seed) {
+    Application::Reset();
+    GlobalData::Reset();
+    PlayServices::Reset();
+    Engine engine(seed);
+    BotDirector* director = BotDirector::Install(strength, level, seed, true);
+    director->printResult = false;
+    if (!BotStage::Build(level)) return 0;
+    while (!Application::quitRequested()) engine.Frame();
+    return director->result().frames;
+}
+
+void BotPlay(benchmark::State& state, const char* strength) {
+    Log::SetEcho(false);
+    Audio::UseNullBackend();
+    // Victories store progress: keep them out of any real data folder.
+    static char dir[] = "/tmp/botbench-XXXXXX";
+    if (dir[sizeof dir - 2] == 'X' && mkdtemp(dir)) setenv("BUBBLE_DATA_DIR", dir, 1);
+    const int level = static_cast<int>(state.range(0));
+    long long frames = 0;
+    uint64_t seed = 1;
+    for (auto _ : state) frames += PlayLevel(level, strength, seed++);
+    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["levels/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+/// One sweep of the aimable range (0.25 degrees) with every landing resolved, on the opening
+/// board of a level.
+void BM_PlannerSweep(benchmark::State& state) {
+    Log::SetEcho(false);
+    Audio::UseNullBackend();
+    GlobalData::Reset();
+    Engine engine(1);
+    GameplayController* c = BotStage::Build(static_cast<int>(state.range(0)));
+    if (!c || !engine.RunUntil([c] { return c->gameStarted && c->_loadedBubble; }, 3600)) {
+        state.SkipWithError("the level did not start");
+        return;
+    }
+    auto* board = dynamic_cast<BubbleBoard*>(c->board());
+    ShotPlanner planner(board->BubblePrefab.get(), BotSettings::For("casual"), 1);
+    ShotPlanner::Request request;
+    request.board = BoardSnapshot::Capture(*board);
+    request.loadedId = c->_loadedBubble->ID;
+    request.from = c->LoadedSlotPosition();
+    request.kitsLeft = request.board.KitCount();
+    size_t landings = 0;
+    for (auto _ : state) landings = planner.Sweep(request.board, request.loadedId, 0, request, 0.25f, false).size();
+    state.counters["landings"] = static_cast<double>(landings);
+    state.counters["bubbles"] = static_cast<double>(request.board.bubbles.size());
+}
+
+void BM_BotExpert(benchmark::State& state) { BotPlay(state, "expert"); }
+void BM_BotCasual(benchmark::State& state) { BotPlay(state, "casual"); }
+
+}  // namespace
+
+BENCHMARK(BM_PlannerSweep)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BotExpert)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BotCasual)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,0 +1,211 @@
+#include "bot/BoardSandbox.h"
+
+#include <algorithm>
+
+#include "board/BoardAttacher.h"
+#include "board/Bubble.h"
+#include "board/BubbleBoard.h"
+#include "gameplay/AimMath.h"
+#include "gameplay/FlightStep.h"
+#include "gameplay/GameplayController.h"
+#include "platform/core/GameObject.h"
+
+namespace {
+// A shot that has not landed after this many frames never will (it would have crossed the
+// screen many times over).
+constexpr int kMaxFlightFrames = 900;
+}  // namespace
+
+/// Routes the board's calls to the recording host for the duration of a prediction.
+class BoardSandbox::HostScope {
+public:
+    explicit HostScope(SimHost& host) : m_previous(BoardHost::Current()), m_flag(BubbleBoard::needUpdateMoving),
+                                        m_drop(BoardHost::DROP_DELAY_TIME) {
+        BoardHost::SetCurrent(&host);
+    }
+    ~HostScope() {
+        BoardHost::SetCurrent(m_previous);
+        BubbleBoard::needUpdateMoving = m_flag;
+        BoardHost::DROP_DELAY_TIME = m_drop;
+    }
+    HostScope(const HostScope&) = delete;
+    HostScope& operator=(const HostScope&) = delete;
+
+private:
+    BoardHost* m_previous;
+    bool m_flag;
+    float m_drop;
+};
+
+class BoardSandbox::ActiveScope {
+public:
+    explicit ActiveScope(GameObject& root) : m_root(root) { m_root.SetActive(true); }
+    ~ActiveScope() { m_root.SetActive(false); }
+    ActiveScope(const ActiveScope&) = delete;
+    ActiveScope& operator=(const ActiveScope&) = delete;
+
+private:
+    GameObject& m_root;
+};
+
+BoardSandbox::BoardSandbox(GameObject* bubbleTemplate) : m_template(bubbleTemplate) {}
+
+BoardSandbox::~BoardSandbox() { Discard(); }
+
+void BoardSandbox::Discard() {
+    if (m_root) {
+        m_root->SetActive(false);
+        GameObject::Destroy(m_root);
+    }
+    m_root = nullptr;
+    m_board = nullptr;
+    m_shot = nullptr;
+}
+
+void BoardSandbox::Restore(Bubble* b, const BoardSnapshot::Record& r) {
+    b->ID = r.id;
+    b->special = r.special;
+    b->subID = r.subID;
+    b->dataValue = r.dataValue;
+    b->effectID = r.effectID;
+    b->FrostedState = r.frosted;
+    b->Lock = r.lock;
+}
+
+void BoardSandbox::Load(const BoardSnapshot& snapshot) {
+    HostScope scope(m_host);
+    Discard();
+    m_loaded = snapshot;
+    m_dirty = false;
+    m_root = GameObject::Create("BotSandbox");
+    m_root->SetActive(false);
+    auto* board = GameObject::Create("BotSandboxBoard", &m_root->transform())->AddComponent<BubbleBoard>();
+    m_board = board;
+    board->BubblePrefab = m_template;
+    board->mapData = snapshot.map;
+    board->transform()->SetPosition(snapshot.origin);
+    board->_bubblesArray = BubbleGrid(snapshot.lengthY, board->_bubbleEachRow);
+    board->lengthY = snapshot.lengthY;
+    board->didFinishLoading = true;
+    for (const BoardSnapshot::Record& r : snapshot.bubbles) {
+        // Created with the kind it shows now, so no random kind is drawn again.
+        Bubble* b = board->CreateBubbleAt(r.x, r.y, r.id, r.special, r.subID, r.dataValue);
+        if (b) Restore(b, r);
+    }
+    board->UpdateBoardedBubbles();
+    m_host.Clear();
+}
+
+Bubble* BoardSandbox::MakeShot(int shotId, int effectID) {
+    GameObject* obj = GameObject::Instantiate(m_template, &m_board->transform()->gameObject()->transform());
+    Bubble* shot = obj->GetComponent<Bubble>();
+    shot->SetBubbleColor(shotId, 0, false, 0, -1);
+    shot->effectID = effectID;
+    return shot;
+}
+
+void BoardSandbox::Snap(Bubble* shot, int& x, int& y) {
+    // The placement of the board's attachment: nearest cell, clamped to the top row, then the
+    // walk back along the flight to a free cell.
+    BubbleBoard& board = *m_board;
+    board.LocalToCell(shot->transform()->localPosition, x, y);
+    y = std::min(y, board.mapData.mapSizeY);
+    int indY = board.mapData.mapSizeY - y;
+    BoardAttacher::BackWalk(board, shot, x, y, indY);
+    x = std::clamp(x, 0, 11);
+}
+
+ShotOutcome BoardSandbox::Fly(int shotId, int effectID, Vector3 from, float angle, float speedDiv) {
+    if (m_dirty) Load(m_loaded);
+    HostScope scope(m_host);
+    if (!m_shot) m_shot = MakeShot(shotId, effectID);
+    Bubble* shot = m_shot.get();
+    shot->ID = shotId;
+    shot->effectID = effectID;
+    shot->isBounced = false;
+    shot->touchedBubble = nullptr;
+    shot->_positionX = -1;
+    shot->velocity = AimMath::GetVelocity(angle, speedDiv);
+    shot->transform()->SetPosition(from);
+    m_host._flyingBubbles = {shot};
+    m_host.speedDiv = speedDiv;
+    BubbleBoard& board = *m_board;
+    const PlayfieldWalls walls = GameplayController::Walls();
+    ShotOutcome out;
+    for (m_frames = 1; m_frames <= kMaxFlightFrames; ++m_frames) {
+        // The flight step of the frame, then the board's catching test of the same frame.
+        Vector3 p = FlightStep::Advance(shot->transform()->position(), shot->velocity);
+        const int wall = FlightStep::TestWalls(p.xy(), walls);
+        if (wall == FlightStep::FREE && shot->isBounced && FlightStep::BelowBottom(p.xy(), walls)) return out;
+        FlightStep::Bounce(wall, p, shot->velocity, walls);
+        shot->transform()->SetPosition(p);
+        if (p.y < board.lowestBubblePos - Bubble::BUBBLE_RADIUS) continue;
+        bool caught = p.y > board.transform()->position().y;
+        if (!caught) {
+            Bubble* met = board.MeetAnyBubble(p + Vector3(shot->velocity), true, shot);
+            if (shot->_positionX >= 0) {  // a bumper's corner rule attached it at once
+                m_dirty = true;
+                m_shot = nullptr;
+                out.onBoard = true;
+                out.x = shot->_positionX;
+                out.y = shot->_positionY;
+                return out;
+            }
+            caught = met && !met->IsABounce();
+        }
+        if (caught) {
+            out.onBoard = true;
+            Snap(shot, out.x, out.y);
+            return out;
+        }
+    }
+    return out;
+}
+
+ShotOutcome BoardSandbox::Land(int shotId, int effectID, const ShotOutcome& flight) {
+    if (m_dirty) Load(m_loaded);
+    HostScope scope(m_host);
+    m_host.Clear();
+    ShotOutcome out = flight;
+    BubbleBoard& board = *m_board;
+    if (flight.onBoard) {
+        // Switched on while the shot lands: the neighbours' reactions start routines, which
+        // need live objects. Switched off again before anything else can see the copy.
+        ActiveScope live(*m_root);
+        Bubble* shot = MakeShot(shotId, effectID);
+        shot->transform()->localPosition = board.CellLocal(flight.x, flight.y);
+        board.AddFlyingBubble(shot, flight.x, flight.y);
+        board.needUpdateBoard = false;
+        board.UpdateProcessList();
+    }
+    out.popped = static_cast<int>(m_host.KillList.size());
+    out.dropped = static_cast<int>(m_host.DropList.size());
+    out.kitsFreed = m_host.rescued;
+    out.supplyLost = m_host.ReduedShootBubble;
+    out.supplyGained = m_host.AddedShootBubble;
+    out.after = BoardSnapshot::Capture(board);
+    Survey(flight.onBoard ? board.BubbleAtCell(flight.x, flight.y) : nullptr, out);
+    m_dirty = true;
+    m_shot = nullptr;
+    return out;
+}
+
+void BoardSandbox::Survey(const Bubble* shot, ShotOutcome& out) {
+    BubbleBoard& board = *m_board;
+    auto freeNeighbours = [&board](int x, int y) {
+        int n = 0;
+        for (int dir = 0; dir < 6; ++dir) {
+            int nx = 0, ny = 0;
+            if (board.NeighbourCell(x, y, dir, nx, ny) && board.IsValidPosition(nx, ny)) ++n;
+        }
+        return n;
+    };
+    for (const Ref<Bubble>& ref : board._bubbleList)
+        if (ref && ref->subID == 51) out.kitExposure += freeNeighbours(ref->_positionX, ref->_positionY);
+    if (!shot) return;
+    for (const Ref<Bubble>& n : shot->linkedBubbles) {
+        if (!n) continue;
+        if (n->ID == shot->ID) ++out.sameColourNeighbours;
+        if (n->subID == 51) ++out.kitsBuried;
+    }
+}

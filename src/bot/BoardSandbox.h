@@ -1,0 +1,51 @@
+#pragma once
+#include "bot/BoardSnapshot.h"
+#include "bot/ShotOutcome.h"
+#include "bot/SimHost.h"
+#include "platform/core/Ref.h"
+
+class Bubble;
+class BubbleBoard;
+class GameObject;
+
+/// A copy of the board, rebuilt from a snapshot with the board's own code on a switched-off
+/// object, on which shots are predicted: the flight with its wall bounces, the meeting test,
+/// bumpers and the snap into a free cell, then the attachment and the resolution. While it
+/// works the board's calls go to a recording host, so the real play is never touched.
+class BoardSandbox {
+public:
+    /// bubbleTemplate: the board bubble template the real board copies.
+    explicit BoardSandbox(GameObject* bubbleTemplate);
+    ~BoardSandbox();
+    BoardSandbox(const BoardSandbox&) = delete;
+    BoardSandbox& operator=(const BoardSandbox&) = delete;
+
+    /// Rebuilds the board as the snapshot shows it.
+    void Load(const BoardSnapshot& snapshot);
+    /// The cell a shot fired from `from` at `angle` degrees would take (without attaching it);
+    /// offBoard when a turned shot leaves through the bottom.
+    ShotOutcome Fly(int shotId, int effectID, Vector3 from, float angle, float speedDiv);
+    /// Attaches a shot at the cell of a flight and resolves the board; the sandbox then holds
+    /// the board after that shot.
+    ShotOutcome Land(int shotId, int effectID, const ShotOutcome& flight);
+    /// Frames the last Fly took.
+    int lastFlightFrames() const { return m_frames; }
+
+private:
+    GameObject* m_template;
+    GameObject* m_root = nullptr;
+    Ref<BubbleBoard> m_board;
+    Ref<Bubble> m_shot;
+    BoardSnapshot m_loaded;
+    bool m_dirty = false;
+    int m_frames = 0;
+    SimHost m_host;
+
+    class HostScope;
+    class ActiveScope;
+    void Discard();
+    Bubble* MakeShot(int shotId, int effectID);
+    void Snap(Bubble* shot, int& x, int& y);
+    static void Restore(Bubble* b, const BoardSnapshot::Record& r);
+    void Survey(const Bubble* shot, ShotOutcome& out);
+};

@@ -1,0 +1,128 @@
+#include "bot/BotBatch.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+#include "bot/ChildRun.h"
+#include "platform/app/AppOptions.h"
+
+namespace {
+double Median(std::vector<int> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+}
+
+int Percentile(std::vector<int> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    // Nearest rank: the smallest value with at least p of the plays at or below it.
+    size_t rank = static_cast<size_t>(p * static_cast<double>(v.size()) + 0.999999);
+    rank = std::clamp<size_t>(rank, 1, v.size());
+    return v[rank - 1];
+}
+}  // namespace
+
+bool BotBatch::ParseLevels(const std::string& text, int& first, int& last) {
+    int a = 0, b = 0;
+    char dash = 0, extra = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &a, &dash, &b, &extra) == 3 && dash == '-') {
+        first = a;
+        last = b;
+    } else if (std::sscanf(text.c_str(), "%d%c", &a, &extra) == 1) {
+        first = last = a;
+    } else {
+        return false;
+    }
+    return first >= 1 && first <= last;
+}
+
+std::vector<BotResult> BotBatch::Run(const Plan& plan) {
+    std::vector<ChildRun::Command> commands;
+    for (int level = plan.firstLevel; level <= plan.lastLevel; ++level)
+        for (int run = 0; run < plan.runs; ++run)
+            commands.push_back({plan.program, "--headless", "--bot", plan.strength, "--level", std::to_string(level),
+                                "--seed", std::to_string(plan.firstSeed + static_cast<unsigned long long>(run))});
+    std::vector<BotResult> results;
+    for (const std::string& out : ChildRun::RunAll(commands, std::max(1, plan.jobs))) {
+        size_t start = 0;
+        while (start < out.size()) {
+            const size_t end = std::min(out.find('\n', start), out.size());
+            if (auto r = BotResult::Parse(out.substr(start, end - start))) results.push_back(*r);
+            start = end + 1;
+        }
+    }
+    return results;
+}
+
+std::vector<BotBatch::LevelStats> BotBatch::Summarise(const std::vector<BotResult>& results) {
+    std::map<int, std::vector<const BotResult*>> byLevel;
+    for (const BotResult& r : results) byLevel[r.level].push_back(&r);
+    std::vector<LevelStats> stats;
+    for (const auto& [level, plays] : byLevel) {
+        LevelStats s;
+        s.level = level;
+        s.runs = static_cast<int>(plays.size());
+        std::vector<int> shots, scores;
+        for (const BotResult* r : plays) {
+            scores.push_back(r->score);
+            if (!r->won) continue;
+            ++s.wins;
+            shots.push_back(r->shots);
+        }
+        s.medianShotsToWin = Median(shots);
+        s.scoreP50 = Percentile(scores, 0.5);
+        s.scoreP90 = Percentile(scores, 0.9);
+        stats.push_back(s);
+    }
+    return stats;
+}
+
+std::string BotBatch::Table(const std::vector<LevelStats>& stats) {
+    std::string out = "level  runs  win rate  median shots to win  score p50  score p90\n";
+    char line[128];
+    for (const LevelStats& s : stats) {
+        std::snprintf(line, sizeof line, "%5d  %4d  %7.1f%%  %19.1f  %9d  %9d\n", s.level, s.runs,
+                      s.runs ? 100.0 * s.wins / s.runs : 0.0, s.medianShotsToWin, s.scoreP50, s.scoreP90);
+        out += line;
+    }
+    return out;
+}
+
+std::string BotBatch::Csv(const std::vector<LevelStats>& stats) {
+    std::string out = "level,runs,wins,win_rate,median_shots_to_win,score_p50,score_p90\n";
+    char line[128];
+    for (const LevelStats& s : stats) {
+        std::snprintf(line, sizeof line, "%d,%d,%d,%.3f,%.1f,%d,%d\n", s.level, s.runs, s.wins,
+                      s.runs ? static_cast<double>(s.wins) / s.runs : 0.0, s.medianShotsToWin, s.scoreP50, s.scoreP90);
+        out += line;
+    }
+    return out;
+}
+
+int BotBatch::RunFromCommandLine(int argc, char** argv) {
+    std::string error;
+    const std::optional<AppOptions> options = AppOptions::Parse(argc, argv, error);
+    if (!options || options->bot.empty() || options->levels.empty()) return -1;
+    Plan plan;
+    if (!ParseLevels(options->levels, plan.firstLevel, plan.lastLevel)) {
+        std::fprintf(stderr, "kitrescue: --levels wants A-B, got \"%s\"\n", options->levels.c_str());
+        return 2;
+    }
+    plan.program = ChildRun::ThisProgram(argc > 0 ? argv[0] : "kitrescue");
+    plan.strength = options->bot;
+    plan.runs = std::max(1, options->runs);
+    plan.jobs = std::max(1, options->jobs);
+    plan.firstSeed = options->seedGiven ? options->seed : 1;
+    const std::vector<BotResult> results = Run(plan);
+    const std::vector<LevelStats> stats = Summarise(results);
+    std::printf("%s\n%s", Table(stats).c_str(), Csv(stats).c_str());
+    const size_t wanted = static_cast<size_t>(plan.lastLevel - plan.firstLevel + 1) * static_cast<size_t>(plan.runs);
+    if (results.size() != wanted) {
+        std::fprintf(stderr, "kitrescue: %zu of %zu bot plays gave no result\n", wanted - results.size(), wanted);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,96 @@
+#include "bot/BotDirector.h"
+
+#include <cstdio>
+
+#include "bot/BotPlayer.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/GameplayController.h"
+#include "gameplay/LevelProgress.h"
+#include "platform/app/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
+namespace {
+constexpr long long kNoPlayFrames = 60 * 20;
+constexpr int kDefeatFrames = 60;
+constexpr int kMinEndFrames = 120;
+constexpr int kSteadyFrames = 120;
+
+int SupplyLeft(const GameplayController& c) {
+    return static_cast<int>(c.lstQueueBubble.size()) + (c._loadedBubble ? 1 : 0) + (c._waitingBubble ? 1 : 0);
+}
+}  // namespace
+
+BotDirector* BotDirector::Install(const std::string& strength, int level, uint64_t seed, bool headless) {
+    if (strength.empty()) return nullptr;
+    GameObject* obj = GameObject::Create("BotDirector");
+    GameObject::DontDestroyOnLoad(obj);
+    auto* director = obj->AddComponent<BotDirector>();
+    director->settings = BotSettings::For(strength);
+    director->level = level;
+    director->seed = seed;
+    director->quitWhenDone = headless;
+    return director;
+}
+
+const BotPlayer* BotDirector::player() const { return m_player.get(); }
+
+void BotDirector::Attach(GameplayController* c) {
+    m_play = c;
+    auto* player = gameObject()->AddComponent<BotPlayer>();
+    player->controller = c;
+    player->settings = settings;
+    player->seed = seed;
+    m_player = player;
+}
+
+void BotDirector::Finish(bool won) {
+    m_done = true;
+    m_result.level = level;
+    m_result.seed = seed;
+    m_result.won = won;
+    m_result.frames = m_frames;
+    m_result.wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - m_started).count();
+    if (const GameManager* gm = GameManager::currentInstance) {
+        m_result.score = gm->CurrentScore;
+        m_result.stars = won ? LevelProgress::StarsForScore(gm->CurrentScore, gm->StarTargets) : 0;
+    }
+    if (const BotPlayer* p = m_player.get()) m_result.shots = p->shotsFired;
+    if (printResult) {
+        std::printf("%s\n", m_result.Line().c_str());
+        std::fflush(stdout);
+    }
+    if (quitWhenDone) Application::Quit();
+}
+
+void BotDirector::Update() {
+    if (m_done) return;
+    ++m_frames;
+    GameplayController* c = m_play.get();
+    if (!c && GameplayController::Instance && GameplayController::Instance->gameStarted) Attach(GameplayController::Instance);
+    if (!c) {
+        // A run whose scenes never start a play has nothing for the bot to do.
+        if (m_frames > kNoPlayFrames) {
+            Log::Error("BotDirector: no play started in " + std::to_string(kNoPlayFrames) + " frames");
+            Finish(false);
+        }
+        return;
+    }
+    if (!c->gameEnded) {
+        if (m_frames > frameLimit) Finish(false);
+        return;
+    }
+    if (m_endedFor++ == 0) m_result.supplyLeft = SupplyLeft(*c);
+    const bool won = c->State() == GameplayController::WINNING;
+    // A defeat offers extra bubbles that the bot never buys; a victory still counts the bonus
+    // of the supply it shoots up, so wait until the score has settled.
+    const int score = GameManager::currentInstance ? GameManager::currentInstance->CurrentScore : 0;
+    if (score != m_lastScore) {
+        m_lastScore = score;
+        m_scoreSteady = 0;
+    }
+    ++m_scoreSteady;
+    const bool settled = m_endedFor >= kMinEndFrames && SupplyLeft(*c) == 0 && m_scoreSteady >= kSteadyFrames;
+    if (!won ? m_endedFor >= kDefeatFrames : settled || m_endedFor >= endFrames) Finish(won);
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "bot/BotResult.h"
+#include "bot/BotSettings.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+class BotPlayer;
+class GameplayController;
+
+/// Lives across scene loads and hands every play that starts to a bot player; when the play
+/// ends it prints the result line, and a headless run then quits.
+class BotDirector : public Behaviour<BotDirector> {
+public:
+    BotSettings settings;
+    int level = 1;
+    uint64_t seed = 1;
+    bool quitWhenDone = false;
+    /// Prints the result line to stdout when the play ends.
+    bool printResult = true;
+    /// Frames a play may take before it counts as lost (a stuck play must not run forever).
+    long long frameLimit = 60LL * 60 * 30;
+    /// Most frames the victory sequence gets to count its bonus.
+    int endFrames = 900;
+
+    /// Creates the director for a command line with --bot; nothing without it.
+    static BotDirector* Install(const std::string& strength, int level, uint64_t seed, bool headless);
+
+    void Update() override;
+    bool done() const { return m_done; }
+    const BotResult& result() const { return m_result; }
+    /// The bot of the current play (null before a play starts).
+    const BotPlayer* player() const;
+
+private:
+    Ref<GameplayController> m_play;
+    Ref<BotPlayer> m_player;
+    long long m_frames = 0;
+    int m_endedFor = 0;
+    int m_lastScore = -1;
+    int m_scoreSteady = 0;
+    bool m_done = false;
+    BotResult m_result;
+    std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();
+
+    void Attach(GameplayController* c);
+    void Finish(bool won);
+};

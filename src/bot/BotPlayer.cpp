@@ -1,0 +1,190 @@
+#include "bot/BotPlayer.h"
+
+#include <cmath>
+
+#include "board/Bubble.h"
+#include "board/BubbleBoard.h"
+#include "gameplay/GameplayController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Mathf.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Camera.h"
+
+namespace {
+// The aim line is probed this far out from the launcher, and this finely.
+constexpr float kProbeReach = 12;
+constexpr float kProbeStep = 0.1f;
+// A throw not seen by the play within this many frames was lost; look again.
+constexpr int kThrowPatience = 45;
+constexpr int kLostThrows = 3;
+
+Vector2 ToScreen(Vector3 world) {
+    const Camera* cam = Camera::main();
+    return cam ? cam->WorldToScreenPoint(world).xy() : world.xy();
+}
+
+BubbleBoard* PuzzleBoard(const GameplayController& c) { return dynamic_cast<BubbleBoard*>(c.board()); }
+}  // namespace
+
+GameplayController* BotPlayer::Play() const { return controller.get(); }
+
+bool BotPlayer::ReadyToShoot() const {
+    const GameplayController* c = Play();
+    if (!c || !c->gameStarted || c->gameEnded || c->gamePaused) return false;
+    const BubbleBoard* board = PuzzleBoard(*c);
+    const Bubble* loaded = c->_loadedBubble.get();
+    return board && loaded && !loaded->isMoving && !c->isShooting && !c->isThrowing && !c->bubbleSwapping &&
+           c->shootDelay <= 0 && c->_flyingBubbles.empty() && !const_cast<BubbleBoard*>(board)->IsMoving() &&
+           c->touchableArea && c->touchableArea->enabled();
+}
+
+bool BotPlayer::AimPoint(float angle, Vector3& point) const {
+    Vector3 unused;
+    return AimSpan(angle, unused, point);
+}
+
+bool BotPlayer::AimSpan(float angle, Vector3& nearest, Vector3& farthest) const {
+    const GameplayController* c = Play();
+    if (!c || !c->touchableArea) return false;
+    const Vector3 from = c->LoadedSlotPosition();
+    const float rad = angle * Mathf::Deg2Rad;
+    bool found = false;
+    for (float d = kProbeReach; d > kProbeStep; d -= kProbeStep) {
+        const Vector3 p{from.x + d * std::cos(rad), from.y + d * std::sin(rad), from.z};
+        if (Physics2D::OverlapPoint(p.xy()) != c->touchableArea.get()) continue;
+        if (!found) farthest = p;
+        nearest = p;
+        found = true;
+    }
+    return found;
+}
+
+void BotPlayer::AimRange(float& lo, float& hi) const {
+    lo = 90;
+    hi = 90;
+    Vector3 unused;
+    for (float a = 90; a > 0 && AimPoint(a, unused); a -= 0.5f) lo = a;
+    for (float a = 90; a < 180 && AimPoint(a, unused); a += 0.5f) hi = a;
+}
+
+ShotPlanner::Request BotPlayer::Observe() const {
+    const GameplayController& c = *Play();
+    ShotPlanner::Request r;
+    r.board = BoardSnapshot::Capture(*PuzzleBoard(c));
+    const Bubble* loaded = c._loadedBubble.get();
+    r.loadedId = loaded->ID;
+    r.loadedEffect = loaded->effectID;
+    if (const Bubble* waiting = c._waitingBubble.get()) {
+        r.waitingId = waiting->ID;
+        r.waitingEffect = waiting->effectID;
+    }
+    r.from = loaded->transform()->position();
+    r.speedDiv = c._FlyingSpeedDiv;
+    r.kitsLeft = c.TargetKits() - c.RescuedKits();
+    AimRange(r.minAngle, r.maxAngle);
+    return r;
+}
+
+void BotPlayer::Decide() {
+    GameplayController* c = Play();
+    if (!m_planner) {
+        BubbleBoard* board = PuzzleBoard(*c);
+        m_planner = std::make_shared<ShotPlanner>(board->BubblePrefab.get(), settings, seed);
+    }
+    const ShotPlanner::Request request = Observe();
+    if (request.maxAngle <= request.minAngle) return;
+    m_choice = m_planner->Plan(request);
+    if (!m_choice.valid) return;
+    if (m_lost >= kLostThrows) {
+        // The same plan keeps failing to throw: a straight shot up always leaves the launcher.
+        m_choice.swap = false;
+        m_choice.angle = 90;
+    }
+    if (m_choice.swap && c->swapBubbleArea) {
+        const Vector3 tap = c->swapBubbleArea->transform()->position();
+        Input::InjectPress(ToScreen(tap));
+        m_aim = tap;
+        m_phase = Phase::SWAP_RELEASE;
+        return;
+    }
+    StartAim();
+}
+
+void BotPlayer::StartAim() {
+    // Press where the line enters the aiming area, then drag out to the release point as a
+    // finger would.
+    Vector3 press;
+    if (!AimSpan(m_choice.angle, press, m_aim)) {
+        m_phase = Phase::WATCH;
+        return;
+    }
+    Input::InjectPress(ToScreen(press));
+    m_phase = Phase::AIM_DRAG;
+}
+
+void BotPlayer::Step() {
+    const GameplayController* c = Play();
+    switch (m_phase) {
+    case Phase::WATCH: break;
+    case Phase::SWAP_RELEASE:
+        Input::InjectRelease(ToScreen(m_aim));
+        m_phase = Phase::SWAP_WAIT;
+        m_waited = 0;
+        break;
+    case Phase::SWAP_WAIT:
+        if (++m_waited > 2 && ReadyToShoot()) StartAim();
+        break;
+    case Phase::AIM_DRAG:
+        Input::InjectMove(ToScreen(m_aim));
+        m_phase = Phase::AIM_RELEASE;
+        break;
+    case Phase::AIM_RELEASE: Release(); break;
+    case Phase::THROWN:
+        if (c->isThrowing || c->isShooting) {
+            ++shotsFired;
+            m_lost = 0;
+            m_phase = Phase::WATCH;
+        } else if (++m_waited > kThrowPatience) {
+            ++m_lost;
+            m_phase = Phase::WATCH;
+        }
+        break;
+    }
+}
+
+void BotPlayer::Release() {
+    GameplayController* c = Play();
+    Input::InjectRelease(ToScreen(m_aim));
+    m_phase = Phase::THROWN;
+    m_waited = 0;
+    m_thrown = c->_loadedBubble;
+    const ShotPlanner::Request request = Observe();
+    const Vector3 slot = c->LoadedSlotPosition();
+    const float angle = std::atan2(m_aim.y - slot.y, m_aim.x - slot.x) * Mathf::Rad2Deg;
+    m_foreseen = m_planner->Predict(request, request.loadedId, request.loadedEffect, angle);
+}
+
+void BotPlayer::CheckLanding() {
+    const Bubble* shot = m_thrown.get();
+    if (!shot || shot->isMoving || shot->_positionX < 0) return;
+    if (m_foreseen.onBoard && (shot->_positionX != m_foreseen.x || shot->_positionY != m_foreseen.y)) {
+        ++mispredictions;
+        Log::Info("BotPlayer: the shot took (" + std::to_string(shot->_positionX) + ", " +
+                  std::to_string(shot->_positionY) + "), foreseen (" + std::to_string(m_foreseen.x) + ", " +
+                  std::to_string(m_foreseen.y) + ")");
+    }
+    m_thrown = nullptr;
+}
+
+void BotPlayer::Update() {
+    if (!Play()) return;
+    CheckLanding();
+    if (m_phase != Phase::WATCH) {
+        Step();
+        return;
+    }
+    if (ReadyToShoot()) Decide();
+}

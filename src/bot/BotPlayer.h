@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "bot/BotSettings.h"
+#include "bot/ShotPlanner.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+class Bubble;
+class GameplayController;
+
+/// A player made of code: watches the play as a player sees it (the board, the loaded and the
+/// waiting bubble, the kits still to free), waits for the loaded bubble and the shot delay,
+/// plans each shot and plays it through injected touches: a tap in the swap area, then a press
+/// in the aiming area, a drag and a release.
+class BotPlayer : public Behaviour<BotPlayer> {
+public:
+    Ref<GameplayController> controller;
+    BotSettings settings;
+    uint64_t seed = 1;
+
+    /// Throws the play took.
+    int shotsFired = 0;
+    /// Throws that took another cell than the one foreseen for their exact aim.
+    int mispredictions = 0;
+
+    void Update() override;
+
+    /// The world point on the aim line at that angle where a release throws (inside the aiming
+    /// area, as far from the launcher as the area allows); false when no point of the line is.
+    bool AimPoint(float angle, Vector3& point) const;
+    /// The nearest and the farthest point of the aim line inside the aiming area.
+    bool AimSpan(float angle, Vector3& nearest, Vector3& farthest) const;
+
+private:
+    enum class Phase { WATCH, SWAP_RELEASE, SWAP_WAIT, AIM_DRAG, AIM_RELEASE, THROWN };
+    Phase m_phase = Phase::WATCH;
+    std::shared_ptr<ShotPlanner> m_planner;
+    ShotPlanner::Choice m_choice;
+    Vector3 m_aim;
+    int m_waited = 0;
+    int m_lost = 0;  // throws in a row that the play never took
+    Ref<Bubble> m_thrown;
+    ShotOutcome m_foreseen;
+
+    GameplayController* Play() const;
+    bool ReadyToShoot() const;
+    ShotPlanner::Request Observe() const;
+    void AimRange(float& lo, float& hi) const;
+    void Decide();
+    void StartAim();
+    void Step();
+    void Release();
+    void CheckLanding();
+};

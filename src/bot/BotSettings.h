@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+/// How the bot plays: "expert" looks ahead over the loaded and the waiting bubble and rolls
+/// out random supply colours; "casual" picks among good shots by chance and aims unsteadily.
+struct BotSettings {
+    std::string strength = "expert";
+    /// Degrees between two aim angles of the sweep.
+    float sweepStep = 0.25f;
+    /// Expert: how many of the best first shots get a look-ahead, and rollouts per shot.
+    int lookAhead = 4;
+    int rollouts = 2;
+    /// Casual: spread (standard deviation, degrees) of the aim and softmax temperature.
+    float aimNoise = 1.2f;
+    float temperature = 60;
+    int casualChoices = 6;
+
+    bool Expert() const { return strength != "casual"; }
+    /// The settings of a strength name ("expert" or "casual").
+    static BotSettings For(const std::string& strength) {
+        BotSettings s;
+        s.strength = strength;
+        return s;
+    }
+};

@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+#include <vector>
+
+/// Runs programs as child processes, a few at a time, and collects what each printed.
+class ChildRun {
+public:
+    using Command = std::vector<std::string>;
+
+    /// Runs every command with at most `jobs` at once; the standard output of each, in the
+    /// order of the commands (empty for one that could not start).
+    static std::vector<std::string> RunAll(const std::vector<Command>& commands, int jobs);
+    /// The path of the running program (argv0 when the system cannot tell).
+    static std::string ThisProgram(const char* argv0);
+};

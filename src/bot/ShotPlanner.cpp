@@ -1,0 +1,136 @@
+#include "bot/ShotPlanner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "board/BubbleKinds.h"
+#include "bot/ShotScorer.h"
+
+namespace {
+// Look-ahead shots are swept more coarsely: they only estimate what a position is worth.
+constexpr float kFollowStep = 1.0f;
+constexpr float kFollowWeight = 0.7f;
+constexpr float kRolloutWeight = 0.4f;
+
+bool ByScore(const ShotPlanner::Option& a, const ShotPlanner::Option& b) { return a.score > b.score; }
+
+/// The middle of the longest run of neighbouring angles: the safest aim at that cell.
+float SafestAngle(const std::vector<float>& angles, float step) {
+    size_t bestStart = 0, bestLength = 1, start = 0;
+    for (size_t i = 1; i <= angles.size(); ++i) {
+        if (i < angles.size() && angles[i] - angles[i - 1] <= step * 1.5f) continue;
+        if (i - start > bestLength) {
+            bestLength = i - start;
+            bestStart = start;
+        }
+        start = i;
+    }
+    return 0.5f * (angles[bestStart] + angles[bestStart + bestLength - 1]);
+}
+}  // namespace
+
+ShotPlanner::ShotPlanner(GameObject* bubbleTemplate, BotSettings settings, uint64_t seed)
+    : m_sandbox(bubbleTemplate), m_settings(std::move(settings)), m_rng(seed) {}
+
+std::vector<ShotPlanner::Option> ShotPlanner::Sweep(const BoardSnapshot& board, int id, int effect,
+                                                    const Request& request, float step, bool swap) {
+    std::map<std::pair<int, int>, std::vector<float>> landings;  // cell (-1, -1): off the board
+    m_sandbox.Load(board);
+    for (float a = request.minAngle; a <= request.maxAngle + 1e-4f; a += step) {
+        const ShotOutcome f = m_sandbox.Fly(id, effect, request.from, a, request.speedDiv);
+        landings[f.onBoard ? std::make_pair(f.x, f.y) : std::make_pair(-1, -1)].push_back(a);
+    }
+    std::vector<Option> options;
+    for (const auto& [cell, angles] : landings) {
+        ShotOutcome flight;
+        flight.onBoard = cell.first >= 0;
+        flight.x = cell.first;
+        flight.y = cell.second;
+        Option o;
+        o.swap = swap;
+        o.angle = SafestAngle(angles, step);
+        o.outcome = m_sandbox.Land(id, effect, flight);
+        o.immediate = o.score = ShotScorer::Score(board, o.outcome, request.kitsLeft);
+        options.push_back(std::move(o));
+    }
+    std::sort(options.begin(), options.end(), ByScore);
+    return options;
+}
+
+ShotOutcome ShotPlanner::Predict(const Request& request, int id, int effect, float angle) {
+    m_sandbox.Load(request.board);
+    return m_sandbox.Fly(id, effect, request.from, angle, request.speedDiv);
+}
+
+std::vector<ShotPlanner::Option> ShotPlanner::Candidates(const Request& request) {
+    std::vector<Option> options =
+        Sweep(request.board, request.loadedId, request.loadedEffect, request, m_settings.sweepStep, false);
+    const bool swapDiffers = request.waitingId >= 0 &&
+                             (request.waitingId != request.loadedId || request.waitingEffect != request.loadedEffect);
+    if (swapDiffers) {
+        std::vector<Option> swapped =
+            Sweep(request.board, request.waitingId, request.waitingEffect, request, m_settings.sweepStep, true);
+        options.insert(options.end(), swapped.begin(), swapped.end());
+        std::stable_sort(options.begin(), options.end(), ByScore);
+    }
+    return options;
+}
+
+int ShotPlanner::DrawSupplyColour(const BoardSnapshot& board) {
+    // The supply's rule: a colour drawn from the board's normal bubbles, the last one left out.
+    std::vector<int> normals;
+    for (const BoardSnapshot::Record& r : board.bubbles)
+        if (BubbleKinds::IsNormal(r.id)) normals.push_back(r.id);
+    if (normals.empty()) return 0;
+    const size_t span = normals.size() > 1 ? normals.size() - 1 : 1;
+    return normals[std::uniform_int_distribution<size_t>(0, span - 1)(m_rng)];
+}
+
+float ShotPlanner::BestScore(const BoardSnapshot& board, int id, const Request& request, float step, int kitsLeft) {
+    if (kitsLeft <= 0 || board.Empty()) return 0;
+    Request next = request;
+    next.kitsLeft = kitsLeft;
+    const std::vector<Option> options = Sweep(board, id, 0, next, step, false);
+    return options.empty() ? 0 : options.front().score;
+}
+
+void ShotPlanner::LookAhead(const Request& request, Option& option) {
+    const int kitsLeft = request.kitsLeft - option.outcome.kitsFreed;
+    if (kitsLeft <= 0) return;
+    // After a plain shot the waiting bubble comes next; after a swap the bubble swapped out.
+    const int nextId = option.swap ? request.loadedId : request.waitingId;
+    float follow = 0;
+    if (nextId >= 0) follow = BestScore(option.outcome.after, nextId, request, kFollowStep, kitsLeft);
+    float rollout = 0;
+    for (int r = 0; r < m_settings.rollouts; ++r) {
+        const int colour = DrawSupplyColour(option.outcome.after);
+        rollout += BestScore(option.outcome.after, colour, request, kFollowStep * 2, kitsLeft);
+    }
+    if (m_settings.rollouts > 0) rollout /= static_cast<float>(m_settings.rollouts);
+    option.score = option.immediate + kFollowWeight * follow + kRolloutWeight * rollout;
+}
+
+ShotPlanner::Choice ShotPlanner::PickCasual(const Request& request, std::vector<Option>& options) {
+    const size_t n = std::min(options.size(), static_cast<size_t>(std::max(1, m_settings.casualChoices)));
+    std::vector<double> weights;
+    for (size_t i = 0; i < n; ++i)
+        weights.push_back(std::exp((options[i].score - options[0].score) / std::max(1.0f, m_settings.temperature)));
+    const size_t pick = std::discrete_distribution<size_t>(weights.begin(), weights.end())(m_rng);
+    const Option& o = options[pick];
+    const float noisy = o.angle + std::normal_distribution<float>(0, m_settings.aimNoise)(m_rng);
+    return {true, o.swap, std::clamp(noisy, request.minAngle, request.maxAngle), o.score, static_cast<int>(options.size())};
+}
+
+ShotPlanner::Choice ShotPlanner::Plan(const Request& request) {
+    std::vector<Option> options = Candidates(request);
+    if (options.empty()) return {};
+    if (!m_settings.Expert()) return PickCasual(request, options);
+    if (options.front().immediate < ShotScorer::kWin) {
+        const size_t n = std::min(options.size(), static_cast<size_t>(std::max(0, m_settings.lookAhead)));
+        for (size_t i = 0; i < n; ++i) LookAhead(request, options[i]);
+        std::stable_sort(options.begin(), options.begin() + static_cast<long>(n), ByScore);
+    }
+    const Option& best = options.front();
+    return {true, best.swap, best.angle, best.score, static_cast<int>(options.size())};
+}

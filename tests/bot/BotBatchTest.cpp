@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "bot/BotBatch.h"
+#include "bot/BotResult.h"
+#include "bot/ChildRun.h"
+
+namespace {
+
+TEST(BotResultTest, LineReadsBackAndOtherLinesDoNot) {
+    const BotResult r{7, 12345678901ULL, true, 4200, 2, 11, 9, 2400, 0.25};
+    const auto back = BotResult::Parse(r.Line());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Line(), r.Line());
+    EXPECT_TRUE(back->won);
+    EXPECT_EQ(back->seed, r.seed);
+    for (const char* other : {"", "kitrescue: 60 frames, 1 rendered, 0 placeholders", "bot level 1 seed 2 drawn",
+                              "bot level x seed 2 won score 1 stars 0 shots 1 supply 0 frames 1 wall 0.1",
+                              "bot level 1 seed 2 won score 1 stars 0 shots 1"})
+        EXPECT_FALSE(BotResult::Parse(other)) << other;
+}
+
+TEST(BotBatchTest, LevelRanges) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int first, last;
+    };
+    for (const Case& c : {Case{"1-10", true, 1, 10}, Case{"4", true, 4, 4}, Case{"3-3", true, 3, 3},
+                          Case{"10-1", false, 0, 0}, Case{"0-2", false, 0, 0}, Case{"1-", false, 0, 0},
+                          Case{"a-b", false, 0, 0}, Case{"1-2x", false, 0, 0}}) {
+        int first = 0, last = 0;
+        EXPECT_EQ(BotBatch::ParseLevels(c.text, first, last), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(first, c.first) << c.text;
+            EXPECT_EQ(last, c.last) << c.text;
+        }
+    }
+}
+
+TEST(BotBatchTest, SummaryPerLevelCountsWinsShotsAndScorePercentiles) {
+    std::vector<BotResult> results;
+    auto add = [&results](int level, bool won, int shots, int score) {
+        BotResult r;
+        r.level = level;
+        r.won = won;
+        r.shots = shots;
+        r.score = score;
+        results.push_back(r);
+    };
+    for (int i = 1; i <= 10; ++i) add(2, i <= 4, i, 100 * i);  // wins with 1..4 shots
+    add(1, false, 30, 50);
+    const auto stats = BotBatch::Summarise(results);
+    ASSERT_EQ(stats.size(), 2u);
+    EXPECT_EQ(stats[0].level, 1);
+    EXPECT_EQ(stats[0].wins, 0);
+    EXPECT_EQ(stats[0].medianShotsToWin, 0);
+    EXPECT_EQ(stats[1].runs, 10);
+    EXPECT_EQ(stats[1].wins, 4);
+    EXPECT_DOUBLE_EQ(stats[1].medianShotsToWin, 2.5);
+    EXPECT_EQ(stats[1].scoreP50, 500);
+    EXPECT_EQ(stats[1].scoreP90, 900);
+    const std::string csv = BotBatch::Csv(stats);
+    EXPECT_NE(csv.find("2,10,4,0.400,2.5,500,900"), std::string::npos) << csv;
+    EXPECT_NE(BotBatch::Table(stats).find("40.0%"), std::string::npos);
+}
+
+TEST(ChildRunTest, OutputsComeBackInCommandOrder) {
+    std::vector<ChildRun::Command> commands;
+    for (int i = 0; i < 5; ++i) commands.push_back({"/bin/sh", "-c", "echo line " + std::to_string(i)});
+    commands.push_back({"/nonexistent/program"});
+    const auto outputs = ChildRun::RunAll(commands, 2);
+    ASSERT_EQ(outputs.size(), commands.size());
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(outputs[static_cast<size_t>(i)], "line " + std::to_string(i) + "\n");
+    EXPECT_EQ(outputs.back(), "");
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include "bot/BotDirector.h"
+#include "bot/BotPlayer.h"
+#include "level/FixtureSource.h"
+#include "scenes/game/GameSceneFixture.h"
+
+namespace {
+
+/// The bot in the game's own scene, as `kitrescue --bot` plays it.
+class BotGameSceneTest : public GameSceneFixture {
+protected:
+    void PlayLevel(const std::string& text, const char* strength) {
+        source.Add(MapData::ResourceName(7), text);
+        ASSERT_TRUE(GlobalData::PreloadedMapData[7].LoadData(7));
+        director = BotDirector::Install(strength, 7, 3, true);
+        director->printResult = false;
+        Load(540, 960);
+        ASSERT_TRUE(engine.RunUntil([this] { return director->done(); }, 60 * 120));
+    }
+
+    FixtureSource source;
+    BotDirector* director = nullptr;
+};
+
+TEST_F(BotGameSceneTest, WinsTheWinnableFixture) {
+    PlayLevel(FixtureSource::Fixture("TinyWin.json"), "expert");
+    EXPECT_TRUE(director->result().won);
+    EXPECT_GE(director->result().shots, 1);
+}
+
+TEST_F(BotGameSceneTest, LosesTheHopelessFixture) {
+    PlayLevel(FixtureSource::Fixture("NoHope.json"), "casual");
+    EXPECT_FALSE(director->result().won);
+    EXPECT_EQ(director->result().shots, 1);
+    EXPECT_EQ(director->result().supplyLeft, 0);
+}
+
+TEST_F(BotGameSceneTest, EveryShotLandsWhereTheSandboxForesaw) {
+    PlayLevel(FixtureSource::Asset("levels/json/Level_1_3"), "casual");
+    ASSERT_NE(director->player(), nullptr);
+    EXPECT_GE(director->result().shots, 3);
+    EXPECT_EQ(director->player()->mispredictions, 0);
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include "bot/BotDirector.h"
+#include "bot/BotPlayer.h"
+#include "platform/app/Application.h"
+#include "gameplay/PlayFixture.h"
+#include "level/FixtureSource.h"
+#include "platform/physics/Physics2D.h"
+
+namespace {
+
+class BotPlayerTest : public PlayFixture {
+protected:
+    /// Plays the fixture level with the bot until the play ends; false when it never does.
+    bool PlayFixtureLevel(const char* file, const char* strength) {
+        return PlayLevelText(FixtureSource::Fixture(file), strength);
+    }
+    bool PlayLevelText(const std::string& text, const char* strength) {
+        source.Add(MapData::ResourceName(1), text);
+        MapData level;
+        if (!level.LoadData(1)) return false;
+        GlobalData::PreloadedMapData[1] = level;
+        StartAndPlay();
+        bot = GameObject::Create("Bot")->AddComponent<BotPlayer>();
+        bot->controller = c;
+        bot->settings = BotSettings::For(strength);
+        return engine.RunUntil([this] { return c->gameEnded; }, 60 * 60);
+    }
+
+    FixtureSource source;
+    BotPlayer* bot = nullptr;
+};
+
+class BotStrengthTest : public BotPlayerTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BotStrengthTest, WinsALevelThatOneGoodShotWins) {
+    ASSERT_TRUE(PlayFixtureLevel("TinyWin.json", GetParam()));
+    EXPECT_EQ(c->State(), GameplayController::WINNING);
+    EXPECT_EQ(manager->result, manager->targetPanda);
+    EXPECT_GE(bot->shotsFired, 1);
+    EXPECT_LE(bot->shotsFired, 3);
+}
+
+TEST_P(BotStrengthTest, LosesALevelThatCannotBeWon) {
+    ASSERT_TRUE(PlayFixtureLevel("NoHope.json", GetParam()));
+    EXPECT_NE(c->State(), GameplayController::WINNING);
+    EXPECT_LT(manager->result, manager->targetPanda);
+    EXPECT_EQ(bot->shotsFired, 1);
+}
+
+TEST_P(BotStrengthTest, EveryShotTakesTheCellForeseenForItsAim) {
+    ASSERT_TRUE(PlayLevelText(FixtureSource::Asset("levels/json/Level_1_6"), GetParam()));
+    EXPECT_GE(bot->shotsFired, 3);
+    EXPECT_EQ(bot->mispredictions, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strengths, BotStrengthTest, ::testing::Values("expert", "casual"));
+
+TEST_F(BotPlayerTest, DirectorHandsThePlayToTheBotReportsItAndQuits) {
+    source.Add(MapData::ResourceName(1), FixtureSource::Fixture("TinyWin.json"));
+    ASSERT_TRUE(GlobalData::PreloadedMapData[1].LoadData(1));
+    Application::Reset();
+    BotDirector* director = BotDirector::Install("casual", 1, 5, true);
+    director->printResult = false;
+    StartAndPlay();
+    ASSERT_TRUE(engine.RunUntil([] { return Application::quitRequested(); }, 60 * 60));
+    ASSERT_TRUE(director->done());
+    const BotResult& r = director->result();
+    EXPECT_TRUE(r.won);
+    EXPECT_EQ(r.level, 1);
+    EXPECT_EQ(r.seed, 5u);
+    EXPECT_GE(r.shots, 1);
+    EXPECT_EQ(r.supplyLeft, 3 - r.shots);
+    EXPECT_EQ(r.score, manager->CurrentScore);
+    EXPECT_GT(r.frames, 0);
+    Application::Reset();
+}
+
+TEST_F(BotPlayerTest, AimsThroughTheAimingAreaOnly) {
+    StartAndPlay();
+    bot = GameObject::Create("Bot")->AddComponent<BotPlayer>();
+    bot->controller = c;
+    Vector3 p;
+    ASSERT_TRUE(bot->AimPoint(60, p));
+    EXPECT_EQ(Physics2D::OverlapPoint(p.xy()), c->touchableArea.get());
+    const Vector3 from = c->LoadedSlotPosition();
+    EXPECT_NEAR(std::atan2(p.y - from.y, p.x - from.x) * 180 / 3.14159265f, 60, 1e-3);
+    EXPECT_FALSE(bot->AimPoint(-60, p));  // downwards never reaches the area above the launcher
+}
+
+}  // namespace
