@@ -48,9 +48,23 @@ private:
     GameObject& m_root;
 };
 
-BoardSandbox::BoardSandbox(GameObject* bubbleTemplate) : m_template(bubbleTemplate) {}
+BoardSandbox::BoardSandbox(GameObject* bubbleTemplate) : m_template(BodilessCopy(bubbleTemplate)) {}
 
-BoardSandbox::~BoardSandbox() { Discard(); }
+BoardSandbox::~BoardSandbox() {
+    Discard();
+    if (m_template) GameObject::Destroy(m_template);
+}
+
+GameObject* BoardSandbox::BodilessCopy(const GameObject* bubbleTemplate) {
+    // The board's rules test bubbles by their positions; the bodies and colliders of the
+    // board's template only cost time here: every landing switches the copy on, and each
+    // body then enters and leaves the physics world.
+    const Bubble* source = bubbleTemplate ? bubbleTemplate->GetComponent<Bubble>() : nullptr;
+    if (!source) return nullptr;
+    GameObject* copy = GameObject::CreateTemplate(bubbleTemplate->name);
+    copy->AddComponent<Bubble>(*source);
+    return copy;
+}
 
 void BoardSandbox::Discard() {
     if (m_root) {
@@ -185,8 +199,10 @@ ShotOutcome BoardSandbox::Land(int shotId, int effectID, const ShotOutcome& flig
     out.supplyGained = m_host.AddedShootBubble;
     out.after = BoardSnapshot::Capture(board);
     Survey(flight.onBoard ? board.BubbleAtCell(flight.x, flight.y) : nullptr, out);
-    m_dirty = true;
-    m_shot = nullptr;
+    if (flight.onBoard) {  // a shot that leaves the board changes nothing: no rebuild needed
+        m_dirty = true;
+        m_shot = nullptr;
+    }
     return out;
 }
 

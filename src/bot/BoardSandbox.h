@@ -14,7 +14,8 @@ class GameObject;
 /// works the board's calls go to a recording host, so the real play is never touched.
 class BoardSandbox {
 public:
-    /// bubbleTemplate: the board bubble template the real board copies.
+    /// bubbleTemplate: the board bubble template the real board copies (its Bubble part is
+    /// used; bodies and colliders are left out).
     explicit BoardSandbox(GameObject* bubbleTemplate);
     ~BoardSandbox();
     BoardSandbox(const BoardSandbox&) = delete;
@@ -43,6 +44,7 @@ private:
 
     class HostScope;
     class ActiveScope;
+    static GameObject* BodilessCopy(const GameObject* bubbleTemplate);
     void Discard();
     Bubble* MakeShot(int shotId, int effectID);
     void Snap(Bubble* shot, int& x, int& y);

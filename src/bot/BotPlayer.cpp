@@ -43,10 +43,14 @@ bool BotPlayer::ReadyToShoot() const {
 
 bool BotPlayer::AimPoint(float angle, Vector3& point) const {
     Vector3 unused;
-    return AimSpan(angle, unused, point);
+    return Probe(angle, unused, point, true);
 }
 
 bool BotPlayer::AimSpan(float angle, Vector3& nearest, Vector3& farthest) const {
+    return Probe(angle, nearest, farthest, false);
+}
+
+bool BotPlayer::Probe(float angle, Vector3& nearest, Vector3& farthest, bool farthestOnly) const {
     const GameplayController* c = Play();
     if (!c || !c->touchableArea) return false;
     const Vector3 from = c->LoadedSlotPosition();
@@ -58,11 +62,28 @@ bool BotPlayer::AimSpan(float angle, Vector3& nearest, Vector3& farthest) const 
         if (!found) farthest = p;
         nearest = p;
         found = true;
+        if (farthestOnly) break;
     }
     return found;
 }
 
-void BotPlayer::AimRange(float& lo, float& hi) const {
+void BotPlayer::AimRange(float& lo, float& hi) {
+    // Each probe is a physics query, and the range only moves with the launcher or the aiming
+    // area: measured again only when one of them moved.
+    const GameplayController& c = *Play();
+    const Vector3 slot = c.LoadedSlotPosition();
+    const Vector3 area = c.touchableArea ? c.touchableArea->transform()->position() : Vector3();
+    const AimRangeKey key{c.touchableArea.get(), slot.x, slot.y, area.x, area.y};
+    if (!m_rangeKnown || !(key == m_rangeKey)) {
+        m_rangeKey = key;
+        m_rangeKnown = true;
+        MeasureAimRange(m_rangeLo, m_rangeHi);
+    }
+    lo = m_rangeLo;
+    hi = m_rangeHi;
+}
+
+void BotPlayer::MeasureAimRange(float& lo, float& hi) const {
     lo = 90;
     hi = 90;
     Vector3 unused;
@@ -70,7 +91,7 @@ void BotPlayer::AimRange(float& lo, float& hi) const {
     for (float a = 90; a < 180 && AimPoint(a, unused); a += 0.5f) hi = a;
 }
 
-ShotPlanner::Request BotPlayer::Observe() const {
+ShotPlanner::Request BotPlayer::Observe() {
     const GameplayController& c = *Play();
     ShotPlanner::Request r;
     r.board = BoardSnapshot::Capture(*PuzzleBoard(c));

@@ -43,11 +43,22 @@ private:
     int m_lost = 0;  // throws in a row that the play never took
     Ref<Bubble> m_thrown;
     ShotOutcome m_foreseen;
+    // What the aim range was measured for: the aiming area and where it and the launcher stood.
+    struct AimRangeKey {
+        const void* area = nullptr;
+        float slotX = 0, slotY = 0, areaX = 0, areaY = 0;
+        bool operator==(const AimRangeKey&) const = default;
+    };
+    AimRangeKey m_rangeKey;
+    bool m_rangeKnown = false;
+    float m_rangeLo = 90, m_rangeHi = 90;
 
     GameplayController* Play() const;
     bool ReadyToShoot() const;
-    ShotPlanner::Request Observe() const;
-    void AimRange(float& lo, float& hi) const;
+    ShotPlanner::Request Observe();
+    bool Probe(float angle, Vector3& nearest, Vector3& farthest, bool farthestOnly) const;
+    void AimRange(float& lo, float& hi);
+    void MeasureAimRange(float& lo, float& hi) const;
     void Decide();
     void StartAim();
     void Step();

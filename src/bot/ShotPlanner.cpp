@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "board/BubbleKinds.h"
 #include "bot/ShotScorer.h"
@@ -33,14 +32,19 @@ float SafestAngle(const std::vector<float>& angles, float step) {
 ShotPlanner::ShotPlanner(GameObject* bubbleTemplate, BotSettings settings, uint64_t seed)
     : m_sandbox(bubbleTemplate), m_settings(std::move(settings)), m_rng(seed) {}
 
-std::vector<ShotPlanner::Option> ShotPlanner::Sweep(const BoardSnapshot& board, int id, int effect,
-                                                    const Request& request, float step, bool swap) {
-    std::map<std::pair<int, int>, std::vector<float>> landings;  // cell (-1, -1): off the board
+ShotPlanner::Landings ShotPlanner::Trace(const BoardSnapshot& board, int id, int effect, const Request& request,
+                                         float step) {
+    Landings landings;  // cell (-1, -1): off the board
     m_sandbox.Load(board);
     for (float a = request.minAngle; a <= request.maxAngle + 1e-4f; a += step) {
         const ShotOutcome f = m_sandbox.Fly(id, effect, request.from, a, request.speedDiv);
         landings[f.onBoard ? std::make_pair(f.x, f.y) : std::make_pair(-1, -1)].push_back(a);
     }
+    return landings;
+}
+
+std::vector<ShotPlanner::Option> ShotPlanner::Resolve(const BoardSnapshot& board, const Landings& landings, int id,
+                                                      int effect, const Request& request, float step, bool swap) {
     std::vector<Option> options;
     for (const auto& [cell, angles] : landings) {
         ShotOutcome flight;
@@ -58,19 +62,31 @@ std::vector<ShotPlanner::Option> ShotPlanner::Sweep(const BoardSnapshot& board, 
     return options;
 }
 
+std::vector<ShotPlanner::Option> ShotPlanner::Sweep(const BoardSnapshot& board, int id, int effect,
+                                                    const Request& request, float step, bool swap) {
+    return Resolve(board, Trace(board, id, effect, request, step), id, effect, request, step, swap);
+}
+
 ShotOutcome ShotPlanner::Predict(const Request& request, int id, int effect, float angle) {
     m_sandbox.Load(request.board);
     return m_sandbox.Fly(id, effect, request.from, angle, request.speedDiv);
 }
 
 std::vector<ShotPlanner::Option> ShotPlanner::Candidates(const Request& request) {
+    const float step = m_settings.sweepStep;
+    const Landings landings = Trace(request.board, request.loadedId, request.loadedEffect, request, step);
     std::vector<Option> options =
-        Sweep(request.board, request.loadedId, request.loadedEffect, request, m_settings.sweepStep, false);
+        Resolve(request.board, landings, request.loadedId, request.loadedEffect, request, step, false);
     const bool swapDiffers = request.waitingId >= 0 &&
                              (request.waitingId != request.loadedId || request.waitingEffect != request.loadedEffect);
     if (swapDiffers) {
+        // The flight does not depend on the colour: one trace serves a waiting bubble of the
+        // same effect.
+        const Landings swappedLandings = request.waitingEffect == request.loadedEffect
+                                             ? landings
+                                             : Trace(request.board, request.waitingId, request.waitingEffect, request, step);
         std::vector<Option> swapped =
-            Sweep(request.board, request.waitingId, request.waitingEffect, request, m_settings.sweepStep, true);
+            Resolve(request.board, swappedLandings, request.waitingId, request.waitingEffect, request, step, true);
         options.insert(options.end(), swapped.begin(), swapped.end());
         std::stable_sort(options.begin(), options.end(), ByScore);
     }

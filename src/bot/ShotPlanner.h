@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -51,6 +52,12 @@ private:
     BotSettings m_settings;
     std::mt19937_64 m_rng;
 
+    // Cell -> the angles that reach it.
+    using Landings = std::map<std::pair<int, int>, std::vector<float>>;
+
+    Landings Trace(const BoardSnapshot& board, int id, int effect, const Request& request, float step);
+    std::vector<Option> Resolve(const BoardSnapshot& board, const Landings& landings, int id, int effect,
+                                const Request& request, float step, bool swap);
     std::vector<Option> Candidates(const Request& request);
     void LookAhead(const Request& request, Option& option);
     float BestScore(const BoardSnapshot& board, int id, const Request& request, float step, int kitsLeft);
