@@ -43,29 +43,56 @@ void BotPlay(benchmark::State& state, const char* strength) {
     state.counters["levels/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-/// One sweep of the aimable range (0.25 degrees) with every landing resolved, on the opening
-/// board of a level.
-void BM_PlannerSweep(benchmark::State& state) {
+/// The opening board of a level as the bot sees it when the first bubble is loaded; false
+/// (and the benchmark skipped) when the level does not start.
+bool OpeningRequest(benchmark::State& state, Engine& engine, GameObject*& bubbleTemplate,
+                    ShotPlanner::Request& request) {
+    GameplayController* c = BotStage::Build(static_cast<int>(state.range(0)));
+    if (!c || !engine.RunUntil([c] { return c->gameStarted && c->_loadedBubble; }, 3600)) {
+        state.SkipWithError("the level did not start");
+        return false;
+    }
+    auto* board = dynamic_cast<BubbleBoard*>(c->board());
+    bubbleTemplate = board->BubblePrefab.get();
+    request.board = BoardSnapshot::Capture(*board);
+    request.loadedId = c->_loadedBubble->ID;
+    if (c->_waitingBubble) request.waitingId = c->_waitingBubble->ID;
+    request.from = c->LoadedSlotPosition();
+    request.kitsLeft = request.board.KitCount();
+    state.counters["bubbles"] = static_cast<double>(request.board.bubbles.size());
+    return true;
+}
+
+/// Runs `body(bubbleTemplate, request)` on the opening board of the level of the benchmark.
+template <class Body>
+void OnOpeningBoard(benchmark::State& state, Body body) {
     Log::SetEcho(false);
     Audio::UseNullBackend();
     GlobalData::Reset();
     Engine engine(1);
-    GameplayController* c = BotStage::Build(static_cast<int>(state.range(0)));
-    if (!c || !engine.RunUntil([c] { return c->gameStarted && c->_loadedBubble; }, 3600)) {
-        state.SkipWithError("the level did not start");
-        return;
-    }
-    auto* board = dynamic_cast<BubbleBoard*>(c->board());
-    ShotPlanner planner(board->BubblePrefab.get(), BotSettings::For("casual"), 1);
+    GameObject* bubbleTemplate = nullptr;
     ShotPlanner::Request request;
-    request.board = BoardSnapshot::Capture(*board);
-    request.loadedId = c->_loadedBubble->ID;
-    request.from = c->LoadedSlotPosition();
-    request.kitsLeft = request.board.KitCount();
-    size_t landings = 0;
-    for (auto _ : state) landings = planner.Sweep(request.board, request.loadedId, 0, request, 0.25f, false).size();
-    state.counters["landings"] = static_cast<double>(landings);
-    state.counters["bubbles"] = static_cast<double>(request.board.bubbles.size());
+    if (OpeningRequest(state, engine, bubbleTemplate, request)) body(bubbleTemplate, request);
+}
+
+/// One sweep of the aimable range (0.25 degrees) with every landing resolved, on the opening
+/// board of a level.
+void BM_PlannerSweep(benchmark::State& state) {
+    OnOpeningBoard(state, [&state](GameObject* bubbleTemplate, const ShotPlanner::Request& request) {
+        ShotPlanner planner(bubbleTemplate, BotSettings::For("casual"), 1);
+        size_t landings = 0;
+        for (auto _ : state) landings = planner.Sweep(request.board, request.loadedId, 0, request, 0.25f, false).size();
+        state.counters["landings"] = static_cast<double>(landings);
+    });
+}
+
+/// One whole expert decision on the opening board: both bubbles swept, the best shots looked
+/// ahead and rolled out.
+void BM_PlannerExpertPlan(benchmark::State& state) {
+    OnOpeningBoard(state, [&state](GameObject* bubbleTemplate, const ShotPlanner::Request& request) {
+        ShotPlanner planner(bubbleTemplate, BotSettings::For("expert"), 1);
+        for (auto _ : state) benchmark::DoNotOptimize(planner.Plan(request));
+    });
 }
 
 void BM_BotExpert(benchmark::State& state) { BotPlay(state, "expert"); }
@@ -74,5 +101,6 @@ void BM_BotCasual(benchmark::State& state) { BotPlay(state, "casual"); }
 }  // namespace
 
 BENCHMARK(BM_PlannerSweep)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlannerExpertPlan)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BotExpert)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BotCasual)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(3);
