@@ -3,6 +3,7 @@
 
 #include "bot/BotBatch.h"
 #include "bot/BotDirector.h"
+#include "bot/PlayStatics.h"
 #include "level/GlobalData.h"
 #include "level/LevelSource.h"
 #include "level/MapData.h"
@@ -25,6 +26,7 @@ void LoadLevel(int level) {
 }
 
 void SetUpGame(Engine& engine, const AppOptions& options) {
+    PlayStatics::Reset();  // --plays sets up again for each seed
     SampleScene::Register(engine.scenes());
     GalleryScenes::Register(engine.scenes());
     GameSceneBuilder::Register(engine.scenes());

@@ -23,6 +23,16 @@ int Percentile(std::vector<int> v, double p) {
     rank = std::clamp<size_t>(rank, 1, v.size());
     return v[rank - 1];
 }
+
+int SeedsPerChild(const BotBatch::Plan& plan) {
+    if (plan.seedsPerChild > 0) return plan.seedsPerChild;
+    // A child's start-up is small next to a play, so a few seeds each are enough; more would
+    // leave jobs idle at the end while one child still plays out a long chunk.
+    constexpr int kMost = 4, kChildrenPerJob = 4;
+    const long long plays = static_cast<long long>(plan.lastLevel - plan.firstLevel + 1) * plan.runs;
+    const long long children = static_cast<long long>(std::max(1, plan.jobs)) * kChildrenPerJob;
+    return static_cast<int>(std::clamp<long long>((plays + children - 1) / children, 1, kMost));
+}
 }  // namespace
 
 bool BotBatch::ParseLevels(const std::string& text, int& first, int& last) {
@@ -39,12 +49,20 @@ bool BotBatch::ParseLevels(const std::string& text, int& first, int& last) {
     return first >= 1 && first <= last;
 }
 
+std::vector<BotBatch::Chunk> BotBatch::Split(const Plan& plan) {
+    const int size = SeedsPerChild(plan);
+    std::vector<Chunk> chunks;
+    for (int level = plan.firstLevel; level <= plan.lastLevel; ++level)
+        for (int run = 0; run < plan.runs; run += size)
+            chunks.push_back({level, plan.firstSeed + static_cast<unsigned long long>(run), std::min(size, plan.runs - run)});
+    return chunks;
+}
+
 std::vector<BotResult> BotBatch::Run(const Plan& plan) {
     std::vector<ChildRun::Command> commands;
-    for (int level = plan.firstLevel; level <= plan.lastLevel; ++level)
-        for (int run = 0; run < plan.runs; ++run)
-            commands.push_back({plan.program, "--headless", "--bot", plan.strength, "--level", std::to_string(level),
-                                "--seed", std::to_string(plan.firstSeed + static_cast<unsigned long long>(run))});
+    for (const Chunk& c : Split(plan))
+        commands.push_back({plan.program, "--headless", "--bot", plan.strength, "--level", std::to_string(c.level),
+                            "--seed", std::to_string(c.firstSeed), "--plays", std::to_string(c.plays)});
     std::vector<BotResult> results;
     for (const std::string& out : ChildRun::RunAll(commands, std::max(1, plan.jobs))) {
         size_t start = 0;

@@ -4,8 +4,8 @@
 
 #include "bot/BotResult.h"
 
-/// Many bot plays at once: every level of a range, several seeds each, each play a headless
-/// child process of this program; then a table and CSV of win rate, median shots to win and
+/// Many bot plays at once: every level of a range, several seeds each, played by headless
+/// child processes of this program (a few seeds of one level per child); then a table and CSV of win rate, median shots to win and
 /// score percentiles per level.
 class BotBatch {
 public:
@@ -16,6 +16,13 @@ public:
         int runs = 1;
         int jobs = 1;
         unsigned long long firstSeed = 1;
+        int seedsPerChild = 0;  // 0: chosen from the plays and jobs
+    };
+    /// The seeds one child plays one after another, all on one level.
+    struct Chunk {
+        int level = 1;
+        unsigned long long firstSeed = 1;
+        int plays = 1;
     };
     struct LevelStats {
         int level = 0;
@@ -31,6 +38,9 @@ public:
     /// code; -1 when it does not ask for one.
     static int RunFromCommandLine(int argc, char** argv);
 
+    /// Splits the plays into children: every (level, seed) once, in level and seed order, a
+    /// child never spanning two levels nor more seeds than the plan allows.
+    static std::vector<Chunk> Split(const Plan& plan);
     /// Runs every play; results in level and seed order. Plays whose child failed are missing.
     static std::vector<BotResult> Run(const Plan& plan);
     static std::vector<LevelStats> Summarise(const std::vector<BotResult>& results);

@@ -64,6 +64,33 @@ TEST(BotBatchTest, SummaryPerLevelCountsWinsShotsAndScorePercentiles) {
     EXPECT_NE(BotBatch::Table(stats).find("40.0%"), std::string::npos);
 }
 
+TEST(BotBatchTest, SplitGivesEverySeedOnceInOrderWithinTheChildLimit) {
+    struct Case {
+        int firstLevel, lastLevel, runs, jobs, seedsPerChild;
+        int most;  // seeds a child may play
+    };
+    for (const Case& c : {Case{1, 10, 20, 4, 0, 4}, Case{3, 3, 7, 1, 0, 2}, Case{1, 2, 9, 2, 4, 4},
+                          Case{5, 6, 1, 8, 0, 1}, Case{1, 1, 5, 1, 10, 10}}) {
+        BotBatch::Plan plan;
+        plan.firstLevel = c.firstLevel;
+        plan.lastLevel = c.lastLevel;
+        plan.runs = c.runs;
+        plan.jobs = c.jobs;
+        plan.seedsPerChild = c.seedsPerChild;
+        plan.firstSeed = 100;
+        std::vector<std::pair<int, unsigned long long>> played;
+        for (const BotBatch::Chunk& chunk : BotBatch::Split(plan)) {
+            EXPECT_GE(chunk.plays, 1);
+            EXPECT_LE(chunk.plays, c.most) << "levels " << c.firstLevel << "-" << c.lastLevel;
+            for (int i = 0; i < chunk.plays; ++i) played.push_back({chunk.level, chunk.firstSeed + static_cast<unsigned>(i)});
+        }
+        std::vector<std::pair<int, unsigned long long>> wanted;
+        for (int level = c.firstLevel; level <= c.lastLevel; ++level)
+            for (int run = 0; run < c.runs; ++run) wanted.push_back({level, 100 + static_cast<unsigned>(run)});
+        EXPECT_EQ(played, wanted) << "levels " << c.firstLevel << "-" << c.lastLevel << " runs " << c.runs;
+    }
+}
+
 TEST(ChildRunTest, OutputsComeBackInCommandOrder) {
     std::vector<ChildRun::Command> commands;
     for (int i = 0; i < 5; ++i) commands.push_back({"/bin/sh", "-c", "echo line " + std::to_string(i)});

@@ -17,6 +17,7 @@
 
 namespace {
 
+constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
@@ -51,6 +52,22 @@ void ReportRun(const RunReport& report, const AppOptions& options) {
     if (!failure.empty()) std::fprintf(stderr, "%s\n", failure.c_str());
 }
 
+// One play on a window that is already open: a fresh engine and game set-up, so plays one
+// after another in the same process start alike.
+int PlayOnce(const AppOptions& options, const AppSetup& setup, RenderSystem& render, AppWindow& window) {
+    Application::Reset();
+    Settings::Reset();  // read from the disk again, as a new process would
+    Log::Info("seed " + std::to_string(options.seed));
+    Engine engine(options.seed);
+    if (setup) setup(engine, options);
+    if (!LoadStartScene(engine)) return Fail("kitrescue: no start scene registered (build index 0)");
+    AppLoop loop(engine, render, window, options);
+    const RunReport report = loop.Run();
+    Settings::FlushIfDirty();
+    ReportRun(report, options);
+    return report.ExitCode();
+}
+
 int Play(const AppOptions& options, const AppSetup& setup) {
     SdlRuntime sdl;
     std::string error;
@@ -62,18 +79,20 @@ int Play(const AppOptions& options, const AppSetup& setup) {
     LogRenderer(window);
     SdlRenderBackend backend(window.renderer());
     RenderSystem render(backend);
-    render.LoadAtlas();
-    Application::Reset();
-    const uint64_t seed = ChooseSeed(options);
-    Log::Info("seed " + std::to_string(seed));
-    Engine engine(seed);
-    if (setup) setup(engine, options);
-    if (!LoadStartScene(engine)) return Fail("kitrescue: no start scene registered (build index 0)");
-    AppLoop loop(engine, render, window, options);
-    const RunReport report = loop.Run();
-    Settings::FlushIfDirty();
-    ReportRun(report, options);
-    return report.ExitCode();
+    // Decoding the atlas pages is most of the start-up; a headless run that never draws only
+    // needs the sprite table, so bot batches start many plays a second.
+    if (options.Draws()) render.LoadAtlas();
+    else render.LoadAtlasMetadata();
+    const uint64_t firstSeed = ChooseSeed(options);
+    int exitCode = kExitOk;
+    for (int i = 0; i < options.plays; ++i) {
+        AppOptions play = options;
+        play.seed = firstSeed + static_cast<uint64_t>(i);
+        play.seedGiven = options.seedGiven || i > 0;  // the first play keeps the command line's own
+        const int code = PlayOnce(play, setup, render, window);
+        if (exitCode == kExitOk) exitCode = code;  // the first failure tells what went wrong
+    }
+    return exitCode;
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ bool ParseSize(const char* text, int& w, int& h) {
 
 const char* AppOptions::Usage() {
     return "usage: kitrescue [--headless] [--frames N] [--screenshot FILE] [--seed N] [--size WxH] "
-           "[--level N] [--bot expert|casual] [--levels A-B] [--runs K] [--jobs J] [--render-all] [--scene NAME]";
+           "[--level N] [--bot expert|casual] [--levels A-B] [--runs K] [--jobs J] [--plays N] [--render-all] [--scene NAME]";
 }
 
 std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, std::string& error) {
@@ -54,11 +54,16 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, s
         else if (arg == "--scene") { if (!needs(value != nullptr && value[0] != '\0')) return std::nullopt; o.scene = value; ++i; }
         else if (arg == "--levels") { if (!needs(value != nullptr)) return std::nullopt; o.levels = value; ++i; }
         else if (arg == "--runs") { if (!needs(value && ParseInt(value, 1, 1000000, n))) return std::nullopt; o.runs = static_cast<int>(n); ++i; }
+        else if (arg == "--plays") { if (!needs(value && ParseInt(value, 1, 1000000, n))) return std::nullopt; o.plays = static_cast<int>(n); ++i; }
         else if (arg == "--jobs") { if (!needs(value && ParseInt(value, 1, 256, n))) return std::nullopt; o.jobs = static_cast<int>(n); ++i; }
         else {
             error = "unknown argument " + arg;
             return std::nullopt;
         }
+    }
+    if (o.plays > 1 && !o.headless) {
+        error = "--plays needs --headless";  // a window plays until it is closed
+        return std::nullopt;
     }
     return o;
 }

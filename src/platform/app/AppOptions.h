@@ -16,9 +16,13 @@ struct AppOptions {
     std::string bot;       // "", "expert" or "casual"
     std::string levels;    // "A-B" for batch bot runs
     int runs = 1;
+    int plays = 1;           // headless: plays one after another, seeds counting up from --seed
     int jobs = 1;
     bool renderAll = false;  // headless: render every frame, not only the captured one
     std::string scene;       // a registered scene to start in instead of build index 0
+
+    /// True when the run will draw frames: a window, a headless screenshot or --render-all.
+    bool Draws() const { return !headless || renderAll || !screenshot.empty(); }
 
     /// Parses argv; on a bad argument returns nothing and sets error to a one-line message.
     static std::optional<AppOptions> Parse(int argc, const char* const* argv, std::string& error);

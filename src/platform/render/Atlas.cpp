@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -26,6 +27,25 @@ Sprite ParseSprite(const std::string& name, const nlohmann::json& j) {
     if (j.contains("border"))
         for (size_t i = 0; i < 4; ++i) s.border[i] = j["border"].at(i).get<float>();
     return s;
+}
+
+uint32_t BigEndian32(const unsigned char* p) {
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+}
+
+// A PNG starts with its signature and then the IHDR chunk, whose first fields are the width and
+// height: reading 24 bytes is enough to know the page size without inflating any pixels.
+bool ReadPngSize(const std::string& path, int& width, int& height) {
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    unsigned char head[24];
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+    if (std::memcmp(head, kSignature, sizeof kSignature) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
+    const uint32_t w = BigEndian32(head + 16), h = BigEndian32(head + 20);
+    if (w == 0 || h == 0 || w > (1u << 24) || h > (1u << 24)) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
 }
 }  // namespace
 
@@ -65,8 +85,22 @@ bool Atlas::LoadPage(const std::string& path) {
     return page.texture != 0;
 }
 
-bool Atlas::Load(const std::string& folder) {
+bool Atlas::LoadPageSize(const std::string& path) {
+    Page page;
+    if (!ReadPngSize(path, page.width, page.height)) {
+        Log::Error("atlas page " + path + " cannot be read: not a PNG");
+        return false;
+    }
+    m_pages.push_back(page);
+    return true;
+}
+
+bool Atlas::Load(const std::string& folder) { return LoadFrom(folder, true); }
+bool Atlas::LoadMetadataOnly(const std::string& folder) { return LoadFrom(folder, false); }
+
+bool Atlas::LoadFrom(const std::string& folder, bool withPixels) {
     Release();
+    m_hasPixels = withPixels;
     std::ifstream file(folder + "/atlas.json");
     if (!file) {
         Log::Error("atlas not found: " + folder + "/atlas.json");
@@ -74,8 +108,10 @@ bool Atlas::Load(const std::string& folder) {
     }
     try {
         const nlohmann::json doc = nlohmann::json::parse(file);
-        for (const auto& page : doc.at("pages"))
-            if (!LoadPage(folder + "/" + page.get<std::string>())) return false;
+        for (const auto& page : doc.at("pages")) {
+            const std::string path = folder + "/" + page.get<std::string>();
+            if (!(withPixels ? LoadPage(path) : LoadPageSize(path))) return false;
+        }
         for (const auto& [name, entry] : doc.at("sprites").items()) m_sprites.emplace(name, ParseSprite(name, entry));
     } catch (const nlohmann::json::exception& e) {
         Log::Error("atlas " + folder + "/atlas.json is broken: " + e.what());

@@ -28,6 +28,11 @@ public:
     /// Reads atlas.json and its pages from the folder and becomes current; false (and a logged
     /// error) when the files are missing or broken.
     bool Load(const std::string& folder = DefaultFolder());
+    /// As Load, but only the sprite table and the page sizes: no pixels are decoded and pages get
+    /// no texture (0), for runs that never draw. Lookups, sizes and missing-name logs are the same.
+    bool LoadMetadataOnly(const std::string& folder = DefaultFolder());
+    /// False after LoadMetadataOnly: the pages have no textures to draw with.
+    bool hasPixels() const { return m_hasPixels; }
     /// The sprite of that name, or null; a missing name is logged as an error once per name.
     const Sprite* Find(const std::string& name) const;
     /// True when the atlas holds the name (nothing is logged).
@@ -48,7 +53,10 @@ private:
     std::unordered_map<std::string, Sprite> m_sprites;  // nodes never move: Sprite pointers stay valid
     std::vector<Page> m_pages;
     mutable std::unordered_set<std::string> m_reportedMissing;
+    bool m_hasPixels = false;
 
+    bool LoadFrom(const std::string& folder, bool withPixels);
     bool LoadPage(const std::string& path);
+    bool LoadPageSize(const std::string& path);
     void Release();
 };

@@ -49,6 +49,7 @@ TextureId RenderSystem::MakePlaceholderTexture(RenderBackend& backend) {
 }
 
 bool RenderSystem::LoadAtlas(const std::string& folder) { return m_atlas.Load(folder); }
+bool RenderSystem::LoadAtlasMetadata(const std::string& folder) { return m_atlas.LoadMetadataOnly(folder); }
 
 void RenderSystem::CollectItems() {
     m_items.clear();

@@ -25,6 +25,9 @@ public:
 
     /// Loads the atlas from the folder (the build's assets by default) and makes it current.
     bool LoadAtlas(const std::string& folder = Atlas::DefaultFolder());
+    /// As LoadAtlas, but sprite metadata only (Atlas::LoadMetadataOnly): for runs that never
+    /// call Render, which would draw sprites untextured.
+    bool LoadAtlasMetadata(const std::string& folder = Atlas::DefaultFolder());
     Atlas& atlas() { return m_atlas; }
     GlyphCache& glyphs() { return m_glyphs; }
     RenderBackend& backend() { return m_backend; }

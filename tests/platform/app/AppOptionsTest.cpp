@@ -14,7 +14,7 @@ std::optional<AppOptions> ParseArgs(std::vector<const char*> args, std::string& 
 TEST(AppOptionsTest, ReadsEveryOption) {
     std::string error;
     auto o = ParseArgs({"--headless", "--frames", "60", "--screenshot", "out.png", "--seed", "7", "--size",
-                        "1080x2340", "--level", "12", "--bot", "casual", "--scene", "GalleryPopups"}, error);
+                        "1080x2340", "--level", "12", "--bot", "casual", "--scene", "GalleryPopups", "--plays", "3"}, error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->frames, 60);
@@ -26,13 +26,14 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o->level, 12);
     EXPECT_EQ(o->bot, "casual");
     EXPECT_EQ(o->scene, "GalleryPopups");
+    EXPECT_EQ(o->plays, 3);
 }
 
 TEST(AppOptionsTest, RejectsBadArguments) {
     const std::vector<std::vector<const char*>> bad = {
         {"--frames"}, {"--frames", "-3"}, {"--frames", "12x"}, {"--size", "540"}, {"--size", "10x10"},
         {"--level", "0"}, {"--level", "301"}, {"--bot", "genius"}, {"--fly"}, {"--seed", "abc"},
-        {"--scene"}, {"--scene", ""}};
+        {"--scene"}, {"--scene", ""}, {"--plays", "0"}, {"--plays", "2"}};
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(ParseArgs(args, error)) << args[0];

@@ -1,34 +1,10 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "support/ScopedTempDir.h"
+#include "support/GameProgram.h"
 
 namespace {
-
-struct ProgramRun {
-    int exitCode = -1;
-    std::string out, err;
-};
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-ProgramRun Kitrescue(const ScopedTempDir& dir, const std::string& args) {
-    const std::string command = "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy BUBBLE_DATA_DIR='" + dir.path() +
-                                "' '" KR_GAME_BINARY "' " + args + " >'" + dir.path() + "/out.txt' 2>'" +
-                                dir.path() + "/err.txt'";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(dir.path() + "/out.txt"), Slurp(dir.path() + "/err.txt")};
-}
 
 TEST(GameSceneProgramTest, LevelOptionStartsTheGameSceneOnThatLevel) {
     ScopedTempDir dir;
