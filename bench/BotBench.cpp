@@ -13,6 +13,8 @@
 #include "platform/app/Engine.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
+#include "platform/render/Atlas.h"
+#include "platform/render/NullRenderBackend.h"
 
 namespace {
 
@@ -95,6 +97,22 @@ void BM_PlannerExpertPlan(benchmark::State& state) {
     });
 }
 
+/// The atlas a headless bot child loads at start: with its pixels (a run that draws) or the
+/// sprite table only (a run that never draws).
+void BM_BotChildAtlas(benchmark::State& state) {
+    Log::SetEcho(false);
+    const bool pixels = state.range(0) != 0;
+    NullRenderBackend backend;
+    for (auto _ : state) {
+        Atlas atlas(backend);
+        if (!(pixels ? atlas.Load() : atlas.LoadMetadataOnly())) {
+            state.SkipWithError("the build's atlas did not load");
+            return;
+        }
+        benchmark::DoNotOptimize(atlas.spriteCount());
+    }
+}
+
 void BM_BotExpert(benchmark::State& state) { BotPlay(state, "expert"); }
 void BM_BotCasual(benchmark::State& state) { BotPlay(state, "casual"); }
 
@@ -102,5 +120,6 @@ void BM_BotCasual(benchmark::State& state) { BotPlay(state, "casual"); }
 
 BENCHMARK(BM_PlannerSweep)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlannerExpertPlan)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BotChildAtlas)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BotExpert)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BotCasual)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(3);
