@@ -54,7 +54,8 @@ std::vector<BotBatch::Chunk> BotBatch::Split(const Plan& plan) {
     std::vector<Chunk> chunks;
     for (int level = plan.firstLevel; level <= plan.lastLevel; ++level)
         for (int run = 0; run < plan.runs; run += size)
-            chunks.push_back({level, plan.firstSeed + static_cast<unsigned long long>(run), std::min(size, plan.runs - run)});
+            chunks.push_back(
+                {level, plan.firstSeed + static_cast<unsigned long long>(run), std::min(size, plan.runs - run)});
     return chunks;
 }
 

@@ -5,8 +5,8 @@
 #include "bot/BotResult.h"
 
 /// Many bot plays at once: every level of a range, several seeds each, played by headless
-/// child processes of this program (a few seeds of one level per child); then a table and CSV of win rate, median shots to win and
-/// score percentiles per level.
+/// child processes of this program (a few seeds of one level per child); then a table and CSV
+/// of win rate, median shots to win and score percentiles per level.
 class BotBatch {
 public:
     struct Plan {

@@ -82,7 +82,8 @@ TEST(BotBatchTest, SplitGivesEverySeedOnceInOrderWithinTheChildLimit) {
         for (const BotBatch::Chunk& chunk : BotBatch::Split(plan)) {
             EXPECT_GE(chunk.plays, 1);
             EXPECT_LE(chunk.plays, c.most) << "levels " << c.firstLevel << "-" << c.lastLevel;
-            for (int i = 0; i < chunk.plays; ++i) played.push_back({chunk.level, chunk.firstSeed + static_cast<unsigned>(i)});
+            for (int i = 0; i < chunk.plays; ++i)
+                played.push_back({chunk.level, chunk.firstSeed + static_cast<unsigned>(i)});
         }
         std::vector<std::pair<int, unsigned long long>> wanted;
         for (int level = c.firstLevel; level <= c.lastLevel; ++level)

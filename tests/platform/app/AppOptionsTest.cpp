@@ -14,7 +14,8 @@ std::optional<AppOptions> ParseArgs(std::vector<const char*> args, std::string& 
 TEST(AppOptionsTest, ReadsEveryOption) {
     std::string error;
     auto o = ParseArgs({"--headless", "--frames", "60", "--screenshot", "out.png", "--seed", "7", "--size",
-                        "1080x2340", "--level", "12", "--bot", "casual", "--scene", "GalleryPopups", "--plays", "3"}, error);
+                        "1080x2340", "--level", "12", "--bot", "casual", "--scene", "GalleryPopups", "--plays", "3"},
+                      error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->frames, 60);
