@@ -1,28 +1,17 @@
 """Small SVG writer for the UI art (rsvg-convert friendly)."""
-import math, os
+import math, os, sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "assets", "art")
 
 
-def n(v):
-    if isinstance(v, str):
-        return v
-    s = f"{v:.2f}".rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
+# Number and attribute text are shared with the board generator, so both write the same SVG.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "board"))
+from svgdoc import el, num as n  # noqa: E402
+from svgdoc import attrs as _attrs  # noqa: E402
 
 
 def attrs(kw):
-    out = []
-    for k, v in kw.items():
-        if v is None:
-            continue
-        name = k.rstrip("_").replace("_", "-")
-        out.append(f'{name}="{n(v)}"')
-    return " ".join(out)
-
-
-def el(tag, **kw):
-    return f"<{tag} {attrs(kw)}/>"
+    return _attrs(**kw)
 
 
 def g(children, **kw):
