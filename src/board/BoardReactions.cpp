@@ -1,4 +1,4 @@
-#include "board/BoardSpecials.h"
+#include "board/BoardReactions.h"
 
 #include <sstream>
 #include <vector>
@@ -43,7 +43,7 @@ const Delay kDelays[] = {
 };
 }  // namespace
 
-void BoardSpecials::ApplyDelays(BubbleBoard& board, int code) {
+void BoardReactions::ApplyDelays(BubbleBoard& board, int code) {
     for (const Delay& d : kDelays) {
         if (d.code != code) continue;
         board.movingDelay = d.add ? board.movingDelay + d.moving : d.moving;
@@ -52,7 +52,7 @@ void BoardSpecials::ApplyDelays(BubbleBoard& board, int code) {
     }
 }
 
-void BoardSpecials::UpdateProccessListForSpecialBubble(BubbleBoard& board, Bubble* root, BubbleList& /*container*/,
+void BoardReactions::UpdateProccessListForSpecialBubble(BubbleBoard& board, Bubble* root, BubbleList& /*container*/,
                                                        BubbleList& /*checkList*/) {
     if (!root) return;
     ApplyDelays(board, root->effectID);
@@ -60,7 +60,7 @@ void BoardSpecials::UpdateProccessListForSpecialBubble(BubbleBoard& board, Bubbl
     if (BoardHost* host = BoardHost::Current()) host->waitToFinishTime = board.movingDelay;
 }
 
-void BoardSpecials::ResetGiftBubble(BubbleBoard& board, Bubble* root) {
+void BoardReactions::ResetGiftBubble(BubbleBoard& board, Bubble* root) {
     if (!root || !BubbleKinds::IsGift(root->ID)) return;
     const std::vector<std::string> sections = Split(board.mapData.gift, ':');
     const auto section = static_cast<size_t>(root->ID - 65);
@@ -71,7 +71,7 @@ void BoardSpecials::ResetGiftBubble(BubbleBoard& board, Bubble* root) {
     GetRandomGiftBubble(board, root, sections[section]);
 }
 
-void BoardSpecials::GetRandomGiftBubble(BubbleBoard& /*board*/, Bubble* root, const std::string& giftDB) {
+void BoardReactions::GetRandomGiftBubble(BubbleBoard& /*board*/, Bubble* root, const std::string& giftDB) {
     struct Entry {
         int a;
         int b;
@@ -100,7 +100,7 @@ void BoardSpecials::GetRandomGiftBubble(BubbleBoard& /*board*/, Bubble* root, co
     }
 }
 
-void BoardSpecials::ResetBadBubbles(BubbleBoard& board, int typeID, int ID) {
+void BoardReactions::ResetBadBubbles(BubbleBoard& board, int typeID, int ID) {
     if (typeID != 0 && typeID != 1) return;
     const BubbleList bubbles = board._bubbleList;
     for (auto it = bubbles.rbegin(); it != bubbles.rend(); ++it) {

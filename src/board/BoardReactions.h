@@ -8,7 +8,7 @@ class BubbleBoard;
 
 /// The board's special processes: the dispatch of elemental shots and element bubbles, gift
 /// opening and the neutralising of bad bubbles by the protection boosters.
-class BoardSpecials {
+class BoardReactions {
 public:
     static void UpdateProccessListForSpecialBubble(BubbleBoard& board, Bubble* root, BubbleList& container,
                                                    BubbleList& checkList);

@@ -6,7 +6,7 @@
 #include "board/BoardHost.h"
 #include "board/BoardResolver.h"
 #include "board/BoardScroller.h"
-#include "board/BoardSpecials.h"
+#include "board/BoardReactions.h"
 #include "board/Bubble.h"
 #include "board/BubbleKinds.h"
 #include "board/CannonBubbleManager.h"
@@ -328,11 +328,11 @@ int BubbleBoard::GetRandomColor() { return BoardResolver::GetRandomColor(*this);
 void BubbleBoard::DropEveryThing() { BoardResolver::DropEveryThing(*this); }
 void BubbleBoard::UpdateWinLose() { BoardResolver::UpdateWinLose(*this); }
 void BubbleBoard::UpdateProccessListForSpecialBubble(Bubble* root, BubbleList& container, BubbleList& checkList) {
-    BoardSpecials::UpdateProccessListForSpecialBubble(*this, root, container, checkList);
+    BoardReactions::UpdateProccessListForSpecialBubble(*this, root, container, checkList);
 }
 bool BubbleBoard::CanRemovable(const Bubble* b) const { return b && BubbleKinds::IsRemovable(b->ID); }
-void BubbleBoard::ResetGiftBubble(Bubble* root) { BoardSpecials::ResetGiftBubble(*this, root); }
-void BubbleBoard::GetRandomGiftBubble(Bubble* root, const std::string& giftDB) { BoardSpecials::GetRandomGiftBubble(*this, root, giftDB); }
-void BubbleBoard::ResetBadBubbles(int typeID, int ID) { BoardSpecials::ResetBadBubbles(*this, typeID, ID); }
+void BubbleBoard::ResetGiftBubble(Bubble* root) { BoardReactions::ResetGiftBubble(*this, root); }
+void BubbleBoard::GetRandomGiftBubble(Bubble* root, const std::string& giftDB) { BoardReactions::GetRandomGiftBubble(*this, root, giftDB); }
+void BubbleBoard::ResetBadBubbles(int typeID, int ID) { BoardReactions::ResetBadBubbles(*this, typeID, ID); }
 Routine BubbleBoard::UpdateMoving(float d) { return BoardScroller::UpdateMoving(this, d); }
 void BubbleBoard::UpdateBoardedBubbles() { BoardScroller::UpdateBoardedBubbles(*this); }

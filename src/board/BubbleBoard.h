@@ -140,7 +140,7 @@ private:
     friend class BoardResolver;
     friend class BoardAttacher;
     friend class BoardScroller;
-    friend class BoardSpecials;
+    friend class BoardReactions;
     void ConfigureCreated(Bubble* bubble, int id, int subID);
     void ConfigureSmokeOrCannon(Bubble* bubble, int id);
 };

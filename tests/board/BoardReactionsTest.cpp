@@ -3,7 +3,7 @@
 
 namespace {
 
-class BoardSpecialsTest : public BoardTestBed {
+class BoardReactionsTest : public BoardTestBed {
 protected:
     CannonBubbleManager* BuildCannon(std::vector<Record> records, int freq) {
         MapData level = Level(records);
@@ -15,7 +15,7 @@ protected:
     }
 };
 
-TEST_F(BoardSpecialsTest, ACannonFiresOnEveryThirdCountIntoTheNearestFreeCellLeftFirst) {
+TEST_F(BoardReactionsTest, ACannonFiresOnEveryThirdCountIntoTheNearestFreeCellLeftFirst) {
     // Every neighbour of the cannon at (5,2) is taken; (3,2) is the first free cell further out.
     CannonBubbleManager* gun =
         BuildCannon({{5, 2, 78, 0, -1}, {4, 2, 10, 0, -1}, {6, 2, 10, 0, -1}, {5, 1, 10, 0, -1}, {4, 1, 10, 0, -1}}, 3);
@@ -34,7 +34,7 @@ TEST_F(BoardSpecialsTest, ACannonFiresOnEveryThirdCountIntoTheNearestFreeCellLef
     EXPECT_FALSE(fired->linkedBubbles.empty());
 }
 
-TEST_F(BoardSpecialsTest, ACannonWithNoFreeCellInReachDoesNotFire) {
+TEST_F(BoardReactionsTest, ACannonWithNoFreeCellInReachDoesNotFire) {
     std::vector<Record> full;
     for (int y = 2; y >= -2; --y)
         for (int x = 0; x < (y % 2 == 0 ? 12 : 11); ++x) full.push_back({x, y, x == 5 && y == 2 ? 78 : 10, 0, -1});
@@ -50,7 +50,7 @@ TEST_F(BoardSpecialsTest, ACannonWithNoFreeCellInReachDoesNotFire) {
     EXPECT_GE(filled, before);
 }
 
-TEST_F(BoardSpecialsTest, AGiftOpensIntoOneOfItsSwitchedOnEntries) {
+TEST_F(BoardReactionsTest, AGiftOpensIntoOneOfItsSwitchedOnEntries) {
     MapData level = Level({{4, 4, 65, 0, -1}, {6, 4, 66, 0, -1}});
     level.gift = "5|-1|1,0|-1|0:51|2|1:0|-1|1:0|-1|1";
     board->InitBubbleBoard(level);
@@ -62,7 +62,7 @@ TEST_F(BoardSpecialsTest, AGiftOpensIntoOneOfItsSwitchedOnEntries) {
     EXPECT_EQ(At(6, 4)->subID, 51);
 }
 
-TEST_F(BoardSpecialsTest, ANeutralisedDeathBubblePopsWhenAShotLandsNextToIt) {
+TEST_F(BoardReactionsTest, ANeutralisedDeathBubblePopsWhenAShotLandsNextToIt) {
     Build({{4, 4, 13, 0, -1}, {8, 4, 1, 14, -1}});
     board->ResetBadBubbles(0, 13);
     board->ResetBadBubbles(1, 14);

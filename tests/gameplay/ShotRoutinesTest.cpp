@@ -3,7 +3,7 @@
 namespace {
 
 // A smoke bubble whose cloud starts shown (72) and a morph bubble (26) in the row below the top.
-class SpecialRoutinesTest : public PlayFixture {
+class ShotRoutinesTest : public PlayFixture {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
@@ -21,7 +21,7 @@ protected:
     }
 };
 
-TEST_F(SpecialRoutinesTest, EachShotTogglesTheSmokeCloud) {
+TEST_F(ShotRoutinesTest, EachShotTogglesTheSmokeCloud) {
     ASSERT_NE(Cloud(), nullptr);
     ASSERT_TRUE(Cloud()->activeSelf());
     c->StartRoutine(c->executor.UpdateSmokeBubble(), "smoke");
@@ -34,7 +34,7 @@ TEST_F(SpecialRoutinesTest, EachShotTogglesTheSmokeCloud) {
     EXPECT_TRUE(Cloud()->activeSelf());
 }
 
-TEST_F(SpecialRoutinesTest, MorphBubbleChangesColourAfterTheShot) {
+TEST_F(ShotRoutinesTest, MorphBubbleChangesColourAfterTheShot) {
     Bubble* morph = c->lstQuestion[0].get();
     const int before = morph->ID;
     c->NeedUpdateQuestionBubble = true;

@@ -11,7 +11,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
-MODULES = {"board": ["bubbles", "overlays", "specials", "pieces", "accessories"],
+MODULES = {"board": ["bubbles", "overlays", "feature_bubbles", "pieces", "accessories"],
            "effects": ["effects", "vines", "eagle"]}
 
 
