@@ -56,10 +56,14 @@ Bubble* BoardAttacher::MeetAnyBubble(BubbleBoard& board, Vector3 pos, bool /*tra
     const float c = Bubble::BUBBLE_COLLIDE_RADIUS;
     if (pos.y < board.lowestBubblePos - (c + board.reduceY)) return nullptr;
     Bubble* met = nullptr;
+    // The board's placement once for all its bubbles, rather than once per bubble and frame.
+    Transform* boardTransform = board.transform();
+    const Affine2D toWorld = boardTransform->localToWorld();
     for (auto it = board._bubbleList.rbegin(); it != board._bubbleList.rend() && !met; ++it) {
         Bubble* b = it->get();
         if (!b) continue;
-        const Vector3 bp = b->transform()->position();
+        const Transform* t = b->transform();
+        const Vector3 bp = t->parent() == boardTransform ? toWorld.Apply(t->localPosition) : t->position();
         if (std::fabs(bp.x - pos.x) < c && std::fabs(bp.y - pos.y) < c) met = b;
     }
     if (!met || !root) return met;

@@ -4,7 +4,9 @@
 
 #include "board/BoardAttacher.h"
 #include "board/Bubble.h"
+#include "board/catalogue/BubblePrefabManager.h"
 #include "board/BubbleBoard.h"
+#include "board/BubbleKinds.h"
 #include "gameplay/AimMath.h"
 #include "gameplay/FlightStep.h"
 #include "gameplay/GameplayController.h"
@@ -19,12 +21,15 @@ constexpr int kMaxFlightFrames = 900;
 /// Routes the board's calls to the recording host for the duration of a prediction.
 class BoardSandbox::HostScope {
 public:
-    explicit HostScope(SimHost& host) : m_previous(BoardHost::Current()), m_flag(BubbleBoard::needUpdateMoving),
-                                        m_drop(BoardHost::DROP_DELAY_TIME) {
+    HostScope(SimHost& host, BubblePrefabManager* catalogue)
+        : m_previous(BoardHost::Current()), m_catalogue(BubblePrefabManager::_instance),
+          m_flag(BubbleBoard::needUpdateMoving), m_drop(BoardHost::DROP_DELAY_TIME) {
         BoardHost::SetCurrent(&host);
+        if (catalogue) BubblePrefabManager::_instance = catalogue;
     }
     ~HostScope() {
         BoardHost::SetCurrent(m_previous);
+        BubblePrefabManager::_instance = m_catalogue;
         BubbleBoard::needUpdateMoving = m_flag;
         BoardHost::DROP_DELAY_TIME = m_drop;
     }
@@ -33,6 +38,7 @@ public:
 
 private:
     BoardHost* m_previous;
+    BubblePrefabManager* m_catalogue;
     bool m_flag;
     float m_drop;
 };
@@ -87,7 +93,7 @@ void BoardSandbox::Restore(Bubble* b, const BoardSnapshot::Record& r) {
 }
 
 void BoardSandbox::Load(const BoardSnapshot& snapshot) {
-    HostScope scope(m_host);
+    HostScope scope(m_host, m_lean.get());
     Discard();
     m_loaded = snapshot;
     m_dirty = false;
@@ -131,7 +137,7 @@ void BoardSandbox::Snap(Bubble* shot, int& x, int& y) {
 
 ShotOutcome BoardSandbox::Fly(int shotId, int effectID, Vector3 from, float angle, float speedDiv) {
     if (m_dirty) Load(m_loaded);
-    HostScope scope(m_host);
+    HostScope scope(m_host, m_lean.get());
     if (!m_shot) m_shot = MakeShot(shotId, effectID);
     Bubble* shot = m_shot.get();
     shot->ID = shotId;
@@ -178,7 +184,7 @@ ShotOutcome BoardSandbox::Fly(int shotId, int effectID, Vector3 from, float angl
 
 ShotOutcome BoardSandbox::Land(int shotId, int effectID, const ShotOutcome& flight) {
     if (m_dirty) Load(m_loaded);
-    HostScope scope(m_host);
+    HostScope scope(m_host, m_lean.get());
     m_host.Clear();
     ShotOutcome out = flight;
     BubbleBoard& board = *m_board;
@@ -204,6 +210,20 @@ ShotOutcome BoardSandbox::Land(int shotId, int effectID, const ShotOutcome& flig
         m_shot = nullptr;
     }
     return out;
+}
+
+bool BoardSandbox::Touches(int x, int y, int id) {
+    if (m_dirty) Load(m_loaded);
+    for (int dir = 0; dir < 6; ++dir) {
+        int nx = 0, ny = 0;
+        if (!m_board->NeighbourCell(x, y, dir, nx, ny)) continue;
+        const Bubble* n = m_board->BubbleAtCell(nx, ny);
+        if (!n) continue;
+        const bool plain = BubbleKinds::IsNormal(n->ID) && n->special == 0 && n->subID == 0 && n->Lock == 0 &&
+                           n->FrostedState == 0 && n->effectID == 0;
+        if (n->ID == id || !plain) return true;
+    }
+    return false;
 }
 
 void BoardSandbox::Survey(const Bubble* shot, ShotOutcome& out) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "bot/BoardSnapshot.h"
+#include "bot/LeanCatalogue.h"
 #include "bot/ShotOutcome.h"
 #include "bot/SimHost.h"
 #include "platform/core/Ref.h"
@@ -29,10 +30,14 @@ public:
     /// Attaches a shot at the cell of a flight and resolves the board; the sandbox then holds
     /// the board after that shot.
     ShotOutcome Land(int shotId, int effectID, const ShotOutcome& flight);
+    /// Whether a shot of colour id at the cell would sit next to its own colour or to anything
+    /// but a plain bubble (a kit, a lock, a special): the landings where something can happen.
+    bool Touches(int x, int y, int id);
     /// Frames the last Fly took.
     int lastFlightFrames() const { return m_frames; }
 
 private:
+    LeanCatalogue m_lean;
     GameObject* m_template;
     GameObject* m_root = nullptr;
     Ref<BubbleBoard> m_board;

@@ -11,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 
 namespace {
@@ -56,9 +57,13 @@ bool BotPlayer::Probe(float angle, Vector3& nearest, Vector3& farthest, bool far
     const Vector3 from = c->LoadedSlotPosition();
     const float rad = angle * Mathf::Deg2Rad;
     bool found = false;
+    const Collider2D* area = c->touchableArea.get();
+    if (PhysicsWorld::HasCurrent()) PhysicsWorld::Current().SyncTransforms();
     for (float d = kProbeReach; d > kProbeStep; d -= kProbeStep) {
         const Vector3 p{from.x + d * std::cos(rad), from.y + d * std::sin(rad), from.z};
-        if (Physics2D::OverlapPoint(p.xy()) != c->touchableArea.get()) continue;
+        // The area's own shape first (cheap); the scene query then makes sure nothing covers
+        // the point, so a press there really reaches the aiming area.
+        if (!area->OverlapPoint(p.xy()) || Physics2D::OverlapPoint(p.xy()) != area) continue;
         if (!found) farthest = p;
         nearest = p;
         found = true;

@@ -107,7 +107,14 @@ float ShotPlanner::BestScore(const BoardSnapshot& board, int id, const Request& 
     if (kitsLeft <= 0 || board.Empty()) return 0;
     Request next = request;
     next.kitsLeft = kitsLeft;
-    const std::vector<Option> options = Sweep(board, id, 0, next, step, false);
+    // A look-ahead only estimates what the position is worth: the landings where something
+    // can happen decide it; the rest are resolved only when there is nothing else.
+    Landings landings = Trace(board, id, 0, next, step);
+    Landings promising;
+    for (const auto& [cell, angles] : landings)
+        if (cell.first >= 0 && m_sandbox.Touches(cell.first, cell.second, id)) promising.emplace(cell, angles);
+    const std::vector<Option> options =
+        Resolve(board, promising.empty() ? landings : promising, id, 0, next, step, false);
     return options.empty() ? 0 : options.front().score;
 }
 

@@ -89,6 +89,18 @@ GameObject* BubblePrefabManager::GetPrefab(int id, int& index) {
     return _instance ? _instance->GetBubbleWithID(id, index) : nullptr;
 }
 
+void BubblePrefabManager::ForEachTemplate(const std::function<void(ObjectRef&)>& f) {
+    for (std::vector<ObjectRef>* list : {&NormalBubblePrefabs, &SpecialPrefabs, &BumperPrefabs})
+        for (ObjectRef& r : *list) f(r);
+    for (ObjectRef* r : {&firePrefab, &waterPrefab, &leafPrefab, &sunPrefab, &rainbowPrefab, &metalPrefab, &spikePrefab,
+                         &icePrefab, &dragonEgg, &chain16Prefab, &chain35Prefab, &chain38Prefab, &lock19Prefab,
+                         &lock44Prefab, &lock47Prefab, &Question, &LanternDrain, &giftPrefab, &smokePrefab,
+                         &cannonPrefab, &KidPrefab, &DogPrefab, &PlusPrefab, &LanternFill, &dragonEffect,
+                         &scoredTextPrefab, &giftExplosion, &face, &Particle, &RedParticle, &BlueParticle,
+                         &GreenParticle, &YellowParticle})
+        f(*r);
+}
+
 int BubblePrefabManager::GetRandomNormalBubble() const {
     return Random::Range(0, GlobalData::GetCurrentLevel() <= 210 ? 4 : 6);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,9 @@ public:
     /// The text of the tutorial field of that name, or "" when there is none.
     std::string GetTutorialDesc(const std::string& name) const;
     static std::string GetTutorialText(const std::string& name);
+    /// Calls f on every template reference the catalogue holds (lists included), so that a
+    /// copy of the catalogue can point its fields at other templates.
+    void ForEachTemplate(const std::function<void(ObjectRef&)>& f);
     /// Position of the name in TutorialList, or -1.
     int IndexOf(const std::string& name) const;
     static int GetIndexOf(const std::string& name);

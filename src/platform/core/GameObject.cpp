@@ -31,6 +31,10 @@ GameObject* GameObject::Instantiate(const GameObject* original, Vector3 position
     return obj;
 }
 
+GameObject* GameObject::CopyTemplate(const GameObject* original, const CopyFilter& filter) {
+    return World::Current().CloneTemplate(original, filter);
+}
+
 void GameObject::Destroy(GameObject* obj, float delay) {
     if (obj) World::Current().ScheduleDestroy(obj, delay);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/CopyFilter.h"
 #include "platform/core/Transform.h"
 
 /// A scene object: a name, a transform, an active flag and components. Objects are owned by the
@@ -24,6 +25,9 @@ public:
     /// References between objects of the copied tree point into the copy.
     static GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
     static GameObject* Instantiate(const GameObject* original, Vector3 position, Transform* parent = nullptr);
+    /// A new template copied from the original, leaving out the children and components the
+    /// filter rejects (for example a copy that computes like the original but draws nothing).
+    static GameObject* CopyTemplate(const GameObject* original, const CopyFilter& filter);
     /// Removes the object at the end of the frame, or after `delay` seconds of scaled time.
     static void Destroy(GameObject* obj, float delay = 0);
     /// The first active scene object with that name (depth-first in scene order), or null.

@@ -22,11 +22,16 @@ World& World::Current() { return *g_current; }
 bool World::HasCurrent() { return g_current != nullptr; }
 
 GameObject* World::NewObject(const std::string& name) {
+    GameObject* raw = Adopt(name);
+    m_roots.push_back(raw);
+    return raw;
+}
+
+GameObject* World::Adopt(const std::string& name) {
     auto obj = std::make_shared<GameObject>(name);
     obj->m_id = m_nextId++;
     GameObject* raw = obj.get();
     m_objects.emplace(raw, std::move(obj));
-    m_roots.push_back(raw);
     return raw;
 }
 
@@ -82,11 +87,11 @@ GameObject* World::FindActive(const std::string& name) const {
 GameObject* World::Clone(const GameObject* original, Transform* parent, const Vector3* position) {
     if (!original) return nullptr;
     std::unordered_map<const GameObject*, GameObject*> map;
-    GameObject* copy = CloneTree(original, nullptr, map);
+    GameObject* copy = CloneTree(original, nullptr, map, nullptr);
     copy->m_activeSelf = false;  // lifecycle waits until the copy is complete and placed
     {
         CloneContext context(&map);
-        CloneComponents(original, map);
+        CloneComponents(original, map, nullptr);
     }
     if (parent) copy->m_transform.SetParent(parent, false);
     if (position) copy->m_transform.SetPosition(*position);
@@ -94,9 +99,23 @@ GameObject* World::Clone(const GameObject* original, Transform* parent, const Ve
     return copy;
 }
 
+GameObject* World::CloneTemplate(const GameObject* original, const CopyFilter& filter) {
+    if (!original) return nullptr;
+    std::unordered_map<const GameObject*, GameObject*> map;
+    GameObject* copy = CloneTree(original, nullptr, map, &filter);
+    for (auto& [from, to] : map) to->m_isTemplate = true;
+    copy->m_transform.Detach();
+    AddTemplate(copy);
+    CloneContext context(&map);
+    CloneComponents(original, map, &filter);
+    return copy;
+}
+
 GameObject* World::CloneTree(const GameObject* original, Transform* parent,
-                             std::unordered_map<const GameObject*, GameObject*>& map) {
-    GameObject* copy = NewObject(original->name);
+                             std::unordered_map<const GameObject*, GameObject*>& map, const CopyFilter* filter) {
+    // Children go straight under their parent: passing through the scene roots costs a search
+    // of every root per copied object.
+    GameObject* copy = parent ? Adopt(original->name) : NewObject(original->name);
     copy->tag = original->tag;
     copy->m_activeSelf = original->m_activeSelf;
     copy->m_isTemplate = parent ? parent->gameObject()->m_isTemplate : false;
@@ -104,16 +123,21 @@ GameObject* World::CloneTree(const GameObject* original, Transform* parent,
     t.localPosition = original->m_transform.localPosition;
     t.localRotation = original->m_transform.localRotation;
     t.localScale = original->m_transform.localScale;
-    if (parent) t.SetParent(parent, false);
+    if (parent) {
+        t.m_parent = parent->gameObject();
+        parent->m_children.push_back(copy);
+    }
     map[original] = copy;
-    for (GameObject* child : original->m_transform.children()) CloneTree(child, &t, map);
+    for (GameObject* child : original->m_transform.children())
+        if (!filter || !filter->keepChild || filter->keepChild(*child)) CloneTree(child, &t, map, filter);
     return copy;
 }
 
 void World::CloneComponents(const GameObject* original,
-                            const std::unordered_map<const GameObject*, GameObject*>& map) {
+                            const std::unordered_map<const GameObject*, GameObject*>& map, const CopyFilter* filter) {
     GameObject* copy = map.at(original);
     for (const auto& c : original->m_components) {
+        if (filter && filter->keepComponent && !filter->keepComponent(*c)) continue;
         std::unique_ptr<Component> clone = c->Clone();
         Component& raw = *clone;
         raw.m_gameObject = copy;
@@ -121,7 +145,8 @@ void World::CloneComponents(const GameObject* original,
         copy->m_components.push_back(std::move(clone));
         Register(raw);
     }
-    for (GameObject* child : original->m_transform.children()) CloneComponents(child, map);
+    for (GameObject* child : original->m_transform.children())
+        if (map.count(child)) CloneComponents(child, map, filter);
 }
 
 void World::ScheduleDestroy(GameObject* obj, float delay) {

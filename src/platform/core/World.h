@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/CopyFilter.h"
 #include "platform/core/GameObject.h"
 
 /// Owns every scene object and template and runs the components' lifecycle. One world is
@@ -39,6 +40,7 @@ public:
     GameObject* NewObject(const std::string& name);
     void AddTemplate(GameObject* obj) { m_templates.push_back(obj); }
     GameObject* Clone(const GameObject* original, Transform* parent, const Vector3* position = nullptr);
+    GameObject* CloneTemplate(const GameObject* original, const CopyFilter& filter);
     void ScheduleDestroy(GameObject* obj, float delay);
     void Register(Component& c);
     void ActivateComponent(Component& c);
@@ -57,9 +59,11 @@ private:
     uint64_t m_nextId = 1;
     World* m_previous = nullptr;
 
+    GameObject* Adopt(const std::string& name);
     GameObject* CloneTree(const GameObject* original, Transform* parent,
-                          std::unordered_map<const GameObject*, GameObject*>& map);
-    void CloneComponents(const GameObject* original, const std::unordered_map<const GameObject*, GameObject*>& map);
+                          std::unordered_map<const GameObject*, GameObject*>& map, const CopyFilter* filter);
+    void CloneComponents(const GameObject* original, const std::unordered_map<const GameObject*, GameObject*>& map,
+                         const CopyFilter* filter);
     void DestroyBatch(const std::vector<GameObject*>& doomed);
     void DestroyTreeComponents(GameObject* obj);
     void ReleaseTree(GameObject* obj);

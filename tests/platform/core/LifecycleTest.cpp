@@ -107,6 +107,36 @@ TEST_F(LifecycleTest, InstantiateCopiesComponentsChildrenAndInnerReferences) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"inner.Awake", "inner.OnEnable"}));
 }
 
+TEST_F(LifecycleTest, FilteredTemplateCopyLeavesOutRejectedPartsAndStaysATemplate) {
+    GameObject* tmpl = GameObject::CreateTemplate("bubble");
+    GameObject* kept = GameObject::Create("kept", &tmpl->transform());
+    GameObject* dropped = GameObject::Create("dropped", &tmpl->transform());
+    GameObject::Create("under-dropped", &dropped->transform());
+    kept->AddComponent<Recorder>()->label = "kept";
+    auto* holder = tmpl->AddComponent<Holder>();
+    holder->child = kept;
+    tmpl->AddComponent<Recorder>()->label = "root";
+    const CopyFilter noRootRecorderNorDropped{
+        [](const GameObject& child) { return child.name != "dropped"; },
+        [](const Component& c) { return !(dynamic_cast<const Recorder*>(&c) && c.gameObject()->name == "bubble"); }};
+
+    GameObject* lean = GameObject::CopyTemplate(tmpl, noRootRecorderNorDropped);
+    ASSERT_NE(lean, nullptr);
+    EXPECT_TRUE(lean->isTemplate());
+    EXPECT_EQ(lean->GetComponent<Recorder>(), nullptr);
+    ASSERT_EQ(lean->transform().childCount(), 1);
+    GameObject* leanKept = lean->transform().GetChild(0)->gameObject();
+    EXPECT_TRUE(leanKept->isTemplate());
+    EXPECT_EQ(lean->GetComponent<Holder>()->child.get(), leanKept);
+    EXPECT_TRUE(g_calls.empty());  // a template copy never runs
+    EXPECT_EQ(GameObject::Find("kept"), nullptr);
+
+    GameObject* live = GameObject::Instantiate(lean);
+    ASSERT_EQ(live->transform().childCount(), 1);
+    EXPECT_EQ(live->transform().GetChild(0)->gameObject()->GetComponent<Recorder>()->label, "kept");
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"kept.Awake", "kept.OnEnable"}));
+}
+
 TEST_F(LifecycleTest, RefsEmptyOnceTheObjectIsDestroyed) {
     GameObject* obj = GameObject::Create("gone");
     Ref<Recorder> ref = obj->AddComponent<Recorder>();

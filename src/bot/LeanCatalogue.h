@@ -1,0 +1,26 @@
+#pragma once
+#include <unordered_map>
+
+class BubblePrefabManager;
+class GameObject;
+
+/// A copy of the live bubble catalogue whose templates work like the game's but draw nothing:
+/// no sprites, clips, rigs or particles, and none of the decoration children that only a clip
+/// switches on. The sandbox builds its bubbles from it, with a fraction of the objects.
+class LeanCatalogue {
+public:
+    /// Copies the live catalogue; empty (get() is null) when there is none.
+    LeanCatalogue();
+    ~LeanCatalogue();
+    LeanCatalogue(const LeanCatalogue&) = delete;
+    LeanCatalogue& operator=(const LeanCatalogue&) = delete;
+
+    BubblePrefabManager* get() const { return m_catalogue; }
+
+private:
+    GameObject* m_holder = nullptr;
+    BubblePrefabManager* m_catalogue = nullptr;
+    std::unordered_map<const GameObject*, GameObject*> m_copies;  // original template -> lean copy
+
+    GameObject* LeanCopy(const GameObject* original);
+};
