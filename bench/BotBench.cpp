@@ -1,42 +1,75 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
 
-#include "bot/BotDirector.h"
-#include "bot/BotStage.h"
-#include "bot/ShotPlanner.h"
 #include "board/BubbleBoard.h"
+#include "bot/BotDirector.h"
+#include "bot/PlayStatics.h"
+#include "bot/ShotPlanner.h"
 #include "gameplay/GameplayController.h"
-#include "gameplay/PlayServices.h"
-#include "level/GlobalData.h"
 #include "platform/app/Application.h"
 #include "platform/app/Engine.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/render/Atlas.h"
 #include "platform/render/NullRenderBackend.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SdlRenderBackend.h"
+#include "platform/scene/SceneManager.h"
+#include "scenes/GameSetup.h"
+#include "scenes/game/GameSceneBuilder.h"
 
 namespace {
 
-/// One whole level played by the bot headless; counts the logic frames it took.
+/// What a headless bot child has around its plays: a quiet log and sound, a scratch data
+/// folder (victories store progress) and the sprite table of a run that never draws.
+class HeadlessPlay {
+public:
+    HeadlessPlay() {
+        Log::SetEcho(false);
+        Audio::UseNullBackend();
+        static char dir[] = "/tmp/botbench-XXXXXX";
+        if (dir[sizeof dir - 2] == 'X' && mkdtemp(dir)) setenv("BUBBLE_DATA_DIR", dir, 1);
+        m_backend = SdlRenderBackend::CreateSoftware(540, 960);
+        if (m_backend) {
+            m_render = std::make_unique<RenderSystem>(*m_backend);
+            m_render->LoadAtlasMetadata();
+        }
+    }
+    bool ready() const { return m_render != nullptr; }
+
+    /// The game scene of the level, as `kitrescue --level N` starts it; null when it does not.
+    static GameplayController* Start(Engine& engine, int level) {
+        GameSetup::Prepare(engine, level);
+        engine.scenes().LoadScene(GameSceneBuilder::kName);
+        engine.Frame();
+        return GameplayController::Instance;
+    }
+
+private:
+    std::unique_ptr<SdlRenderBackend> m_backend;
+    std::unique_ptr<RenderSystem> m_render;
+};
+
+/// One whole level played by the bot in the game scene; counts the logic frames it took.
 long long PlayLevel(int level, const char* strength, uint64_t seed) {
     Application::Reset();
-    GlobalData::Reset();
-    PlayServices::Reset();
+    PlayStatics::Reset();
     Engine engine(seed);
-    BotDirector* director = BotDirector::Install(strength, level, seed, true);
+    BotDirector* director = BotDirector::Install(BotSettings::For(strength), level, seed, true);
     director->printResult = false;
-    if (!BotStage::Build(level)) return 0;
+    if (!HeadlessPlay::Start(engine, level)) return 0;
     while (!Application::quitRequested()) engine.Frame();
     return director->result().frames;
 }
 
 void BotPlay(benchmark::State& state, const char* strength) {
-    Log::SetEcho(false);
-    Audio::UseNullBackend();
-    // Victories store progress: keep them out of any real data folder.
-    static char dir[] = "/tmp/botbench-XXXXXX";
-    if (dir[sizeof dir - 2] == 'X' && mkdtemp(dir)) setenv("BUBBLE_DATA_DIR", dir, 1);
+    static HeadlessPlay play;
+    if (!play.ready()) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
     const int level = static_cast<int>(state.range(0));
     long long frames = 0;
     uint64_t seed = 1;
@@ -49,8 +82,8 @@ void BotPlay(benchmark::State& state, const char* strength) {
 /// (and the benchmark skipped) when the level does not start.
 bool OpeningRequest(benchmark::State& state, Engine& engine, GameObject*& bubbleTemplate,
                     ShotPlanner::Request& request) {
-    GameplayController* c = BotStage::Build(static_cast<int>(state.range(0)));
-    if (!c || !engine.RunUntil([c] { return c->gameStarted && c->_loadedBubble; }, 3600)) {
+    GameplayController* c = HeadlessPlay::Start(engine, static_cast<int>(state.range(0)));
+    if (!c || !engine.RunUntil([c] { return c->gameStarted && c->_loadedBubble && !c->_loadedBubble->isMoving; }, 3600)) {
         state.SkipWithError("the level did not start");
         return false;
     }
@@ -68,9 +101,13 @@ bool OpeningRequest(benchmark::State& state, Engine& engine, GameObject*& bubble
 /// Runs `body(bubbleTemplate, request)` on the opening board of the level of the benchmark.
 template <class Body>
 void OnOpeningBoard(benchmark::State& state, Body body) {
-    Log::SetEcho(false);
-    Audio::UseNullBackend();
-    GlobalData::Reset();
+    static HeadlessPlay play;
+    if (!play.ready()) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    Application::Reset();
+    PlayStatics::Reset();
     Engine engine(1);
     GameObject* bubbleTemplate = nullptr;
     ShotPlanner::Request request;
@@ -121,5 +158,5 @@ void BM_BotCasual(benchmark::State& state) { BotPlay(state, "casual"); }
 BENCHMARK(BM_PlannerSweep)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlannerExpertPlan)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BotChildAtlas)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BotExpert)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_BotCasual)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BotExpert)->Arg(1)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_BotCasual)->Arg(1)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -10,7 +10,9 @@
 #include "gameplay/AimMath.h"
 #include "gameplay/FlightStep.h"
 #include "gameplay/GameplayController.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 
 namespace {
 // A shot that has not landed after this many frames never will (it would have crossed the
@@ -23,11 +25,16 @@ class BoardSandbox::HostScope {
 public:
     HostScope(SimHost& host, BubblePrefabManager* catalogue)
         : m_previous(BoardHost::Current()), m_catalogue(BubblePrefabManager::_instance),
-          m_flag(BubbleBoard::needUpdateMoving), m_drop(BoardHost::DROP_DELAY_TIME) {
+          m_flag(BubbleBoard::needUpdateMoving), m_drop(BoardHost::DROP_DELAY_TIME), m_random(Random::SaveState()),
+          m_muted(Audio::effectsMuted()) {
         BoardHost::SetCurrent(&host);
         if (catalogue) BubblePrefabManager::_instance = catalogue;
+        Audio::SetEffectsMuted(true);  // a prediction's pops are not heard
     }
     ~HostScope() {
+        // The play's random sequence goes on as if nothing had been predicted.
+        Random::RestoreState(m_random);
+        Audio::SetEffectsMuted(m_muted);
         BoardHost::SetCurrent(m_previous);
         BubblePrefabManager::_instance = m_catalogue;
         BubbleBoard::needUpdateMoving = m_flag;
@@ -41,6 +48,8 @@ private:
     BubblePrefabManager* m_catalogue;
     bool m_flag;
     float m_drop;
+    Random::State m_random;
+    bool m_muted;
 };
 
 class BoardSandbox::ActiveScope {

@@ -26,9 +26,9 @@ int Percentile(std::vector<int> v, double p) {
 
 int SeedsPerChild(const BotBatch::Plan& plan) {
     if (plan.seedsPerChild > 0) return plan.seedsPerChild;
-    // A child's start-up is small next to a play, so a few seeds each are enough; more would
-    // leave jobs idle at the end while one child still plays out a long chunk.
-    constexpr int kMost = 4, kChildrenPerJob = 4;
+    // A child's start-up (~0.1 s) is a fair part of a short play, so a child plays several;
+    // many more would leave jobs idle at the end while one child plays out a long chunk.
+    constexpr int kMost = 16, kChildrenPerJob = 4;
     const long long plays = static_cast<long long>(plan.lastLevel - plan.firstLevel + 1) * plan.runs;
     const long long children = static_cast<long long>(std::max(1, plan.jobs)) * kChildrenPerJob;
     return static_cast<int>(std::clamp<long long>((plays + children - 1) / children, 1, kMost));
@@ -61,9 +61,12 @@ std::vector<BotBatch::Chunk> BotBatch::Split(const Plan& plan) {
 
 std::vector<BotResult> BotBatch::Run(const Plan& plan) {
     std::vector<ChildRun::Command> commands;
-    for (const Chunk& c : Split(plan))
-        commands.push_back({plan.program, "--headless", "--bot", plan.strength, "--level", std::to_string(c.level),
-                            "--seed", std::to_string(c.firstSeed), "--plays", std::to_string(c.plays)});
+    for (const Chunk& c : Split(plan)) {
+        ChildRun::Command command{plan.program, "--headless", "--bot", plan.strength, "--level", std::to_string(c.level),
+                                  "--seed", std::to_string(c.firstSeed), "--plays", std::to_string(c.plays)};
+        command.insert(command.end(), plan.tuning.begin(), plan.tuning.end());
+        commands.push_back(std::move(command));
+    }
     std::vector<BotResult> results;
     for (const std::string& out : ChildRun::RunAll(commands, std::max(1, plan.jobs))) {
         size_t start = 0;
@@ -135,6 +138,9 @@ int BotBatch::RunFromCommandLine(int argc, char** argv) {
     plan.runs = std::max(1, options->runs);
     plan.jobs = std::max(1, options->jobs);
     plan.firstSeed = options->seedGiven ? options->seed : 1;
+    if (options->aimNoise >= 0) plan.tuning.insert(plan.tuning.end(), {"--aim-noise", std::to_string(options->aimNoise)});
+    if (options->temperature > 0)
+        plan.tuning.insert(plan.tuning.end(), {"--temperature", std::to_string(options->temperature)});
     const std::vector<BotResult> results = Run(plan);
     const std::vector<LevelStats> stats = Summarise(results);
     std::printf("%s\n%s", Table(stats).c_str(), Csv(stats).c_str());

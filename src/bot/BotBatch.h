@@ -17,6 +17,7 @@ public:
         int jobs = 1;
         unsigned long long firstSeed = 1;
         int seedsPerChild = 0;  // 0: chosen from the plays and jobs
+        std::vector<std::string> tuning;  // the casual bot's options, passed on to every child
     };
     /// The seeds one child plays one after another, all on one level.
     struct Chunk {

@@ -21,12 +21,12 @@ int SupplyLeft(const GameplayController& c) {
 }
 }  // namespace
 
-BotDirector* BotDirector::Install(const std::string& strength, int level, uint64_t seed, bool headless) {
-    if (strength.empty()) return nullptr;
+BotDirector* BotDirector::Install(const BotSettings& settings, int level, uint64_t seed, bool headless) {
+    if (settings.strength.empty()) return nullptr;
     GameObject* obj = GameObject::Create("BotDirector");
     GameObject::DontDestroyOnLoad(obj);
     auto* director = obj->AddComponent<BotDirector>();
-    director->settings = BotSettings::For(strength);
+    director->settings = settings;
     director->level = level;
     director->seed = seed;
     director->quitWhenDone = headless;

@@ -27,7 +27,7 @@ public:
     int endFrames = 900;
 
     /// Creates the director for a command line with --bot; nothing without it.
-    static BotDirector* Install(const std::string& strength, int level, uint64_t seed, bool headless);
+    static BotDirector* Install(const BotSettings& settings, int level, uint64_t seed, bool headless);
 
     void Update() override;
     bool done() const { return m_done; }

@@ -22,4 +22,11 @@ struct BotSettings {
         s.strength = strength;
         return s;
     }
+    /// The strength with the spread and temperature the command line set (negative: unset).
+    static BotSettings For(const std::string& strength, float aimNoise, float temperature) {
+        BotSettings s = For(strength);
+        if (aimNoise >= 0) s.aimNoise = aimNoise;
+        if (temperature > 0) s.temperature = temperature;
+        return s;
+    }
 };

@@ -103,33 +103,38 @@ int ShotPlanner::DrawSupplyColour(const BoardSnapshot& board) {
     return normals[std::uniform_int_distribution<size_t>(0, span - 1)(m_rng)];
 }
 
-float ShotPlanner::BestScore(const BoardSnapshot& board, int id, const Request& request, float step, int kitsLeft) {
-    if (kitsLeft <= 0 || board.Empty()) return 0;
+float ShotPlanner::BestScore(const BoardSnapshot& board, const Landings& landings, int id, const Request& request,
+                             int kitsLeft) {
     Request next = request;
     next.kitsLeft = kitsLeft;
     // A look-ahead only estimates what the position is worth: the landings where something
     // can happen decide it; the rest are resolved only when there is nothing else.
-    Landings landings = Trace(board, id, 0, next, step);
     Landings promising;
     for (const auto& [cell, angles] : landings)
         if (cell.first >= 0 && m_sandbox.Touches(cell.first, cell.second, id)) promising.emplace(cell, angles);
     const std::vector<Option> options =
-        Resolve(board, promising.empty() ? landings : promising, id, 0, next, step, false);
+        Resolve(board, promising.empty() ? landings : promising, id, 0, next, kFollowStep, false);
     return options.empty() ? 0 : options.front().score;
 }
 
 void ShotPlanner::LookAhead(const Request& request, Option& option) {
     const int kitsLeft = request.kitsLeft - option.outcome.kitsFreed;
-    if (kitsLeft <= 0) return;
+    const BoardSnapshot& after = option.outcome.after;
+    if (kitsLeft <= 0 || after.Empty()) return;
+    // The flights do not depend on the colour: one trace of the board after the shot serves
+    // the next bubble and every rollout colour, and a colour drawn twice is resolved once.
+    const Landings landings = Trace(after, 0, 0, request, kFollowStep);
+    std::map<int, float> known;
+    auto best = [&](int colour) {
+        auto it = known.find(colour);
+        if (it == known.end()) it = known.emplace(colour, BestScore(after, landings, colour, request, kitsLeft)).first;
+        return it->second;
+    };
     // After a plain shot the waiting bubble comes next; after a swap the bubble swapped out.
     const int nextId = option.swap ? request.loadedId : request.waitingId;
-    float follow = 0;
-    if (nextId >= 0) follow = BestScore(option.outcome.after, nextId, request, kFollowStep, kitsLeft);
+    const float follow = nextId >= 0 ? best(nextId) : 0;
     float rollout = 0;
-    for (int r = 0; r < m_settings.rollouts; ++r) {
-        const int colour = DrawSupplyColour(option.outcome.after);
-        rollout += BestScore(option.outcome.after, colour, request, kFollowStep * 2, kitsLeft);
-    }
+    for (int r = 0; r < m_settings.rollouts; ++r) rollout += best(DrawSupplyColour(after));
     if (m_settings.rollouts > 0) rollout /= static_cast<float>(m_settings.rollouts);
     option.score = option.immediate + kFollowWeight * follow + kRolloutWeight * rollout;
 }

@@ -60,7 +60,7 @@ private:
                                 const Request& request, float step, bool swap);
     std::vector<Option> Candidates(const Request& request);
     void LookAhead(const Request& request, Option& option);
-    float BestScore(const BoardSnapshot& board, int id, const Request& request, float step, int kitsLeft);
+    float BestScore(const BoardSnapshot& board, const Landings& landings, int id, const Request& request, int kitsLeft);
     int DrawSupplyColour(const BoardSnapshot& board);
     Choice PickCasual(const Request& request, std::vector<Option>& options);
 };

@@ -69,7 +69,7 @@ TEST(BotBatchTest, SplitGivesEverySeedOnceInOrderWithinTheChildLimit) {
         int firstLevel, lastLevel, runs, jobs, seedsPerChild;
         int most;  // seeds a child may play
     };
-    for (const Case& c : {Case{1, 10, 20, 4, 0, 4}, Case{3, 3, 7, 1, 0, 2}, Case{1, 2, 9, 2, 4, 4},
+    for (const Case& c : {Case{1, 10, 20, 4, 0, 13}, Case{1, 10, 400, 15, 0, 16}, Case{3, 3, 7, 1, 0, 2}, Case{1, 2, 9, 2, 4, 4},
                           Case{5, 6, 1, 8, 0, 1}, Case{1, 1, 5, 1, 10, 10}}) {
         BotBatch::Plan plan;
         plan.firstLevel = c.firstLevel;

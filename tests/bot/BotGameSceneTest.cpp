@@ -11,7 +11,7 @@ protected:
     void PlayLevel(const std::string& text, const char* strength) {
         source.Add(MapData::ResourceName(7), text);
         ASSERT_TRUE(GlobalData::PreloadedMapData[7].LoadData(7));
-        director = BotDirector::Install(strength, 7, 3, true);
+        director = BotDirector::Install(BotSettings::For(strength), 7, 3, true);
         director->printResult = false;
         Load(540, 960);
         ASSERT_TRUE(engine.RunUntil([this] { return director->done(); }, 60 * 120));

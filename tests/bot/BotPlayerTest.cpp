@@ -58,7 +58,7 @@ TEST_F(BotPlayerTest, DirectorHandsThePlayToTheBotReportsItAndQuits) {
     source.Add(MapData::ResourceName(1), FixtureSource::Fixture("TinyWin.json"));
     ASSERT_TRUE(GlobalData::PreloadedMapData[1].LoadData(1));
     Application::Reset();
-    BotDirector* director = BotDirector::Install("casual", 1, 5, true);
+    BotDirector* director = BotDirector::Install(BotSettings::For("casual"), 1, 5, true);
     director->printResult = false;
     StartAndPlay();
     ASSERT_TRUE(engine.RunUntil([] { return Application::quitRequested(); }, 60 * 60));

@@ -4,6 +4,8 @@
 #include "gameplay/FlightStep.h"
 #include "gameplay/GameplayController.h"
 #include "level/FixtureSource.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Random.h"
 
 namespace {
 
@@ -35,7 +37,12 @@ TEST_F(ShotPlannerTest, SweepMergesAnglesByCellAndFindsTheWinningCell) {
     BuildFixture("TinyWin.json");
     ShotPlanner planner(host->bubbleTemplate, BotSettings::For("expert"), 1);
     const auto request = RequestFor(1, -1);
+    const Random::State randomBefore = Random::SaveState();
     const auto options = planner.Sweep(request.board, 1, 0, request, 0.25f, false);
+    // the play's random sequence and sound are as they were
+    const Random::State randomAfter = Random::SaveState();
+    EXPECT_TRUE(randomAfter.s[0] == randomBefore.s[0] && randomAfter.s[1] == randomBefore.s[1]);
+    EXPECT_FALSE(Audio::effectsMuted());
     ASSERT_FALSE(options.empty());
     // 640 angles land in far fewer cells, each cell once
     EXPECT_LT(options.size(), 60u);

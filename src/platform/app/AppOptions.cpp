@@ -15,6 +15,15 @@ bool ParseInt(const char* text, long long lo, long long hi, long long& out) {
     return true;
 }
 
+bool ParseFloat(const char* text, double lo, double hi, float& out) {
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(text, &end);
+    if (errno != 0 || end == text || *end != '\0' || !(v >= lo && v <= hi)) return false;
+    out = static_cast<float>(v);
+    return true;
+}
+
 bool ParseSize(const char* text, int& w, int& h) {
     const char* x = std::strchr(text, 'x');
     if (!x) return false;
@@ -30,7 +39,8 @@ bool ParseSize(const char* text, int& w, int& h) {
 
 const char* AppOptions::Usage() {
     return "usage: kitrescue [--headless] [--frames N] [--screenshot FILE] [--seed N] [--size WxH] "
-           "[--level N] [--bot expert|casual] [--levels A-B] [--runs K] [--jobs J] [--plays N] [--render-all] [--scene NAME]";
+           "[--level N] [--bot expert|casual] [--aim-noise DEG] [--temperature T] [--levels A-B] [--runs K] "
+           "[--jobs J] [--plays N] [--render-all] [--scene NAME]";
 }
 
 std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, std::string& error) {
@@ -51,6 +61,8 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, s
         else if (arg == "--size") { if (!needs(value && ParseSize(value, o.width, o.height))) return std::nullopt; ++i; }
         else if (arg == "--level") { if (!needs(value && ParseInt(value, 1, 300, n))) return std::nullopt; o.level = static_cast<int>(n); ++i; }
         else if (arg == "--bot") { if (!needs(value && (std::strcmp(value, "expert") == 0 || std::strcmp(value, "casual") == 0))) return std::nullopt; o.bot = value; ++i; }
+        else if (arg == "--aim-noise") { if (!needs(value && ParseFloat(value, 0, 45, o.aimNoise))) return std::nullopt; ++i; }
+        else if (arg == "--temperature") { if (!needs(value && ParseFloat(value, 0.01, 1e6, o.temperature))) return std::nullopt; ++i; }
         else if (arg == "--scene") { if (!needs(value != nullptr && value[0] != '\0')) return std::nullopt; o.scene = value; ++i; }
         else if (arg == "--levels") { if (!needs(value != nullptr)) return std::nullopt; o.levels = value; ++i; }
         else if (arg == "--runs") { if (!needs(value && ParseInt(value, 1, 1000000, n))) return std::nullopt; o.runs = static_cast<int>(n); ++i; }

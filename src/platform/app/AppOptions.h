@@ -14,6 +14,8 @@ struct AppOptions {
     int height = 960;
     int level = 1;
     std::string bot;       // "", "expert" or "casual"
+    float aimNoise = -1;     // casual bot: aim spread in degrees (-1: the strength's own)
+    float temperature = -1;  // casual bot: softmax temperature of the shot choice (-1: its own)
     std::string levels;    // "A-B" for batch bot runs
     int runs = 1;
     int plays = 1;           // headless: plays one after another, seeds counting up from --seed

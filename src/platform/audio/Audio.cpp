@@ -21,6 +21,7 @@ struct AudioState {
     bool musicLoop = true;
     float musicVolume = 1;
     float master = 1;
+    bool effectsMuted = false;
 };
 
 AudioState& State() {
@@ -81,7 +82,12 @@ bool Audio::Prepare(const std::string& clip) {
     return true;
 }
 
+void Audio::SetEffectsMuted(bool muted) { State().effectsMuted = muted; }
+
+bool Audio::effectsMuted() { return State().effectsMuted; }
+
 void Audio::PlayOneShot(const std::string& clip, float volume) {
+    if (State().effectsMuted) return;
     if (Prepare(clip)) backend().PlayOneShot(clip, std::clamp(volume, 0.0f, 1.0f));
 }
 
@@ -123,7 +129,7 @@ float Audio::masterVolume() { return State().master; }
 bool Audio::Current(AudioVoice voice) { return voice.serial != 0 && voice.backend == State().generation; }
 
 AudioVoice Audio::PlayVoice(const std::string& clip, float volume, bool loop) {
-    if (!Prepare(clip)) return {};
+    if (State().effectsMuted || !Prepare(clip)) return {};
     AudioVoice voice = backend().PlayVoice(clip, std::clamp(volume, 0.0f, 1.0f), loop);
     voice.backend = State().generation;
     return voice;

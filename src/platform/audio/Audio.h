@@ -23,6 +23,10 @@ public:
     /// True while a sound device is open.
     static bool deviceOpen();
 
+    /// While muted, one-shots and voices are not started (the music goes on): for work that
+    /// runs the game's rules without being the play, such as predicting a shot.
+    static void SetEffectsMuted(bool muted);
+    static bool effectsMuted();
     /// Plays the clip once over everything else; volume 0..1 before the master volume.
     static void PlayOneShot(const std::string& clip, float volume = 1);
     /// Puts the clip on the music player and starts it from its beginning.

@@ -39,3 +39,10 @@ float Random::value() {
 float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * value();
 }
+
+Random::State Random::SaveState() { return {{s_state[0], s_state[1]}}; }
+
+void Random::RestoreState(const State& state) {
+    s_state[0] = state.s[0];
+    s_state[1] = state.s[1];
+}

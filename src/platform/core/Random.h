@@ -16,6 +16,14 @@ public:
     /// Raw 32 random bits.
     static uint32_t NextUInt();
 
+    /// Where the sequence stands; restoring it replays the same draws from there (work that
+    /// runs the game's rules aside, such as a prediction, leaves the play's sequence as it was).
+    struct State {
+        uint64_t s[2];
+    };
+    static State SaveState();
+    static void RestoreState(const State& state);
+
 private:
     static uint64_t s_state[2];
 };

@@ -72,6 +72,21 @@ TEST_F(AudioTest, EffectsOverlapWithoutStoppingVoicesOrMusic) {
     EXPECT_EQ(null.liveVoiceCount(), 0);
 }
 
+TEST_F(AudioTest, MutedEffectsStayQuietWhileTheMusicGoesOn) {
+    NullAudioBackend& null = Audio::UseNullBackend();
+    Audio::SetEffectsMuted(true);
+    Audio::PlayOneShot("pop");
+    Audio::PlayMusic("menu");
+    AudioSource* voice = Source("swap");
+    voice->Play();
+    EXPECT_FALSE(voice->isPlaying());
+    Audio::SetEffectsMuted(false);
+    Audio::PlayOneShot("pop");
+    ASSERT_EQ(null.played.size(), 2u);
+    EXPECT_EQ(null.played[0].kind, Kind::Music);
+    EXPECT_EQ(null.played[1].kind, Kind::OneShot);
+}
+
 TEST_F(AudioTest, MusicPausesResumesAndRestartsFromTheBeginning) {
     NullAudioBackend& null = Audio::UseNullBackend();
     AudioSource* music = Source("menu", true);

@@ -1,0 +1,55 @@
+#include "scenes/GameSetup.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "bot/BotDirector.h"
+#include "bot/PlayStatics.h"
+#include "level/GlobalData.h"
+#include "level/LevelSource.h"
+#include "level/MapData.h"
+#include "platform/app/AppOptions.h"
+#include "platform/app/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/storage/Resources.h"
+#include "scenes/SampleScene.h"
+#include "scenes/gallery/GalleryScenes.h"
+#include "scenes/game/GameSceneBuilder.h"
+
+namespace {
+// Only the level played is read at start: the game has no scene yet that needs all of them.
+void LoadLevel(int level) {
+    MapData map;
+    if (map.LoadData(level)) GlobalData::PreloadedMapData[level] = map;
+    else Log::Error("kitrescue: level " + std::to_string(level) + " could not be loaded");
+}
+}  // namespace
+
+void GameSetup::Prepare(Engine& engine, int level) {
+    SampleScene::Register(engine.scenes());
+    GalleryScenes::Register(engine.scenes());
+    GameSceneBuilder::Register(engine.scenes());
+    LevelSource::Set([](const std::string& path) { return Resources::LoadText(path); });
+    GlobalData::gameMode = GlobalData::GameMode::PUZZLE_MODE;
+    GlobalData::SetCurrentLevel(level);
+    LoadLevel(level);
+    GlobalData::LoadTutorial();
+}
+
+void GameSetup::SetUp(Engine& engine, const AppOptions& options) {
+    PlayStatics::Reset();  // --plays sets up again for each seed
+    Prepare(engine, options.level);
+    BotDirector::Install(BotSettings::For(options.bot, options.aimNoise, options.temperature), options.level,
+                         options.seedGiven ? options.seed : 1, options.headless);
+    if (options.scene.empty()) {
+        engine.scenes().LoadScene(GameSceneBuilder::kName);
+        return;
+    }
+    if (!engine.scenes().HasScene(options.scene)) {
+        std::fprintf(stderr, "kitrescue: no scene named '%s'\n", options.scene.c_str());
+        std::exit(2);  // a bad command line, as for any other unknown value
+    }
+    engine.scenes().LoadScene(options.scene);
+}
