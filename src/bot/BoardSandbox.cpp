@@ -1,6 +1,7 @@
 #include "bot/BoardSandbox.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "board/BoardAttacher.h"
 #include "board/Bubble.h"
@@ -101,6 +102,24 @@ void BoardSandbox::Restore(Bubble* b, const BoardSnapshot::Record& r) {
     b->Lock = r.lock;
 }
 
+BubbleBoard* BoardSandbox::NewBoard() {
+    auto* board = GameObject::Create("BotSandboxBoard", &m_root->transform())->AddComponent<BubbleBoard>();
+    board->BubblePrefab = m_template;
+    board->mapData = m_loaded.map;
+    board->transform()->SetPosition(m_loaded.origin);
+    board->_bubblesArray = BubbleGrid(m_loaded.lengthY, board->_bubbleEachRow);
+    board->lengthY = m_loaded.lengthY;
+    board->didFinishLoading = true;
+    return board;
+}
+
+Bubble* BoardSandbox::Create(BubbleBoard& board, const BoardSnapshot::Record& r) {
+    // Created with the kind it shows now, so no random kind is drawn again.
+    Bubble* b = board.CreateBubbleAt(r.x, r.y, r.id, r.special, r.subID, r.dataValue);
+    if (b) Restore(b, r);
+    return b;
+}
+
 void BoardSandbox::Load(const BoardSnapshot& snapshot) {
     HostScope scope(m_host, m_lean.get());
     Discard();
@@ -108,21 +127,72 @@ void BoardSandbox::Load(const BoardSnapshot& snapshot) {
     m_dirty = false;
     m_root = GameObject::Create("BotSandbox");
     m_root->SetActive(false);
-    auto* board = GameObject::Create("BotSandboxBoard", &m_root->transform())->AddComponent<BubbleBoard>();
+    BubbleBoard* board = NewBoard();
     m_board = board;
-    board->BubblePrefab = m_template;
-    board->mapData = snapshot.map;
-    board->transform()->SetPosition(snapshot.origin);
-    board->_bubblesArray = BubbleGrid(snapshot.lengthY, board->_bubbleEachRow);
-    board->lengthY = snapshot.lengthY;
-    board->didFinishLoading = true;
-    for (const BoardSnapshot::Record& r : snapshot.bubbles) {
-        // Created with the kind it shows now, so no random kind is drawn again.
-        Bubble* b = board->CreateBubbleAt(r.x, r.y, r.id, r.special, r.subID, r.dataValue);
-        if (b) Restore(b, r);
-    }
+    m_kept.clear();
+    for (const BoardSnapshot::Record& r : snapshot.bubbles) m_kept.emplace_back(Create(*board, r));
     board->UpdateBoardedBubbles();
+    m_near.Build(*board, Bubble::BUBBLE_COLLIDE_RADIUS);
     m_host.Clear();
+}
+
+void BoardSandbox::Reload() {
+    // Building the whole board again for every landing was most of a prediction's cost: the
+    // bubbles a shot left alone move to a fresh board, only the others are built again.
+    HostScope scope(m_host, m_lean.get());
+    BubbleBoard* old = m_board.get();
+    BubbleBoard* board = NewBoard();
+    std::unordered_map<const Bubble*, size_t> order;
+    for (size_t i = 0; i < m_kept.size(); ++i) {
+        const BoardSnapshot::Record& r = m_loaded.bubbles[i];
+        Bubble* b = m_kept[i].bubble();
+        if (b && old && m_kept[i].Untouched(*old, r)) {
+            Adopt(*board, b, r);
+            m_kept[i].Reset();
+        } else {
+            b = Create(*board, r);
+            m_kept[i] = KeptBubble(b);
+        }
+        if (b) order.emplace(b, i);
+    }
+    Relink(*board, order);
+    board->UpdateBoardedBubbles();
+    if (old) GameObject::Destroy(old->gameObject());  // with the shot and whatever else the landing left
+    m_board = board;
+    m_near.Build(*board, Bubble::BUBBLE_COLLIDE_RADIUS);
+    m_shot = nullptr;
+    m_dirty = false;
+    m_host.Clear();
+}
+
+void BoardSandbox::Adopt(BubbleBoard& board, Bubble* b, const BoardSnapshot::Record& r) {
+    b->transform()->SetParent(board.transform(), false);
+    b->_positionX = r.x;
+    b->_positionY = r.y;
+    board._bubbleList.emplace_back(b);
+    const int row = board.mapData.mapSizeY - r.y;
+    board.EnsureRow(row);
+    board._bubblesArray.Set(row, r.x, b);
+    if (r.id == 63) board._CloudBubbles.emplace_back(b);
+}
+
+void BoardSandbox::Relink(BubbleBoard& board, const std::unordered_map<const Bubble*, size_t>& order) {
+    // The links exactly as building in record order makes them: each bubble first lists the
+    // neighbours built before it, in direction order, then those built after it.
+    for (const Ref<Bubble>& ref : board._bubbleList)
+        if (ref) ref->linkedBubbles.clear();
+    for (const Ref<Bubble>& ref : board._bubbleList) {
+        Bubble* b = ref.get();
+        if (!b) continue;
+        const size_t index = order.at(b);
+        for (int dir = 0; dir < 6; ++dir) {
+            int nx = 0, ny = 0;
+            if (!board.NeighbourCell(b->_positionX, b->_positionY, dir, nx, ny)) continue;
+            Bubble* n = board.BubbleAtCell(nx, ny);
+            const auto it = n ? order.find(n) : order.end();
+            if (it != order.end() && it->second < index) board.AddLinkedBubbles(b, n);
+        }
+    }
 }
 
 Bubble* BoardSandbox::MakeShot(int shotId, int effectID) {
@@ -145,7 +215,7 @@ void BoardSandbox::Snap(Bubble* shot, int& x, int& y) {
 }
 
 ShotOutcome BoardSandbox::Fly(int shotId, int effectID, Vector3 from, float angle, float speedDiv) {
-    if (m_dirty) Load(m_loaded);
+    if (m_dirty) Reload();
     HostScope scope(m_host, m_lean.get());
     if (!m_shot) m_shot = MakeShot(shotId, effectID);
     Bubble* shot = m_shot.get();
@@ -170,7 +240,7 @@ ShotOutcome BoardSandbox::Fly(int shotId, int effectID, Vector3 from, float angl
         shot->transform()->SetPosition(p);
         if (p.y < board.lowestBubblePos - Bubble::BUBBLE_RADIUS) continue;
         bool caught = p.y > board.transform()->position().y;
-        if (!caught) {
+        if (!caught && m_near.AnyWithin(p + Vector3(shot->velocity))) {
             Bubble* met = board.MeetAnyBubble(p + Vector3(shot->velocity), true, shot);
             if (shot->_positionX >= 0) {  // a bumper's corner rule attached it at once
                 m_dirty = true;
@@ -192,7 +262,7 @@ ShotOutcome BoardSandbox::Fly(int shotId, int effectID, Vector3 from, float angl
 }
 
 ShotOutcome BoardSandbox::Land(int shotId, int effectID, const ShotOutcome& flight) {
-    if (m_dirty) Load(m_loaded);
+    if (m_dirty) Reload();
     HostScope scope(m_host, m_lean.get());
     m_host.Clear();
     ShotOutcome out = flight;
@@ -222,7 +292,7 @@ ShotOutcome BoardSandbox::Land(int shotId, int effectID, const ShotOutcome& flig
 }
 
 bool BoardSandbox::Touches(int x, int y, int id) {
-    if (m_dirty) Load(m_loaded);
+    if (m_dirty) Reload();
     for (int dir = 0; dir < 6; ++dir) {
         int nx = 0, ny = 0;
         if (!m_board->NeighbourCell(x, y, dir, nx, ny)) continue;

@@ -1,5 +1,10 @@
 #pragma once
+#include <unordered_map>
+#include <vector>
+
 #include "bot/BoardSnapshot.h"
+#include "bot/KeptBubble.h"
+#include "bot/NearBubbles.h"
 #include "bot/LeanCatalogue.h"
 #include "bot/ShotOutcome.h"
 #include "bot/SimHost.h"
@@ -49,8 +54,17 @@ private:
 
     class HostScope;
     class ActiveScope;
+    std::vector<KeptBubble> m_kept;
+    NearBubbles m_near;  // the loaded board's bubbles, in record order
+
     static GameObject* BodilessCopy(const GameObject* bubbleTemplate);
     void Discard();
+    BubbleBoard* NewBoard();
+    static Bubble* Create(BubbleBoard& board, const BoardSnapshot::Record& r);
+    /// The loaded snapshot again after a landing changed the board.
+    void Reload();
+    static void Adopt(BubbleBoard& board, Bubble* b, const BoardSnapshot::Record& r);
+    static void Relink(BubbleBoard& board, const std::unordered_map<const Bubble*, size_t>& order);
     Bubble* MakeShot(int shotId, int effectID);
     void Snap(Bubble* shot, int& x, int& y);
     static void Restore(Bubble* b, const BoardSnapshot::Record& r);

@@ -13,8 +13,9 @@ class ShotPlannerTest : public BoardTestBed {
 protected:
     static constexpr Vector3 kFrom{0, -3.8f, 0};
 
-    void BuildFixture(const char* file) {
-        source.Add(MapData::ResourceName(1), FixtureSource::Fixture(file));
+    void BuildFixture(const char* file) { BuildLevel(FixtureSource::Fixture(file)); }
+    void BuildLevel(const std::string& text) {
+        source.Add(MapData::ResourceName(1), text);
         MapData level;
         ASSERT_TRUE(level.LoadData(1));
         board->InitBubbleBoard(level);
@@ -85,6 +86,54 @@ TEST_F(ShotPlannerTest, PredictedCellIsWhereTheBoardAttachesTheShot) {
         engine.Frame();
     }
 }
+
+void ExpectSameOutcome(const ShotOutcome& a, const ShotOutcome& b) {
+    EXPECT_EQ(a.popped, b.popped);
+    EXPECT_EQ(a.dropped, b.dropped);
+    EXPECT_EQ(a.kitsFreed, b.kitsFreed);
+    EXPECT_EQ(a.supplyLost, b.supplyLost);
+    EXPECT_EQ(a.supplyGained, b.supplyGained);
+    EXPECT_EQ(a.sameColourNeighbours, b.sameColourNeighbours);
+    EXPECT_EQ(a.kitsBuried, b.kitsBuried);
+    EXPECT_EQ(a.kitExposure, b.kitExposure);
+    ASSERT_EQ(a.after.bubbles.size(), b.after.bubbles.size());
+    for (size_t i = 0; i < a.after.bubbles.size(); ++i) {
+        const auto &p = a.after.bubbles[i], &q = b.after.bubbles[i];
+        EXPECT_TRUE(p.x == q.x && p.y == q.y && p.id == q.id && p.special == q.special && p.subID == q.subID &&
+                    p.dataValue == q.dataValue && p.effectID == q.effectID && p.frosted == q.frosted &&
+                    p.lock == q.lock)
+            << "bubble " << i;
+    }
+}
+
+class BoardRestoreTest : public ShotPlannerTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BoardRestoreTest, CopyPutBackAfterALandingPredictsLikeAFreshOne) {
+    // Every landing of a sweep, predicted on a copy put back after the landing before it and on
+    // a copy built afresh: locks, chains, clouds, kits and drops all come out the same.
+    const std::string level = GetParam();
+    BuildLevel(level.find('/') == std::string::npos ? FixtureSource::Fixture(level) : FixtureSource::Asset(level));
+    const BoardSnapshot snap = BoardSnapshot::Capture(*board);
+    BoardSandbox reused(host->bubbleTemplate), fresh(host->bubbleTemplate);
+    reused.Load(snap);
+    for (int colour = 0; colour < 4; ++colour) {
+        int landings = 0;
+        for (float angle = 20; angle <= 160; angle += 2.5f) {
+            SCOPED_TRACE(testing::Message() << "colour " << colour << " angle " << angle);
+            const ShotOutcome flight = reused.Fly(colour, 0, kFrom, angle, 4);
+            fresh.Load(snap);
+            const ShotOutcome expected = fresh.Land(colour, 0, fresh.Fly(colour, 0, kFrom, angle, 4));
+            EXPECT_TRUE(flight.x == expected.x && flight.y == expected.y);
+            ExpectSameOutcome(reused.Land(colour, 0, flight), expected);
+            landings += flight.onBoard;
+        }
+        EXPECT_GT(landings, 10);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BoardRestoreTest,
+                         ::testing::Values("LocksChainsCloud.json", "FullLevel.json", "TinyWin.json",
+                                           "levels/json/Level_1_10", "levels/json/Level_1_6"));
 
 TEST_F(ShotPlannerTest, NoShotFreesKitsThreeCellsApart) {
     BuildFixture("NoHope.json");
