@@ -4,31 +4,40 @@
 #include "board/BubbleBoard.h"
 #include "platform/core/GameObject.h"
 
+namespace {
+/// Pairs each thing a prediction may leave on a bubble with its remembered value; f copies
+/// one way or the other.
+template <class Marks, class F>
+void EachMark(Bubble& b, Marks& m, F f) {
+    Transform& t = *b.transform();
+    f(t.localPosition, m.local);
+    f(t.localScale, m.scale);
+    f(t.localRotation, m.rotation);
+    f(b.gameObject()->tag, m.tag);
+    f(b.isVisited, m.isVisited);
+    f(b.isAddedToContainer, m.isAddedToContainer);
+    f(b.isInSpecialList, m.isInSpecialList);
+    f(b.isBounced, m.isBounced);
+    f(b.isForceKill, m.isForceKill);
+    f(b.isMoving, m.isMoving);
+    f(b.metWall, m.metWall);
+    f(b.velocity, m.velocity);
+    f(b.dieDelayCount, m.dieDelayCount);
+    f(b.KillID, m.killID);
+    f(b.counterID, m.counterID);
+    f(b.linkedSpecialList, m.linkedSpecialList);
+    f(b.ChainList, m.chainList);
+}
+}  // namespace
+
 KeptBubble::KeptBubble(Bubble* b) : m_bubble(b) {
     if (!b) return;
     m_showing = b->ShowingPart;
     m_accessory = b->AccessoryPart;
     m_showingActive = b->ShowingPart && b->ShowingPart->activeSelf();
-    const Transform& t = *b->transform();
-    m_local = t.localPosition;
-    m_scale = t.localScale;
-    m_rotation = t.localRotation;
-    m_children = t.childCount();
-    m_tag = b->gameObject()->tag;
-    m_isVisited = b->isVisited;
-    m_isAddedToContainer = b->isAddedToContainer;
-    m_isInSpecialList = b->isInSpecialList;
-    m_isBounced = b->isBounced;
-    m_isForceKill = b->isForceKill;
-    m_isMoving = b->isMoving;
-    m_metWall = b->metWall;
-    m_isBlured = b->IsBlured();
-    m_velocity = b->velocity;
-    m_dieDelayCount = b->dieDelayCount;
-    m_killID = b->KillID;
-    m_counterID = b->counterID;
-    m_linkedSpecialList = b->linkedSpecialList;
-    m_chainList = b->ChainList;
+    m_children = b->transform()->childCount();
+    EachMark(*b, m_marks, [](const auto& live, auto& kept) { kept = live; });
+    m_marks.isBlured = b->IsBlured();
 }
 
 Bubble* KeptBubble::bubble() const { return m_bubble.get(); }
@@ -49,25 +58,8 @@ bool KeptBubble::Untouched(const BubbleBoard& board, const BoardSnapshot::Record
 void KeptBubble::Reset() const {
     Bubble* b = m_bubble.get();
     if (!b) return;
-    Transform& t = *b->transform();
-    t.localPosition = m_local;
-    t.localScale = m_scale;
-    t.localRotation = m_rotation;
-    b->gameObject()->tag = m_tag;
-    b->isVisited = m_isVisited;
-    b->isAddedToContainer = m_isAddedToContainer;
-    b->isInSpecialList = m_isInSpecialList;
-    b->isBounced = m_isBounced;
-    b->isForceKill = m_isForceKill;
-    b->isMoving = m_isMoving;
-    b->metWall = m_metWall;
-    b->SetBlured(m_isBlured);
-    b->velocity = m_velocity;
-    b->dieDelayCount = m_dieDelayCount;
-    b->KillID = m_killID;
-    b->counterID = m_counterID;
-    b->linkedSpecialList = m_linkedSpecialList;
-    b->ChainList = m_chainList;
+    EachMark(*b, m_marks, [](auto& live, const auto& kept) { live = kept; });
+    b->SetBlured(m_marks.isBlured);
     b->touchedBubble = nullptr;
     b->rootDelay = nullptr;
 }

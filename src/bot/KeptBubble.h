@@ -26,16 +26,21 @@ public:
     void Reset() const;
 
 private:
+    /// What a prediction may change on a bubble it leaves in place.
+    struct Marks {
+        Vector3 local, scale;
+        float rotation = 0;
+        std::string tag;
+        bool isVisited = false, isAddedToContainer = false, isInSpecialList = false, isBounced = false,
+             isForceKill = false, isMoving = false, metWall = false, isBlured = false;
+        Vector2 velocity;
+        int dieDelayCount = 0, killID = 0, counterID = 0;
+        BubbleList linkedSpecialList, chainList;
+    };
+
     Ref<Bubble> m_bubble;
     ObjectRef m_showing, m_accessory;
     bool m_showingActive = false;
-    Vector3 m_local, m_scale;
-    float m_rotation = 0;
     int m_children = 0;
-    std::string m_tag;
-    bool m_isVisited = false, m_isAddedToContainer = false, m_isInSpecialList = false, m_isBounced = false,
-         m_isForceKill = false, m_isMoving = false, m_metWall = false, m_isBlured = false;
-    Vector2 m_velocity;
-    int m_dieDelayCount = 0, m_killID = 0, m_counterID = 0;
-    BubbleList m_linkedSpecialList, m_chainList;
+    Marks m_marks;
 };
