@@ -8,10 +8,11 @@ namespace {
 /// The bot in the game's own scene, as `kitrescue --bot` plays it.
 class BotGameSceneTest : public GameSceneFixture {
 protected:
-    void PlayLevel(const std::string& text, const char* strength) {
+    void PlayLevel(const std::string& text, const char* strength) { PlayLevel(text, BotSettings::For(strength)); }
+    void PlayLevel(const std::string& text, const BotSettings& settings) {
         source.Add(MapData::ResourceName(7), text);
         ASSERT_TRUE(GlobalData::PreloadedMapData[7].LoadData(7));
-        director = BotDirector::Install(BotSettings::For(strength), 7, 3, true);
+        director = BotDirector::Install(settings, 7, 3, true);
         director->printResult = false;
         Load(540, 960);
         ASSERT_TRUE(engine.RunUntil([this] { return director->done(); }, 60 * 120));
@@ -38,6 +39,15 @@ TEST_F(BotGameSceneTest, EveryShotLandsWhereTheSandboxForesaw) {
     PlayLevel(FixtureSource::Asset("levels/json/Level_1_3"), "casual");
     ASSERT_NE(director->player(), nullptr);
     EXPECT_GE(director->result().shots, 3);
+    EXPECT_EQ(director->player()->mispredictions, 0);
+}
+
+TEST_F(BotGameSceneTest, ShotsTurnedByBumpersLandWhereForeseen) {
+    // An unsteady aim sends many throws into the three bumpers hanging under the board; the
+    // aim guide turns those throws short of the bumper, the prediction bounces them off it.
+    PlayLevel(FixtureSource::Fixture("Bumpers.json"), BotSettings::For("casual", 4, -1));
+    ASSERT_NE(director->player(), nullptr);
+    EXPECT_GE(director->result().shots, 5);
     EXPECT_EQ(director->player()->mispredictions, 0);
 }
 
