@@ -178,20 +178,26 @@ void BoardSandbox::Adopt(BubbleBoard& board, Bubble* b, const BoardSnapshot::Rec
 
 void BoardSandbox::Relink(BubbleBoard& board, const std::unordered_map<const Bubble*, size_t>& order) {
     // The links exactly as building in record order makes them: each bubble first lists the
-    // neighbours built before it, in direction order, then those built after it.
-    for (const Ref<Bubble>& ref : board._bubbleList)
-        if (ref) ref->linkedBubbles.clear();
+    // neighbours built before it, in direction order, then those built after it, in the order
+    // they were built.
+    std::vector<std::pair<size_t, Bubble*>> later;
     for (const Ref<Bubble>& ref : board._bubbleList) {
         Bubble* b = ref.get();
         if (!b) continue;
         const size_t index = order.at(b);
+        b->linkedBubbles.clear();
+        later.clear();
         for (int dir = 0; dir < 6; ++dir) {
             int nx = 0, ny = 0;
             if (!board.NeighbourCell(b->_positionX, b->_positionY, dir, nx, ny)) continue;
             Bubble* n = board.BubbleAtCell(nx, ny);
             const auto it = n ? order.find(n) : order.end();
-            if (it != order.end() && it->second < index) board.AddLinkedBubbles(b, n);
+            if (it == order.end()) continue;
+            if (it->second < index) b->linkedBubbles.emplace_back(n);
+            else later.emplace_back(it->second, n);
         }
+        std::sort(later.begin(), later.end());
+        for (const auto& [unused, n] : later) b->linkedBubbles.emplace_back(n);
     }
 }
 

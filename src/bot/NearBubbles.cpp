@@ -13,7 +13,7 @@ int64_t NearBubbles::Key(int bx, int by) const {
 
 void NearBubbles::Build(BubbleBoard& board, float reach) {
     m_reach = reach > 0 ? reach : 1;
-    m_buckets.clear();
+    for (auto& [key, bucket] : m_buckets) bucket.clear();  // kept for the next board: no allocations
     Transform* boardTransform = board.transform();
     const Affine2D toWorld = boardTransform->localToWorld();
     for (const Ref<Bubble>& ref : board._bubbleList) {
