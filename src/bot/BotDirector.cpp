@@ -72,13 +72,19 @@ void BotDirector::Update() {
     if (!c) {
         // A run whose scenes never start a play has nothing for the bot to do.
         if (m_frames > kNoPlayFrames) {
-            Log::Error("BotDirector: no play started in " + std::to_string(kNoPlayFrames) + " frames");
-            Finish(false);
+            // Not a lost play: nothing was played, so there is no result line to count.
+            Log::Error("BotDirector: no play of level " + std::to_string(level) + " started in " +
+                       std::to_string(kNoPlayFrames) + " frames");
+            m_done = true;
+            if (quitWhenDone) Application::Fail(1);
         }
         return;
     }
     if (!c->gameEnded) {
-        if (m_frames > frameLimit) Finish(false);
+        if (m_frames > frameLimit) {
+            Log::Error("BotDirector: the play did not end in " + std::to_string(frameLimit) + " frames");
+            Finish(false);
+        }
         return;
     }
     if (m_endedFor++ == 0) m_result.supplyLeft = SupplyLeft(*c);

@@ -45,4 +45,12 @@ TEST(BotProgramTest, HeadlessPlayWithoutAPictureDrawsNothingAndLogsNoError) {
     EXPECT_EQ((run.out + run.err).find("[error]"), std::string::npos) << run.out << run.err;
 }
 
+TEST(BotProgramTest, ALevelThatCannotBeLoadedFailsWithoutAResult) {
+    ScopedTempDir dir;
+    const ProgramRun run = Kitrescue(dir, "--headless --bot casual --level 299 --seed 1");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(Results(run.out).empty()) << run.out;
+    EXPECT_NE((run.out + run.err).find("could not be loaded"), std::string::npos) << run.out << run.err;
+}
+
 }  // namespace

@@ -6,11 +6,23 @@ class Application {
 public:
     /// Ends the program after the current frame.
     static void Quit() { s_quitRequested = true; }
-    /// True once Quit was called (until Reset).
+    /// Ends the program after the current frame as a failure: the run exits with that code
+    /// (for example when a headless job could not be done).
+    static void Fail(int exitCode) {
+        s_quitRequested = true;
+        s_failure = exitCode;
+    }
+    /// True once Quit or Fail was called (until Reset).
     static bool quitRequested() { return s_quitRequested; }
+    /// The code given to Fail, or 0.
+    static int failure() { return s_failure; }
     /// Forgets a quit request (a new run or test).
-    static void Reset() { s_quitRequested = false; }
+    static void Reset() {
+        s_quitRequested = false;
+        s_failure = 0;
+    }
 
 private:
     static inline bool s_quitRequested = false;
+    static inline int s_failure = 0;
 };

@@ -1,11 +1,14 @@
 #include "platform/app/RunReport.h"
 
+#include "platform/app/Application.h"
+
 void RunReport::AddRenderedFrame(int placeholdersInFrame) {
     ++framesRendered;
     if (placeholdersInFrame > placeholders) placeholders = placeholdersInFrame;
 }
 
 int RunReport::ExitCode() const {
+    if (Application::failure() != 0) return Application::failure();
     if (screenshotWanted && !screenshotWritten) return kScreenshotFailed;
     if (headless && placeholders > 0) return kPlaceholdersDrawn;
     return kOk;
