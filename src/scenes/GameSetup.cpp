@@ -17,6 +17,7 @@
 #include "scenes/SampleScene.h"
 #include "scenes/gallery/GalleryScenes.h"
 #include "scenes/game/GameSceneBuilder.h"
+#include "scenes/game/GameSceneController.h"
 
 namespace {
 // Only the level played is read at start: the game has no scene yet that needs all of them.
@@ -40,6 +41,7 @@ void GameSetup::Prepare(Engine& engine, int level) {
 
 void GameSetup::SetUp(Engine& engine, const AppOptions& options) {
     PlayStatics::Reset();  // --plays sets up again for each seed
+    GameSceneController::needShowFade = false;
     Prepare(engine, options.level);
     BotDirector::Install(BotSettings::For(options.bot, options.aimNoise, options.temperature), options.level,
                          options.seedGiven ? options.seed : 1, options.headless);
