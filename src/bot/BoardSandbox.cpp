@@ -327,6 +327,7 @@ void BoardSandbox::Survey(const Bubble* shot, ShotOutcome& out) {
     for (const Ref<Bubble>& n : shot->linkedBubbles) {
         if (!n) continue;
         if (n->ID == shot->ID) ++out.sameColourNeighbours;
-        if (n->subID == 51) ++out.kitsBuried;
+        // A bubble of the kit's own colour is a step towards freeing it; any other walls it in.
+        if (n->subID == 51 && n->ID != shot->ID) ++out.kitsBuried;
     }
 }

@@ -11,7 +11,7 @@ struct ShotOutcome {
     int supplyLost = 0;    // badboons popped (two bubbles each)
     int supplyGained = 0;  // pluses popped (two bubbles each)
     int sameColourNeighbours = 0;  // of the shot, when it stayed on the board
-    int kitsBuried = 0;            // kits next to the shot's cell that are still trapped
+    int kitsBuried = 0;            // trapped kits of another colour next to the shot's cell
     int kitExposure = 0;           // free cells next to the kits still trapped
     BoardSnapshot after;
 };

@@ -28,6 +28,12 @@ TEST_F(BotGameSceneTest, WinsTheWinnableFixture) {
     EXPECT_GE(director->result().shots, 1);
 }
 
+TEST_F(BotGameSceneTest, ExpertBuildsTheColourOfALoneKitNextToIt) {
+    // The red kit sits alone in a row of blue and green: only red thrown next to it frees it.
+    PlayLevel(FixtureSource::Fixture("LoneKit.json"), "expert");
+    EXPECT_TRUE(director->result().won);
+}
+
 TEST_F(BotGameSceneTest, LosesTheHopelessFixture) {
     PlayLevel(FixtureSource::Fixture("NoHope.json"), "casual");
     EXPECT_FALSE(director->result().won);
