@@ -147,8 +147,27 @@ void BotPlayer::StartAim() {
         m_phase = Phase::WATCH;
         return;
     }
+    // A paced finger starts straight up and sweeps over to the chosen angle.
+    Vector3 start;
+    if (settings.aimFrames > 0 && AimPoint(90, start)) press = start;
+    m_sweep = 0;
+    m_held = 0;
     Input::InjectPress(ToScreen(press));
     m_phase = Phase::AIM_DRAG;
+}
+
+bool BotPlayer::Drag() {
+    if (++m_sweep < settings.aimFrames) {
+        const float t = static_cast<float>(m_sweep) / static_cast<float>(settings.aimFrames);
+        const float eased = t * t * (3 - 2 * t);
+        Vector3 p;
+        if (AimPoint(90 + (m_choice.angle - 90) * eased, p)) {
+            Input::InjectMove(ToScreen(p));
+            return false;
+        }
+    }
+    Input::InjectMove(ToScreen(m_aim));
+    return true;
 }
 
 void BotPlayer::Step() {
@@ -164,10 +183,11 @@ void BotPlayer::Step() {
         if (++m_waited > 2 && ReadyToShoot()) StartAim();
         break;
     case Phase::AIM_DRAG:
-        Input::InjectMove(ToScreen(m_aim));
-        m_phase = Phase::AIM_RELEASE;
+        if (Drag()) m_phase = Phase::AIM_RELEASE;
         break;
-    case Phase::AIM_RELEASE: Release(); break;
+    case Phase::AIM_RELEASE:
+        if (m_held++ >= settings.holdFrames) Release();
+        break;
     case Phase::THROWN:
         if (c->isThrowing || c->isShooting) {
             ++shotsFired;
@@ -212,5 +232,11 @@ void BotPlayer::Update() {
         Step();
         return;
     }
-    if (ReadyToShoot()) Decide();
+    if (!ReadyToShoot()) {
+        m_ready = 0;
+        return;
+    }
+    if (m_ready++ < settings.thinkFrames) return;
+    m_ready = 0;
+    Decide();
 }

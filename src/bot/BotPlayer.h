@@ -40,6 +40,9 @@ private:
     ShotPlanner::Choice m_choice;
     Vector3 m_aim;
     int m_waited = 0;
+    int m_ready = 0;       // frames the bot has looked at a ready launcher
+    int m_sweep = 0;       // frames of the aim sweep done
+    int m_held = 0;        // frames the final aim has been held
     int m_lost = 0;  // throws in a row that the play never took
     Ref<Bubble> m_thrown;
     ShotOutcome m_foreseen;
@@ -61,6 +64,8 @@ private:
     void MeasureAimRange(float& lo, float& hi) const;
     void Decide();
     void StartAim();
+    /// One frame of dragging the aim towards the chosen angle; true once it is there.
+    bool Drag();
     void Step();
     void Release();
     void CheckLanding();

@@ -14,12 +14,26 @@ struct BotSettings {
     float aimNoise = 1.2f;
     float temperature = 60;
     int casualChoices = 6;
+    /// Pacing for watching: frames the bot looks at the board before it aims, frames its
+    /// finger takes to sweep the aim from straight up to the chosen angle, and frames it holds
+    /// the aim before letting go. 0: at once (headless plays).
+    int thinkFrames = 0;
+    int aimFrames = 0;
+    int holdFrames = 0;
 
     bool Expert() const { return strength != "casual"; }
     /// The settings of a strength name ("expert" or "casual").
     static BotSettings For(const std::string& strength) {
         BotSettings s;
         s.strength = strength;
+        return s;
+    }
+    /// The same play paced for a viewer (about a second a shot at 60 frames a second).
+    BotSettings Watchable() const {
+        BotSettings s = *this;
+        s.thinkFrames = 20;
+        s.aimFrames = 30;
+        s.holdFrames = 12;
         return s;
     }
     /// The strength with the spread and temperature the command line set (negative: unset).

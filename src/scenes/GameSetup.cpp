@@ -43,8 +43,10 @@ void GameSetup::SetUp(Engine& engine, const AppOptions& options) {
     PlayStatics::Reset();  // --plays sets up again for each seed
     GameSceneController::needShowFade = false;
     Prepare(engine, options.level);
-    BotDirector::Install(BotSettings::For(options.bot, options.aimNoise, options.temperature), options.level,
-                         options.seedGiven ? options.seed : 1, options.headless);
+    const BotSettings bot = BotSettings::For(options.bot, options.aimNoise, options.temperature);
+    // In a window the bot is a demo: it aims visibly, as a player would.
+    BotDirector::Install(options.headless ? bot : bot.Watchable(), options.level, options.seedGiven ? options.seed : 1,
+                         options.headless);
     if (options.scene.empty()) {
         engine.scenes().LoadScene(GameSceneBuilder::kName);
         return;

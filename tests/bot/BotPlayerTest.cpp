@@ -1,8 +1,11 @@
+#include <set>
+
 #include "bot/BotDirector.h"
 #include "bot/BotPlayer.h"
 #include "platform/app/Application.h"
 #include "gameplay/PlayFixture.h"
 #include "level/FixtureSource.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
 
 namespace {
@@ -14,15 +17,21 @@ protected:
         return PlayLevelText(FixtureSource::Fixture(file), strength);
     }
     bool PlayLevelText(const std::string& text, const char* strength) {
+        return PlayLevelText(text, BotSettings::For(strength));
+    }
+    bool PlayLevelText(const std::string& text, const BotSettings& settings) {
+        StartLevel(text, settings);
+        return engine.RunUntil([this] { return c->gameEnded; }, 60 * 60);
+    }
+    void StartLevel(const std::string& text, const BotSettings& settings) {
         source.Add(MapData::ResourceName(1), text);
         MapData level;
-        if (!level.LoadData(1)) return false;
+        ASSERT_TRUE(level.LoadData(1));
         GlobalData::PreloadedMapData[1] = level;
         StartAndPlay();
         bot = GameObject::Create("Bot")->AddComponent<BotPlayer>();
         bot->controller = c;
-        bot->settings = BotSettings::For(strength);
-        return engine.RunUntil([this] { return c->gameEnded; }, 60 * 60);
+        bot->settings = settings;
     }
 
     FixtureSource source;
@@ -72,6 +81,28 @@ TEST_F(BotPlayerTest, DirectorHandsThePlayToTheBotReportsItAndQuits) {
     EXPECT_EQ(r.score, manager->CurrentScore);
     EXPECT_GT(r.frames, 0);
     Application::Reset();
+}
+
+TEST_F(BotPlayerTest, PacedForWatchingItSweepsTheAimBeforeThrowingAndStillWins) {
+    StartLevel(FixtureSource::Fixture("TinyWin.json"), BotSettings::For("expert").Watchable());
+    std::set<std::pair<int, int>> held;  // finger positions while pressed, before the throw
+    int heldFrames = 0;
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            if (Input::GetMouseButton(0)) {
+                const Vector2 p = Input::mousePosition();
+                held.insert({static_cast<int>(p.x), static_cast<int>(p.y)});
+                ++heldFrames;
+            }
+            return bot->shotsFired > 0;
+        },
+        60 * 20));
+    const BotSettings& paced = bot->settings;
+    EXPECT_GE(heldFrames, paced.aimFrames + paced.holdFrames);
+    EXPECT_GE(held.size(), static_cast<size_t>(paced.aimFrames / 2));  // the finger moves along
+    ASSERT_TRUE(engine.RunUntil([this] { return c->gameEnded; }, 60 * 60));
+    EXPECT_EQ(c->State(), GameplayController::WINNING);
+    EXPECT_EQ(bot->mispredictions, 0);
 }
 
 TEST_F(BotPlayerTest, AimsThroughTheAimingAreaOnly) {
