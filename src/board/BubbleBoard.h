@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "board/Bubble.h"
 #include "board/BubbleGrid.h"
 #include "board/IBubbleBoard.h"
 #include "level/MapData.h"

@@ -5,53 +5,19 @@
 
 #include "board/BoardAttacher.h"
 #include "board/Bubble.h"
-#include "board/catalogue/BubblePrefabManager.h"
 #include "board/BubbleBoard.h"
 #include "board/BubbleKinds.h"
+#include "bot/PredictionScope.h"
 #include "gameplay/AimMath.h"
 #include "gameplay/FlightStep.h"
 #include "gameplay/GameplayController.h"
-#include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Random.h"
 
 namespace {
 // A shot that has not landed after this many frames never will (it would have crossed the
 // screen many times over).
 constexpr int kMaxFlightFrames = 900;
 }  // namespace
-
-/// Routes the board's calls to the recording host for the duration of a prediction.
-class BoardSandbox::HostScope {
-public:
-    HostScope(SimHost& host, BubblePrefabManager* catalogue)
-        : m_previous(BoardHost::Current()), m_catalogue(BubblePrefabManager::_instance),
-          m_flag(BubbleBoard::needUpdateMoving), m_drop(BoardHost::DROP_DELAY_TIME), m_random(Random::SaveState()),
-          m_muted(Audio::effectsMuted()) {
-        BoardHost::SetCurrent(&host);
-        if (catalogue) BubblePrefabManager::_instance = catalogue;
-        Audio::SetEffectsMuted(true);  // a prediction's pops are not heard
-    }
-    ~HostScope() {
-        // The play's random sequence goes on as if nothing had been predicted.
-        Random::RestoreState(m_random);
-        Audio::SetEffectsMuted(m_muted);
-        BoardHost::SetCurrent(m_previous);
-        BubblePrefabManager::_instance = m_catalogue;
-        BubbleBoard::needUpdateMoving = m_flag;
-        BoardHost::DROP_DELAY_TIME = m_drop;
-    }
-    HostScope(const HostScope&) = delete;
-    HostScope& operator=(const HostScope&) = delete;
-
-private:
-    BoardHost* m_previous;
-    BubblePrefabManager* m_catalogue;
-    bool m_flag;
-    float m_drop;
-    Random::State m_random;
-    bool m_muted;
-};
 
 class BoardSandbox::ActiveScope {
 public:
@@ -121,7 +87,7 @@ Bubble* BoardSandbox::Create(BubbleBoard& board, const BoardSnapshot::Record& r)
 }
 
 void BoardSandbox::Load(const BoardSnapshot& snapshot) {
-    HostScope scope(m_host, m_lean.get());
+    PredictionScope scope(m_host, m_lean.get());
     Discard();
     m_loaded = snapshot;
     m_dirty = false;
@@ -139,7 +105,7 @@ void BoardSandbox::Load(const BoardSnapshot& snapshot) {
 void BoardSandbox::Reload() {
     // Building the whole board again for every landing was most of a prediction's cost: the
     // bubbles a shot left alone move to a fresh board, only the others are built again.
-    HostScope scope(m_host, m_lean.get());
+    PredictionScope scope(m_host, m_lean.get());
     BubbleBoard* old = m_board.get();
     BubbleBoard* board = NewBoard();
     std::unordered_map<const Bubble*, size_t> order;
@@ -222,7 +188,7 @@ void BoardSandbox::Snap(Bubble* shot, int& x, int& y) {
 
 ShotOutcome BoardSandbox::Fly(int shotId, int effectID, Vector3 from, float angle, float speedDiv) {
     if (m_dirty) Reload();
-    HostScope scope(m_host, m_lean.get());
+    PredictionScope scope(m_host, m_lean.get());
     if (!m_shot) m_shot = MakeShot(shotId, effectID);
     Bubble* shot = m_shot.get();
     shot->ID = shotId;
@@ -269,7 +235,7 @@ ShotOutcome BoardSandbox::Fly(int shotId, int effectID, Vector3 from, float angl
 
 ShotOutcome BoardSandbox::Land(int shotId, int effectID, const ShotOutcome& flight) {
     if (m_dirty) Reload();
-    HostScope scope(m_host, m_lean.get());
+    PredictionScope scope(m_host, m_lean.get());
     m_host.Clear();
     ShotOutcome out = flight;
     BubbleBoard& board = *m_board;

@@ -4,8 +4,8 @@
 
 #include "bot/BoardSnapshot.h"
 #include "bot/KeptBubble.h"
-#include "bot/NearBubbles.h"
 #include "bot/LeanCatalogue.h"
+#include "bot/NearBubbles.h"
 #include "bot/ShotOutcome.h"
 #include "bot/SimHost.h"
 #include "platform/core/Ref.h"
@@ -52,10 +52,9 @@ private:
     int m_frames = 0;
     SimHost m_host;
 
-    class HostScope;
     class ActiveScope;
-    std::vector<KeptBubble> m_kept;
-    NearBubbles m_near;  // the loaded board's bubbles, in record order
+    std::vector<KeptBubble> m_kept;  // the loaded board's bubbles, in record order
+    NearBubbles m_near;
 
     static GameObject* BodilessCopy(const GameObject* bubbleTemplate);
     void Discard();
