@@ -1,8 +1,11 @@
 #include "bot/BotBatch.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <thread>
 
 #include "bot/ChildRun.h"
 #include "platform/app/AppOptions.h"
@@ -32,6 +35,27 @@ int SeedsPerChild(const BotBatch::Plan& plan) {
     const long long plays = static_cast<long long>(plan.lastLevel - plan.firstLevel + 1) * plan.runs;
     const long long children = static_cast<long long>(std::max(1, plan.jobs)) * kChildrenPerJob;
     return static_cast<int>(std::clamp<long long>((plays + children - 1) / children, 1, kMost));
+}
+std::vector<BotResult> Results(const std::string& out) {
+    std::vector<BotResult> results;
+    size_t start = 0;
+    while (start < out.size()) {
+        const size_t end = std::min(out.find('\n', start), out.size());
+        if (auto r = BotResult::Parse(out.substr(start, end - start))) results.push_back(*r);
+        start = end + 1;
+    }
+    return results;
+}
+
+/// A line on stderr every few seconds while a long batch runs.
+ChildRun::Progress ProgressLine() {
+    auto last = std::make_shared<std::chrono::steady_clock::time_point>(std::chrono::steady_clock::now());
+    return [last](size_t done, size_t total) {
+        const auto now = std::chrono::steady_clock::now();
+        if (done == total || now - *last < std::chrono::seconds(10)) return;
+        *last = now;
+        std::fprintf(stderr, "kitrescue: %zu of %zu children done\n", done, total);
+    };
 }
 }  // namespace
 
@@ -67,14 +91,19 @@ std::vector<BotResult> BotBatch::Run(const Plan& plan) {
         command.insert(command.end(), plan.tuning.begin(), plan.tuning.end());
         commands.push_back(std::move(command));
     }
+    const std::vector<Chunk> chunks = Split(plan);
+    const std::vector<std::string> outputs = ChildRun::RunAll(commands, std::max(1, plan.jobs), ProgressLine());
     std::vector<BotResult> results;
-    for (const std::string& out : ChildRun::RunAll(commands, std::max(1, plan.jobs))) {
-        size_t start = 0;
-        while (start < out.size()) {
-            const size_t end = std::min(out.find('\n', start), out.size());
-            if (auto r = BotResult::Parse(out.substr(start, end - start))) results.push_back(*r);
-            start = end + 1;
+    for (size_t i = 0; i < outputs.size(); ++i) {
+        const std::vector<BotResult> played = Results(outputs[i]);
+        // A child that gave fewer results than plays failed: say how to run it again alone.
+        if (played.size() != static_cast<size_t>(chunks[i].plays)) {
+            std::string line;
+            for (size_t a = 1; a < commands[i].size(); ++a) line += " " + commands[i][a];
+            std::fprintf(stderr, "kitrescue: %zu of %d plays gave no result:%s\n",
+                         static_cast<size_t>(chunks[i].plays) - played.size(), chunks[i].plays, line.c_str());
         }
+        results.insert(results.end(), played.begin(), played.end());
     }
     return results;
 }
@@ -136,7 +165,8 @@ int BotBatch::RunFromCommandLine(int argc, char** argv) {
     plan.program = ChildRun::ThisProgram(argc > 0 ? argv[0] : "kitrescue");
     plan.strength = options->bot;
     plan.runs = std::max(1, options->runs);
-    plan.jobs = std::max(1, options->jobs);
+    // Without --jobs a batch uses every core.
+    plan.jobs = options->jobs > 0 ? options->jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     plan.firstSeed = options->seedGiven ? options->seed : 1;
     if (options->aimNoise >= 0) plan.tuning.insert(plan.tuning.end(), {"--aim-noise", std::to_string(options->aimNoise)});
     if (options->temperature > 0)

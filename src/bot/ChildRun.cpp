@@ -45,10 +45,12 @@ Child Start(const ChildRun::Command& command, size_t index) {
 }
 
 /// Reads what is ready from the children; a child whose output ended is reaped and removed.
-void Drain(std::vector<Child>& running, std::vector<std::string>& outputs) {
+/// Gives how many ended.
+size_t Drain(std::vector<Child>& running, std::vector<std::string>& outputs) {
     std::vector<pollfd> fds;
     for (const Child& c : running) fds.push_back({c.fd, POLLIN, 0});
-    if (poll(fds.data(), fds.size(), -1) <= 0) return;
+    if (poll(fds.data(), fds.size(), -1) <= 0) return 0;
+    size_t ended = 0;
     for (size_t i = running.size(); i-- > 0;) {
         if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
         char buffer[4096];
@@ -61,21 +63,25 @@ void Drain(std::vector<Child>& running, std::vector<std::string>& outputs) {
         int status = 0;
         waitpid(running[i].pid, &status, 0);
         running.erase(running.begin() + static_cast<long>(i));
+        ++ended;
     }
+    return ended;
 }
 }  // namespace
 
-std::vector<std::string> ChildRun::RunAll(const std::vector<Command>& commands, int jobs) {
+std::vector<std::string> ChildRun::RunAll(const std::vector<Command>& commands, int jobs, const Progress& progress) {
     std::vector<std::string> outputs(commands.size());
     std::vector<Child> running;
-    size_t next = 0;
+    size_t next = 0, done = 0;
     while (next < commands.size() || !running.empty()) {
         while (next < commands.size() && static_cast<int>(running.size()) < jobs) {
             const Child c = Start(commands[next], next);
             ++next;
             if (c.pid > 0) running.push_back(c);
+            else ++done;
         }
-        if (!running.empty()) Drain(running, outputs);
+        if (!running.empty()) done += Drain(running, outputs);
+        if (progress) progress(done, commands.size());
     }
     return outputs;
 }

@@ -51,6 +51,12 @@ TEST(BotProgramTest, ALevelThatCannotBeLoadedFailsWithoutAResult) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(Results(run.out).empty()) << run.out;
     EXPECT_NE((run.out + run.err).find("could not be loaded"), std::string::npos) << run.out << run.err;
+    // A batch names the child that failed, ready to be run again alone.
+    const ProgramRun batch = Kitrescue(dir, "--bot casual --levels 299-299 --runs 2 --jobs 2");
+    EXPECT_EQ(batch.exitCode, 1);
+    for (const char* child : {"1 of 1 plays gave no result: --headless --bot casual --level 299 --seed 1 --plays 1",
+                              "1 of 1 plays gave no result: --headless --bot casual --level 299 --seed 2 --plays 1"})
+        EXPECT_NE(batch.err.find(child), std::string::npos) << batch.err;
 }
 
 }  // namespace

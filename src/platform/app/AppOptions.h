@@ -19,7 +19,7 @@ struct AppOptions {
     std::string levels;    // "A-B" for batch bot runs
     int runs = 1;
     int plays = 1;           // headless: plays one after another, seeds counting up from --seed
-    int jobs = 1;
+    int jobs = 0;            // batch bot runs: child processes at once (0: one per core)
     bool renderAll = false;  // headless: render every frame, not only the captured one
     std::string scene;       // a registered scene to start in instead of build index 0
 
