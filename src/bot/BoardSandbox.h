@@ -14,10 +14,12 @@ class Bubble;
 class BubbleBoard;
 class GameObject;
 
-/// A copy of the board, rebuilt from a snapshot with the board's own code on a switched-off
-/// object, on which shots are predicted: the flight with its wall bounces, the meeting test,
-/// bumpers and the snap into a free cell, then the attachment and the resolution. While it
-/// works the board's calls go to a recording host, so the real play is never touched.
+/// A copy of the board, built from a snapshot with the board's own code on a switched-off
+/// object out of drawing-free bubble templates, on which shots are predicted: the flight with
+/// its wall bounces, the meeting test, bumpers and the snap into a free cell, then the
+/// attachment and the resolution. After a landing the copy is put back as the snapshot shows
+/// it, keeping the bubbles the shot left alone. While it works the board's calls go to a
+/// recording host (see PredictionScope), so the real play is never touched.
 class BoardSandbox {
 public:
     /// bubbleTemplate: the board bubble template the real board copies (its Bubble part is
