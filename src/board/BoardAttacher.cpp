@@ -62,8 +62,7 @@ Bubble* BoardAttacher::MeetAnyBubble(BubbleBoard& board, Vector3 pos, bool /*tra
     for (auto it = board._bubbleList.rbegin(); it != board._bubbleList.rend() && !met; ++it) {
         Bubble* b = it->get();
         if (!b) continue;
-        const Transform* t = b->transform();
-        const Vector3 bp = t->parent() == boardTransform ? toWorld.Apply(t->localPosition) : t->position();
+        const Vector3 bp = MeetingPosition(*b, boardTransform, toWorld);
         if (std::fabs(bp.x - pos.x) < c && std::fabs(bp.y - pos.y) < c) met = b;
     }
     if (!met || !root) return met;
@@ -75,6 +74,11 @@ Bubble* BoardAttacher::MeetAnyBubble(BubbleBoard& board, Vector3 pos, bool /*tra
     if (root->touchedBubble == met) return nullptr;
     root->touchedBubble = met;
     return met;
+}
+
+Vector3 BoardAttacher::MeetingPosition(const Bubble& b, const Transform* board, const Affine2D& boardToWorld) {
+    const Transform* t = b.transform();
+    return t->parent() == board ? boardToWorld.Apply(t->localPosition) : t->position();
 }
 
 void BoardAttacher::TakeOutOfFlight(BubbleBoard& board, Bubble* root) {

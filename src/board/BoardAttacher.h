@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Routine.h"
+#include "platform/core/Transform.h"
 #include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 
@@ -13,6 +14,9 @@ class BoardAttacher {
 public:
     static void UpdateFlyingBubble(BubbleBoard& board);
     static Bubble* MeetAnyBubble(BubbleBoard& board, Vector3 pos, bool transparentCheck, Bubble* root);
+    /// Where the meeting test sees a bubble: for one on the board, the board's placement
+    /// (boardToWorld, taken once for all bubbles) applied to its local position.
+    static Vector3 MeetingPosition(const Bubble& b, const Transform* board, const Affine2D& boardToWorld);
     static void AddFlyingBubble(BubbleBoard& board, Bubble* root, Bubble* metBubble);
     static void AddFlyingBubbleAt(BubbleBoard& board, Bubble* root, int x, int y);
     static void AppendFlyingBubble(BubbleBoard& board, Bubble* root, int x, int y, int indY);

@@ -247,11 +247,7 @@ void BubbleBoard::ConfigureSmokeOrCannon(Bubble* b, int id) {
 }
 
 void BubbleBoard::SetBubbleLinks(Bubble* bubble) {
-    for (int dir = 0; dir < 6; ++dir) {
-        int nx = 0, ny = 0;
-        if (!NeighbourCell(bubble->_positionX, bubble->_positionY, dir, nx, ny)) continue;
-        if (Bubble* n = BubbleAtCell(nx, ny)) AddLinkedBubbles(bubble, n);
-    }
+    ForEachNeighbour(bubble->_positionX, bubble->_positionY, [&](Bubble* n) { AddLinkedBubbles(bubble, n); });
 }
 
 void BubbleBoard::AddLinkedBubbles(Bubble* bubble, Bubble* temp) {

@@ -117,6 +117,15 @@ public:
     /// 3 right, 4 lower-right, 5 lower-left); false when it is outside the grid.
     bool NeighbourCell(int x, int y, int direction, int& nx, int& ny) const;
     Bubble* BubbleAtCell(int x, int y) const;
+    /// Calls f(bubble) for each occupied neighbour cell, in direction order.
+    template <class F>
+    void ForEachNeighbour(int x, int y, F f) const {
+        for (int dir = 0; dir < 6; ++dir) {
+            int nx = 0, ny = 0;
+            if (!NeighbourCell(x, y, dir, nx, ny)) continue;
+            if (Bubble* n = BubbleAtCell(nx, ny)) f(n);
+        }
+    }
     /// Takes the bubble out of the list and its cell.
     void RemoveFromBoard(Bubble* b);
     /// Leaves the controller's question, smoke or cannon list; false when it was none of them.

@@ -153,15 +153,12 @@ void BoardSandbox::Relink(BubbleBoard& board, const std::unordered_map<const Bub
         const size_t index = order.at(b);
         b->linkedBubbles.clear();
         later.clear();
-        for (int dir = 0; dir < 6; ++dir) {
-            int nx = 0, ny = 0;
-            if (!board.NeighbourCell(b->_positionX, b->_positionY, dir, nx, ny)) continue;
-            Bubble* n = board.BubbleAtCell(nx, ny);
-            const auto it = n ? order.find(n) : order.end();
-            if (it == order.end()) continue;
+        board.ForEachNeighbour(b->_positionX, b->_positionY, [&](Bubble* n) {
+            const auto it = order.find(n);
+            if (it == order.end()) return;
             if (it->second < index) b->linkedBubbles.emplace_back(n);
             else later.emplace_back(it->second, n);
-        }
+        });
         std::sort(later.begin(), later.end());
         for (const auto& [unused, n] : later) b->linkedBubbles.emplace_back(n);
     }
@@ -265,16 +262,13 @@ ShotOutcome BoardSandbox::Land(int shotId, int effectID, const ShotOutcome& flig
 
 bool BoardSandbox::Touches(int x, int y, int id) {
     if (m_dirty) Reload();
-    for (int dir = 0; dir < 6; ++dir) {
-        int nx = 0, ny = 0;
-        if (!m_board->NeighbourCell(x, y, dir, nx, ny)) continue;
-        const Bubble* n = m_board->BubbleAtCell(nx, ny);
-        if (!n) continue;
+    bool touches = false;
+    m_board->ForEachNeighbour(x, y, [&](const Bubble* n) {
         const bool plain = BubbleKinds::IsNormal(n->ID) && n->special == 0 && n->subID == 0 && n->Lock == 0 &&
                            n->FrostedState == 0 && n->effectID == 0;
-        if (n->ID == id || !plain) return true;
-    }
-    return false;
+        touches = touches || n->ID == id || !plain;
+    });
+    return touches;
 }
 
 void BoardSandbox::Survey(const Bubble* shot, ShotOutcome& out) {

@@ -84,14 +84,14 @@ std::vector<BotBatch::Chunk> BotBatch::Split(const Plan& plan) {
 }
 
 std::vector<BotResult> BotBatch::Run(const Plan& plan) {
+    const std::vector<Chunk> chunks = Split(plan);
     std::vector<ChildRun::Command> commands;
-    for (const Chunk& c : Split(plan)) {
+    for (const Chunk& c : chunks) {
         ChildRun::Command command{plan.program, "--headless", "--bot", plan.strength, "--level", std::to_string(c.level),
                                   "--seed", std::to_string(c.firstSeed), "--plays", std::to_string(c.plays)};
         command.insert(command.end(), plan.tuning.begin(), plan.tuning.end());
         commands.push_back(std::move(command));
     }
-    const std::vector<Chunk> chunks = Split(plan);
     const std::vector<std::string> outputs = ChildRun::RunAll(commands, std::max(1, plan.jobs), ProgressLine());
     std::vector<BotResult> results;
     for (size_t i = 0; i < outputs.size(); ++i) {

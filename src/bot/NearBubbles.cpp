@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/BoardAttacher.h"
 #include "board/Bubble.h"
 #include "board/BubbleBoard.h"
 
@@ -19,8 +20,7 @@ void NearBubbles::Build(BubbleBoard& board, float reach) {
     for (const Ref<Bubble>& ref : board._bubbleList) {
         const Bubble* b = ref.get();
         if (!b) continue;
-        const Transform* t = b->transform();
-        const Vector3 p = t->parent() == boardTransform ? toWorld.Apply(t->localPosition) : t->position();
+        const Vector3 p = BoardAttacher::MeetingPosition(*b, boardTransform, toWorld);
         m_buckets[Key(Bucket(p.x), Bucket(p.y))].push_back(p);
     }
 }
