@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "bot/BotDirector.h"
-#include "bot/PlayStatics.h"
 #include "level/GlobalData.h"
 #include "level/LevelSource.h"
 #include "level/MapData.h"
@@ -14,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Resources.h"
+#include "scenes/PlayStatics.h"
 #include "scenes/SampleScene.h"
 #include "scenes/gallery/GalleryScenes.h"
 #include "scenes/game/GameSceneBuilder.h"
@@ -39,14 +38,13 @@ void GameSetup::Prepare(Engine& engine, int level) {
     GlobalData::LoadTutorial();
 }
 
-void GameSetup::SetUp(Engine& engine, const AppOptions& options) {
-    PlayStatics::Reset();  // --plays sets up again for each seed
+void GameSetup::PrepareForPlay(Engine& engine, const AppOptions& options) {
+    PlayStatics::Reset();
     GameSceneController::needShowFade = false;
     Prepare(engine, options.level);
-    const BotSettings bot = BotSettings::For(options.bot, options.aimNoise, options.temperature);
-    // In a window the bot is a demo: it aims visibly, as a player would.
-    BotDirector::Install(options.headless ? bot : bot.Watchable(), options.level, options.seedGiven ? options.seed : 1,
-                         options.headless);
+}
+
+void GameSetup::StartScene(Engine& engine, const AppOptions& options) {
     if (options.scene.empty()) {
         engine.scenes().LoadScene(GameSceneBuilder::kName);
         return;

@@ -1,4 +1,4 @@
-#include "bot/BotBatch.h"
+#include "botbatch/BotBatch.h"
 
 #include <algorithm>
 #include <chrono>
@@ -7,7 +7,7 @@
 #include <memory>
 #include <thread>
 
-#include "bot/ChildRun.h"
+#include "botbatch/ChildRun.h"
 #include "platform/app/AppOptions.h"
 
 namespace {

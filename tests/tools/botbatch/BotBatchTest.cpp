@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "bot/BotBatch.h"
+#include "botbatch/BotBatch.h"
 #include "bot/BotResult.h"
-#include "bot/ChildRun.h"
+#include "botbatch/ChildRun.h"
 
 namespace {
 
