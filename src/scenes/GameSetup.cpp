@@ -14,6 +14,7 @@
 #include "platform/storage/Resources.h"
 #include "scenes/PlayStatics.h"
 #include "scenes/SampleScene.h"
+#include "scenes/ShippedLevels.h"
 #include "scenes/gallery/GalleryScenes.h"
 #include "scenes/game/GameSceneBuilder.h"
 #include "scenes/game/GameSceneController.h"
@@ -54,4 +55,12 @@ void GameSetup::StartScene(Engine& engine, const AppOptions& options) {
         std::exit(2);  // a bad command line, as for any other unknown value
     }
     engine.scenes().LoadScene(options.scene);
+}
+
+std::string GameSetup::CheckOptions(const AppOptions& options) {
+    return ShippedLevels::Refusal(options.level, options.level);
+}
+
+std::string GameSetup::HelpNote() {
+    return "levels: " + ShippedLevels::Range() + " (one file each: assets/levels/json/Level_W_S.json)\n";
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class Engine;
 struct AppOptions;
 
@@ -15,4 +17,9 @@ public:
     /// Loads the game scene, or the scene the command line names (a bad name ends the program
     /// with the exit code of a bad command line).
     static void StartScene(Engine& engine, const AppOptions& options);
+    /// Empty when the game can play what the options ask for; else why not (a level that does
+    /// not exist). Scene names are checked once the scenes are registered, by StartScene.
+    static std::string CheckOptions(const AppOptions& options);
+    /// What --help adds to the usage: the levels that exist and how to add one.
+    static std::string HelpNote();
 };
