@@ -5,7 +5,6 @@
 
 #include "board/BubbleBoard.h"
 #include "bot/BotDirector.h"
-#include "bot/PlayStatics.h"
 #include "bot/ShotPlanner.h"
 #include "gameplay/GameplayController.h"
 #include "platform/app/Application.h"
@@ -18,6 +17,7 @@
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/scene/SceneManager.h"
 #include "scenes/GameSetup.h"
+#include "scenes/PlayStatics.h"
 #include "scenes/game/GameSceneBuilder.h"
 
 namespace {

@@ -9,6 +9,7 @@ packages=(
   librsvg2-bin fonts-dejavu-core python3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  vorbis-tools sox libsox-fmt-all  # the sound generator: OGG encoding and checks of the clips
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/LevelProgress.h"
+#include "level/GlobalData.h"
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -73,10 +74,13 @@ void BotDirector::Update() {
         // A run whose scenes never start a play has nothing for the bot to do.
         if (m_frames > kNoPlayFrames) {
             // Not a lost play: nothing was played, so there is no result line to count.
-            Log::Error("BotDirector: no play of level " + std::to_string(level) + " started in " +
-                       std::to_string(kNoPlayFrames) + " frames");
+            const std::string reason = GlobalData::PreloadedMapData.count(level) == 0
+                                           ? "level " + std::to_string(level) + " could not be loaded, so no play started"
+                                           : "no play of level " + std::to_string(level) + " started in " +
+                                                 std::to_string(kNoPlayFrames) + " frames";
+            Log::Error("BotDirector: " + reason);
             m_done = true;
-            if (quitWhenDone) Application::Fail(1);
+            if (quitWhenDone) Application::Fail(1, "bot: " + reason);
         }
         return;
     }

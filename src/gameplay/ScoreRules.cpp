@@ -32,7 +32,12 @@ int ScoreRules::StarToLight(int score, const int (&starTargets)[3], const bool (
 
 std::string ScoreRules::FormatScore(int score) {
     const long long value = score;
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
-    return value < 0 ? "-" + digits : digits;
+    const std::string digits = std::to_string(value < 0 ? -value : value);
+    // Grouped while copied: g++ 12 warns falsely (-Wrestrict) on inserting commas into the digits.
+    std::string text(value < 0 ? 1 : 0, '-');
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+        text += digits[i];
+    }
+    return text;
 }

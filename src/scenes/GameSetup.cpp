@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "bot/BotDirector.h"
-#include "bot/PlayStatics.h"
 #include "level/GlobalData.h"
 #include "level/LevelSource.h"
 #include "level/MapData.h"
@@ -14,7 +12,9 @@
 #include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Resources.h"
+#include "scenes/PlayStatics.h"
 #include "scenes/SampleScene.h"
+#include "scenes/ShippedLevels.h"
 #include "scenes/gallery/GalleryScenes.h"
 #include "scenes/game/GameSceneBuilder.h"
 #include "scenes/game/GameSceneController.h"
@@ -39,14 +39,13 @@ void GameSetup::Prepare(Engine& engine, int level) {
     GlobalData::LoadTutorial();
 }
 
-void GameSetup::SetUp(Engine& engine, const AppOptions& options) {
-    PlayStatics::Reset();  // --plays sets up again for each seed
+void GameSetup::PrepareForPlay(Engine& engine, const AppOptions& options) {
+    PlayStatics::Reset();
     GameSceneController::needShowFade = false;
     Prepare(engine, options.level);
-    const BotSettings bot = BotSettings::For(options.bot, options.aimNoise, options.temperature);
-    // In a window the bot is a demo: it aims visibly, as a player would.
-    BotDirector::Install(options.headless ? bot : bot.Watchable(), options.level, options.seedGiven ? options.seed : 1,
-                         options.headless);
+}
+
+void GameSetup::StartScene(Engine& engine, const AppOptions& options) {
     if (options.scene.empty()) {
         engine.scenes().LoadScene(GameSceneBuilder::kName);
         return;
@@ -56,4 +55,12 @@ void GameSetup::SetUp(Engine& engine, const AppOptions& options) {
         std::exit(2);  // a bad command line, as for any other unknown value
     }
     engine.scenes().LoadScene(options.scene);
+}
+
+std::string GameSetup::CheckOptions(const AppOptions& options) {
+    return ShippedLevels::Refusal(options.level, options.level);
+}
+
+std::string GameSetup::HelpNote() {
+    return "levels: " + ShippedLevels::Range() + " (one file each: assets/levels/json/Level_W_S.json)\n";
 }

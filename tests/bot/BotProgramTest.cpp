@@ -1,12 +1,16 @@
 // Runs the built program as a batch child and checks that plays in one process match fresh ones.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "bot/BotResult.h"
+#include "level/MapData.h"
+#include "scenes/ShippedLevels.h"
 #include "support/GameProgram.h"
+#include "support/ScopedEnv.h"
 
 namespace {
 
@@ -45,18 +49,62 @@ TEST(BotProgramTest, HeadlessPlayWithoutAPictureDrawsNothingAndLogsNoError) {
     EXPECT_EQ((run.out + run.err).find("[error]"), std::string::npos) << run.out << run.err;
 }
 
-TEST(BotProgramTest, ALevelThatCannotBeLoadedFailsWithoutAResult) {
+// The shipped asset folder with one level file broken, for a level that exists but cannot load.
+class BrokenLevelAssets {
+public:
+    explicit BrokenLevelAssets(int brokenLevel) {
+        namespace fs = std::filesystem;
+        const fs::path shipped = KR_SOURCE_ASSET_DIR;
+        fs::copy(shipped / "levels", fs::path(m_dir.path()) / "levels", fs::copy_options::recursive);
+        fs::copy(shipped / "TutorialList.json", fs::path(m_dir.path()) / "TutorialList.json");
+        m_dir.Write(MapData::ResourceName(brokenLevel) + ".json", "{\"Level\": ");
+    }
+
+private:
+    ScopedTempDir m_dir;
+    ScopedEnv m_env{"KITRESCUE_ASSETS", m_dir.path()};
+};
+
+TEST(BotProgramTest, ALevelThatCannotBeLoadedFailsWithoutAResultNamingTheLevel) {
     ScopedTempDir dir;
-    const ProgramRun run = Kitrescue(dir, "--headless --bot casual --level 299 --seed 1");
+    const BrokenLevelAssets assets(3);
+    // With a picture wanted the run used to blame the screenshot for the level.
+    const ProgramRun run = Kitrescue(dir, "--headless --bot casual --level 3 --seed 1 --screenshot '" + dir / "x.png" + "'");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(Results(run.out).empty()) << run.out;
-    EXPECT_NE((run.out + run.err).find("could not be loaded"), std::string::npos) << run.out << run.err;
+    EXPECT_NE(run.err.find("kitrescue: bot: level 3 could not be loaded"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("screenshot"), std::string::npos) << run.err;
     // A batch names the child that failed, ready to be run again alone.
-    const ProgramRun batch = Kitrescue(dir, "--bot casual --levels 299-299 --runs 2 --jobs 2");
+    const ProgramRun batch = Kitrescue(dir, "--bot casual --levels 3-3 --runs 2 --jobs 2");
     EXPECT_EQ(batch.exitCode, 1);
-    for (const char* child : {"1 of 1 plays gave no result: --headless --bot casual --level 299 --seed 1 --plays 1",
-                              "1 of 1 plays gave no result: --headless --bot casual --level 299 --seed 2 --plays 1"})
+    for (const char* child : {"1 of 1 plays gave no result: --headless --bot casual --level 3 --seed 1 --plays 1",
+                              "1 of 1 plays gave no result: --headless --bot casual --level 3 --seed 2 --plays 1"})
         EXPECT_NE(batch.err.find(child), std::string::npos) << batch.err;
+}
+
+TEST(BotProgramTest, ABatchOfLevelsThatDoNotAllExistIsRefusedWithTheReason) {
+    const std::string levels = "the levels are " + ShippedLevels::Range();
+    const std::string past = std::to_string(ShippedLevels::Count() + 1);
+    struct Case {
+        std::string args, message;
+    };
+    const Case cases[] = {
+        {"--bot casual --levels 1-" + past + " --runs 1", "--levels 1-" + past + ": not every level exists; " + levels},
+        {"--bot casual --levels " + past + " --runs 1", "--levels " + past + ": not every level exists; " + levels},
+        {"--bot casual --levels 299-300", "--levels 299-300: not every level exists; " + levels},
+        {"--bot expert --levels 5-1", "--levels A-B: A must not exceed B, not \"5-1\""},
+        {"--bot expert --levels 1-x", "--levels wants A-B (or one level N), not \"1-x\""},
+        {"--bot expert --levels 1-2 --jobs 0", "--jobs wants 1-256, not \"0\""},
+        {"--levels 1-2 --runs 5", "--levels needs --bot expert|casual"},
+        {"--runs 5", "--runs needs --bot expert|casual"},
+    };
+    for (const Case& c : cases) {
+        ScopedTempDir dir;
+        const ProgramRun run = Kitrescue(dir, c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.args;
+        EXPECT_NE(run.err.find("kitrescue: " + c.message), std::string::npos) << c.args << "\n" << run.err;
+        EXPECT_EQ(run.out.find("level  runs"), std::string::npos) << c.args << ": a table was printed";
+    }
 }
 
 }  // namespace

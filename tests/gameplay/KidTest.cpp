@@ -105,7 +105,7 @@ TEST(GameManagerTest, ResetStatusKeepsIndAndCompletion) {
     GameManager* gm = GameObject::Create("GameManager")->AddComponent<GameManager>();
     EXPECT_EQ(GameManager::currentInstance, gm);
     gm->CurrentScore = 900, gm->RequiredResource = 4, gm->forcedFirstBubble = 2, gm->targetPanda = 3;
-    gm->StarTargets[2] = 4000, gm->ind = 7, gm->isCompleted = true, gm->sui = "x", gm->fireFill = 0.5f;
+    gm->StarTargets[2] = 4000, gm->ind = 7, gm->isCompleted = true, gm->sui.assign(1, 'x'), gm->fireFill = 0.5f;
     gm->ResetStatus();
     EXPECT_EQ(gm->CurrentScore, 0);
     EXPECT_EQ(gm->RequiredResource, 1);

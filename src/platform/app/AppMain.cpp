@@ -97,9 +97,14 @@ int Play(const AppOptions& options, const AppSetup& setup) {
 
 }  // namespace
 
-int AppMain(int argc, char** argv, const AppSetup& setup) {
+int AppMain(int argc, char** argv, const AppSetup& setup, const AppCommandLine& commandLine) {
     std::string error;
     const std::optional<AppOptions> options = AppOptions::Parse(argc, argv, error);
-    if (!options) return Fail("kitrescue: " + error + "\n" + AppOptions::Usage(), kExitUsage);
+    if (options && options->help) {
+        std::printf("%s\n%s", AppOptions::Usage(), commandLine.helpNote ? commandLine.helpNote().c_str() : "");
+        return kExitOk;
+    }
+    if (options && commandLine.check) error = commandLine.check(*options);
+    if (!options || !error.empty()) return Fail("kitrescue: " + error + "\n" + AppOptions::Usage(), kExitUsage);
     return Play(*options, setup);
 }

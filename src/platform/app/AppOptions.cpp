@@ -1,8 +1,13 @@
 #include "platform/app/AppOptions.h"
 
+#include <strings.h>
+
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -35,43 +40,122 @@ bool ParseSize(const char* text, int& w, int& h) {
     return true;
 }
 
+bool EndsWithPng(const char* text) {
+    const size_t n = std::strlen(text);
+    return n > 4 && strcasecmp(text + n - 4, ".png") == 0;
+}
+
+/// An option that takes a value: what it allows (for the message) and how it reads it.
+struct ValueOption {
+    const char* name;
+    const char* allowed;
+    bool needsBot;  // only a bot run uses it
+    std::function<bool(const char* value, AppOptions& o)> read;
+};
+
+// An int option over a range; the value is stored through `field`.
+ValueOption IntOption(const char* name, const char* allowed, long long lo, long long hi, int AppOptions::*field,
+                      bool needsBot = false) {
+    return {name, allowed, needsBot, [lo, hi, field](const char* v, AppOptions& o) {
+                long long n = 0;
+                if (!ParseInt(v, lo, hi, n)) return false;
+                o.*field = static_cast<int>(n);
+                return true;
+            }};
+}
+
+ValueOption FloatOption(const char* name, const char* allowed, double lo, double hi, float AppOptions::*field) {
+    return {name, allowed, true, [lo, hi, field](const char* v, AppOptions& o) { return ParseFloat(v, lo, hi, o.*field); }};
+}
+
+const std::vector<ValueOption>& ValueOptions() {
+    static const std::vector<ValueOption> options = {
+        // A run counts its frames in an int: more would wrap around and never (or at once) end.
+        IntOption("--frames", "0-2147483647", 0, INT_MAX, &AppOptions::frames),
+        {"--screenshot", "a file name ending in .png", false,
+         [](const char* v, AppOptions& o) { return EndsWithPng(v) && (o.screenshot = v, true); }},
+        {"--seed", "0-4611686018427387904", false,
+         [](const char* v, AppOptions& o) {
+             long long n = 0;
+             if (!ParseInt(v, 0, 1LL << 62, n)) return false;
+             o.seed = static_cast<uint64_t>(n);
+             o.seedGiven = true;
+             return true;
+         }},
+        {"--size", "WxH, each 64-8192", false, [](const char* v, AppOptions& o) { return ParseSize(v, o.width, o.height); }},
+        // Which levels exist is the game's to say; it checks the number before the play.
+        IntOption("--level", "a level number from 1", 1, INT_MAX, &AppOptions::level),
+        {"--bot", "expert|casual", false,
+         [](const char* v, AppOptions& o) {
+             if (std::strcmp(v, "expert") != 0 && std::strcmp(v, "casual") != 0) return false;
+             o.bot = v;
+             return true;
+         }},
+        FloatOption("--aim-noise", "degrees 0-45", 0, 45, &AppOptions::aimNoise),
+        FloatOption("--temperature", "0.01-1000000", 0.01, 1e6, &AppOptions::temperature),
+        {"--scene", "a scene name", false, [](const char* v, AppOptions& o) { return v[0] != '\0' && (o.scene = v, true); }},
+        {"--levels", "A-B", true, [](const char* v, AppOptions& o) { return v[0] != '\0' && (o.levels = v, true); }},
+        IntOption("--runs", "1-1000000", 1, 1000000, &AppOptions::runs, true),
+        IntOption("--plays", "1-1000000", 1, 1000000, &AppOptions::plays),
+        IntOption("--jobs", "1-256", 1, 256, &AppOptions::jobs, true),
+    };
+    return options;
+}
+
+const ValueOption* FindValueOption(const std::string& name) {
+    for (const ValueOption& option : ValueOptions())
+        if (name == option.name) return &option;
+    return nullptr;
+}
+
+/// Reads the option at argv[i] (and its value), moving i past what it used; false and a
+/// one-line error on a bad one. `botOnly` collects the options given that need --bot.
+bool ReadOption(int argc, const char* const* argv, int& i, AppOptions& o, std::string& botOnly, std::string& error) {
+    const std::string arg = argv[i];
+    if (arg == "--headless") o.headless = true;
+    else if (arg == "--render-all") o.renderAll = true;
+    else if (arg == "--help" || arg == "-h") o.help = true;
+    else if (const ValueOption* option = FindValueOption(arg)) {
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (!value || !option->read(value, o)) {
+            error = arg + " wants " + option->allowed + (value ? std::string(", not \"") + value + "\"" : ", got nothing");
+            return false;
+        }
+        if (option->needsBot && botOnly.empty()) botOnly = arg;
+        ++i;
+    } else {
+        error = "unknown argument " + arg;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 const char* AppOptions::Usage() {
-    return "usage: kitrescue [--headless] [--frames N] [--screenshot FILE] [--seed N] [--size WxH] "
-           "[--level N] [--bot expert|casual] [--aim-noise DEG] [--temperature T] [--levels A-B] [--runs K] "
-           "[--jobs J] [--plays N] [--render-all] [--scene NAME]";
+    return "usage: kitrescue [--headless] [--frames N] [--screenshot FILE.png] [--seed N] [--size WxH]\n"
+           "                 [--level N] [--scene NAME] [--plays N] [--render-all]\n"
+           "       kitrescue --bot expert|casual [--aim-noise DEG] [--temperature T] [--level N] ...\n"
+           "       kitrescue --bot expert|casual --levels A-B [--runs K] [--jobs J] ...\n"
+           "  --headless      no window, as fast as the CPU allows; without --frames it runs until\n"
+           "                  the game quits (a bot play quits when it ends; nothing else does)\n"
+           "  --frames N      stop after N logic frames (0-2147483647)\n"
+           "  --screenshot F  write the last frame as PNG to F\n"
+           "  --level N       start on level N (default 1)\n"
+           "  --bot S         a bot plays: expert or casual; --levels, --runs (1-1000000), --jobs\n"
+           "                  (1-256), --aim-noise (0-45) and --temperature need it\n"
+           "  --help          this text";
 }
 
 std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, std::string& error) {
     AppOptions o;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
-        long long n = 0;
-        auto needs = [&](bool ok) {
-            if (!ok) error = "bad or missing value for " + arg;
-            return ok;
-        };
-        if (arg == "--headless") o.headless = true;
-        else if (arg == "--render-all") o.renderAll = true;
-        else if (arg == "--frames") { if (!needs(value && ParseInt(value, 0, 1LL << 40, n))) return std::nullopt; o.frames = static_cast<int>(n); ++i; }
-        else if (arg == "--screenshot") { if (!needs(value != nullptr)) return std::nullopt; o.screenshot = value; ++i; }
-        else if (arg == "--seed") { if (!needs(value && ParseInt(value, 0, 1LL << 62, n))) return std::nullopt; o.seed = static_cast<uint64_t>(n); o.seedGiven = true; ++i; }
-        else if (arg == "--size") { if (!needs(value && ParseSize(value, o.width, o.height))) return std::nullopt; ++i; }
-        else if (arg == "--level") { if (!needs(value && ParseInt(value, 1, 300, n))) return std::nullopt; o.level = static_cast<int>(n); ++i; }
-        else if (arg == "--bot") { if (!needs(value && (std::strcmp(value, "expert") == 0 || std::strcmp(value, "casual") == 0))) return std::nullopt; o.bot = value; ++i; }
-        else if (arg == "--aim-noise") { if (!needs(value && ParseFloat(value, 0, 45, o.aimNoise))) return std::nullopt; ++i; }
-        else if (arg == "--temperature") { if (!needs(value && ParseFloat(value, 0.01, 1e6, o.temperature))) return std::nullopt; ++i; }
-        else if (arg == "--scene") { if (!needs(value != nullptr && value[0] != '\0')) return std::nullopt; o.scene = value; ++i; }
-        else if (arg == "--levels") { if (!needs(value != nullptr)) return std::nullopt; o.levels = value; ++i; }
-        else if (arg == "--runs") { if (!needs(value && ParseInt(value, 1, 1000000, n))) return std::nullopt; o.runs = static_cast<int>(n); ++i; }
-        else if (arg == "--plays") { if (!needs(value && ParseInt(value, 1, 1000000, n))) return std::nullopt; o.plays = static_cast<int>(n); ++i; }
-        else if (arg == "--jobs") { if (!needs(value && ParseInt(value, 1, 256, n))) return std::nullopt; o.jobs = static_cast<int>(n); ++i; }
-        else {
-            error = "unknown argument " + arg;
-            return std::nullopt;
-        }
+    std::string botOnly;
+    for (int i = 1; i < argc; ++i)
+        if (!ReadOption(argc, argv, i, o, botOnly, error)) return std::nullopt;
+    if (o.help) return o;
+    if (!botOnly.empty() && o.bot.empty()) {
+        error = botOnly + " needs --bot expert|casual";
+        return std::nullopt;
     }
     if (o.plays > 1 && !o.headless) {
         error = "--plays needs --headless";  // a window plays until it is closed

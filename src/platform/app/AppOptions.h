@@ -22,11 +22,13 @@ struct AppOptions {
     int jobs = 0;            // batch bot runs: child processes at once (0: one per core)
     bool renderAll = false;  // headless: render every frame, not only the captured one
     std::string scene;       // a registered scene to start in instead of build index 0
+    bool help = false;       // --help: print the usage and end
 
     /// True when the run will draw frames: a window, a headless screenshot or --render-all.
     bool Draws() const { return !headless || renderAll || !screenshot.empty(); }
 
     /// Parses argv; on a bad argument returns nothing and sets error to a one-line message.
     static std::optional<AppOptions> Parse(int argc, const char* const* argv, std::string& error);
+    /// The usage text of --help (several lines, no newline at the end).
     static const char* Usage();
 };

@@ -20,6 +20,8 @@ std::string RunReport::Summary() const {
 }
 
 std::string RunReport::Failure(const std::string& screenshotPath) const {
+    // The game's own failure comes first in ExitCode, so its reason is the one to tell.
+    if (Application::failure() != 0) return "kitrescue: " + Application::failureReason();
     switch (ExitCode()) {
         case kScreenshotFailed:
             return "kitrescue: screenshot " + screenshotPath + " could not be written";

@@ -21,6 +21,7 @@ struct RunReport {
     int ExitCode() const;
     /// One line for stdout: "kitrescue: 60 frames, 1 rendered, 0 placeholders".
     std::string Summary() const;
-    /// The reason for a non-zero exit code as one line for stderr; empty on success.
+    /// The reason for a non-zero exit code as one line for stderr (the game's reason when it
+    /// failed the run itself); empty on success.
     std::string Failure(const std::string& screenshotPath) const;
 };

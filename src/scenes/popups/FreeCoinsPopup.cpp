@@ -36,7 +36,9 @@ FreeCoinOffer AddOffer(Transform* at, int index) {
     Transform* info = PopupParts::Rect("Info", in, {20, 0}, {300, 70})->transform();
     FreeCoinOffer offer;
     offer.button = row.button;
-    offer.coin = PopupParts::BoldLabel("Coin", info, "+" + std::to_string(look.coins), {92, 2}, {56, 40}, 28);
+    std::string coins = "+";  // appended: g++ 12 warns falsely (-Wrestrict) on "+" + text
+    coins += std::to_string(look.coins);
+    offer.coin = PopupParts::BoldLabel("Coin", info, coins, {92, 2}, {56, 40}, 28);
     offer.name = PopupParts::Label("Name", info, look.name, {-15, 13}, {220, 32}, 26);
     offer.name->alignment = TextAlignment::Left;
     offer.description =

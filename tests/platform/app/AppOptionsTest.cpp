@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/app/AppOptions.h"
@@ -36,14 +37,67 @@ TEST(AppOptionsTest, ReadsEveryOption) {
 TEST(AppOptionsTest, RejectsBadArguments) {
     const std::vector<std::vector<const char*>> bad = {
         {"--frames"}, {"--frames", "-3"}, {"--frames", "12x"}, {"--size", "540"}, {"--size", "10x10"},
-        {"--level", "0"}, {"--level", "301"}, {"--bot", "genius"}, {"--fly"}, {"--seed", "abc"},
+        {"--level", "0"}, {"--bot", "genius"}, {"--fly"}, {"--seed", "abc"},
         {"--scene"}, {"--scene", ""}, {"--plays", "0"}, {"--plays", "2"},
-        {"--aim-noise", "-1"}, {"--aim-noise", "1.5deg"}, {"--temperature", "0"}, {"--temperature", "nan"}};
+        {"--bot", "casual", "--aim-noise", "-1"}, {"--bot", "casual", "--aim-noise", "1.5deg"},
+        {"--bot", "casual", "--temperature", "0"}, {"--bot", "casual", "--temperature", "nan"},
+        // A run counts frames in an int: these wrapped to "forever" and to one frame.
+        {"--frames", "2147483648"}, {"--frames", "4294967297"}, {"--screenshot", "out.jpg"}, {"--screenshot", "png"}};
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(ParseArgs(args, error)) << args[0];
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(AppOptionsTest, EveryRefusalNamesWhatIsAllowed) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--jobs", "0", "--bot", "casual"}, "--jobs wants 1-256, not \"0\""},
+        {{"--bot", "genius"}, "--bot wants expert|casual, not \"genius\""},
+        {{"--bot"}, "--bot wants expert|casual, got nothing"},
+        {{"--frames", "2147483648"}, "--frames wants 0-2147483647, not \"2147483648\""},
+        {{"--screenshot", "shot.bmp"}, "--screenshot wants a file name ending in .png, not \"shot.bmp\""},
+        {{"--runs", "0", "--bot", "expert"}, "--runs wants 1-1000000, not \"0\""},
+        {{"--size", "20x20"}, "--size wants WxH, each 64-8192, not \"20x20\""},
+        {{"--bot", "casual", "--aim-noise", "50"}, "--aim-noise wants degrees 0-45, not \"50\""},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ParseArgs(c.args, error)) << c.message;
+        EXPECT_EQ(error, c.message);
+    }
+}
+
+TEST(AppOptionsTest, BatchAndTuningOptionsNeedABot) {
+    const std::vector<std::vector<const char*>> botOnly = {
+        {"--levels", "1-3"}, {"--runs", "5"}, {"--jobs", "2"}, {"--aim-noise", "2"}, {"--temperature", "30"},
+        {"--headless", "--runs", "1", "--level", "2"}};
+    for (const auto& args : botOnly) {
+        std::string error;
+        EXPECT_FALSE(ParseArgs(args, error)) << args[0];
+        const std::string option = args[0] == std::string("--headless") ? args[1] : args[0];
+        EXPECT_EQ(error, option + " needs --bot expert|casual");
+        std::vector<const char*> withBot = args;
+        withBot.insert(withBot.end(), {"--bot", "casual"});
+        EXPECT_TRUE(ParseArgs(withBot, error)) << args[0] << ": " << error;
+    }
+}
+
+TEST(AppOptionsTest, TakesTheLargestFrameCountAndHelp) {
+    std::string error;
+    auto o = ParseArgs({"--frames", "2147483647", "--screenshot", "Shot.PNG"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->frames, 2147483647);
+    EXPECT_FALSE(o->help);
+    // --help wins over what else the line says, even an option that alone would be refused.
+    o = ParseArgs({"--runs", "3", "--help"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->help);
+    EXPECT_NE(std::string(AppOptions::Usage()).find("runs until"), std::string::npos);
 }
 
 }  // namespace

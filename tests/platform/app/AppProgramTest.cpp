@@ -78,6 +78,25 @@ TEST(AppProgramTest, WithoutADisplayPrintsOneLineAndFails) {
     EXPECT_EQ(run.err, "kitrescue: no display found; run with --headless or set DISPLAY\n");
 }
 
+TEST(AppProgramTest, FrameCountsPastWhatARunCountsAreRefused) {
+    // 2^32 + 1 used to wrap to one frame and 2^31 to a run without end.
+    for (const char* frames : {"4294967297", "2147483648"}) {
+        ScopedTempDir dir;
+        const ProgramRun run = RunGame(dir, "", std::string("--headless --frames ") + frames);
+        EXPECT_EQ(run.exitCode, 2) << frames;
+        EXPECT_NE(run.err.find("kitrescue: --frames wants 0-2147483647, not"), std::string::npos) << run.err;
+    }
+}
+
+TEST(AppProgramTest, HelpPrintsTheUsageAndEnds) {
+    ScopedTempDir dir;
+    const ProgramRun run = RunGame(dir, "", "--headless --help");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out.find("usage: kitrescue"), 0u) << run.out;
+    EXPECT_NE(run.out.find("without --frames it runs until"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find(" frames, "), std::string::npos) << "it ran: " << run.out;
+}
+
 TEST(AppProgramTest, ABadCommandLineShowsTheUsage) {
     ScopedTempDir dir;
     const ProgramRun run = RunGame(dir, "", "--headless --frames many");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/app/Application.h"
 #include "platform/app/RunReport.h"
 
 namespace {
@@ -36,6 +37,17 @@ TEST(RunReportTest, KeepsTheWorstFrameAndSummarizesOnOneLine) {
     report.AddRenderedFrame(3);
     report.AddRenderedFrame(1);
     EXPECT_EQ(report.Summary(), "kitrescue: 90 frames, 3 rendered, 3 placeholders");
+}
+
+TEST(RunReportTest, AFailureOfTheGameTellsItsOwnReason) {
+    RunReport report;
+    report.headless = true;
+    report.screenshotWanted = true;  // not written: the game ended the run before the capture
+    Application::Fail(1, "bot: level 3 could not be loaded, so no play started");
+    EXPECT_EQ(report.ExitCode(), 1);
+    EXPECT_EQ(report.Failure("out.png"), "kitrescue: bot: level 3 could not be loaded, so no play started");
+    Application::Reset();
+    EXPECT_EQ(report.Failure("out.png"), "kitrescue: screenshot out.png could not be written");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -13,17 +14,24 @@ constexpr int kPad = 2;
 
 using Items = std::vector<AtlasLayout::Item>;
 
+// Appended rather than prefix + number: g++ 12 warns falsely (-Wrestrict) on that concatenation.
+std::string Numbered(const char* prefix, int i) {
+    std::string name = prefix;
+    name += std::to_string(i);
+    return name;
+}
+
 Items RandomItems(int count, int minSide, int maxSide, unsigned seed) {
     std::mt19937 rng(seed);
     std::uniform_int_distribution<int> side(minSide, maxSide);
     Items items;
-    for (int i = 0; i < count; ++i) items.push_back({"s" + std::to_string(i), side(rng), side(rng)});
+    for (int i = 0; i < count; ++i) items.push_back({Numbered("s", i), side(rng), side(rng)});
     return items;
 }
 
 Items Repeated(int count, int w, int h) {
     Items items;
-    for (int i = 0; i < count; ++i) items.push_back({"r" + std::to_string(i), w, h});
+    for (int i = 0; i < count; ++i) items.push_back({Numbered("r", i), w, h});
     return items;
 }
 

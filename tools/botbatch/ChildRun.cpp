@@ -1,4 +1,4 @@
-#include "bot/ChildRun.h"
+#include "botbatch/ChildRun.h"
 
 #include <poll.h>
 #include <spawn.h>

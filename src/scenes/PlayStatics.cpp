@@ -1,4 +1,4 @@
-#include "bot/PlayStatics.h"
+#include "scenes/PlayStatics.h"
 
 #include "board/BoardEffects.h"
 #include "board/BoardGeometry.h"

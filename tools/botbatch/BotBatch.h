@@ -35,6 +35,10 @@ public:
 
     /// Reads "A-B" (or a single level); false on anything else.
     static bool ParseLevels(const std::string& text, int& first, int& last);
+    /// Reads --levels as ParseLevels does, of levels 1 to `levelCount`; empty on success, else a
+    /// one-line reason (not A-B, A above B, or levels that do not exist, then naming `existing`).
+    static std::string ReadLevels(const std::string& text, int levelCount, const std::string& existing, int& first,
+                                  int& last);
     /// When the command line asks for a batch (--bot with --levels), runs it and gives the exit
     /// code; -1 when it does not ask for one.
     static int RunFromCommandLine(int argc, char** argv);

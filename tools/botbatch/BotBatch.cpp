@@ -1,14 +1,16 @@
-#include "bot/BotBatch.h"
+#include "botbatch/BotBatch.h"
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <thread>
 
-#include "bot/ChildRun.h"
+#include "botbatch/ChildRun.h"
 #include "platform/app/AppOptions.h"
+#include "scenes/ShippedLevels.h"
 
 namespace {
 double Median(std::vector<int> v) {
@@ -57,9 +59,25 @@ ChildRun::Progress ProgressLine() {
         std::fprintf(stderr, "kitrescue: %zu of %zu children done\n", done, total);
     };
 }
+/// The plan's strength, runs, jobs, first seed and the casual bot's tuning, from the command line.
+void TakeOptions(const AppOptions& options, BotBatch::Plan& plan) {
+    plan.strength = options.bot;
+    plan.runs = std::max(1, options.runs);
+    // Without --jobs a batch uses every core.
+    plan.jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    plan.firstSeed = options.seedGiven ? options.seed : 1;
+    if (options.aimNoise >= 0) plan.tuning.insert(plan.tuning.end(), {"--aim-noise", std::to_string(options.aimNoise)});
+    if (options.temperature > 0)
+        plan.tuning.insert(plan.tuning.end(), {"--temperature", std::to_string(options.temperature)});
+}
 }  // namespace
 
 bool BotBatch::ParseLevels(const std::string& text, int& first, int& last) {
+    return ReadLevels(text, INT_MAX, "", first, last).empty();
+}
+
+std::string BotBatch::ReadLevels(const std::string& text, int levelCount, const std::string& existing, int& first,
+                                 int& last) {
     int a = 0, b = 0;
     char dash = 0, extra = 0;
     if (std::sscanf(text.c_str(), "%d%c%d%c", &a, &dash, &b, &extra) == 3 && dash == '-') {
@@ -68,9 +86,13 @@ bool BotBatch::ParseLevels(const std::string& text, int& first, int& last) {
     } else if (std::sscanf(text.c_str(), "%d%c", &a, &extra) == 1) {
         first = last = a;
     } else {
-        return false;
+        return "--levels wants A-B (or one level N), not \"" + text + "\"";
     }
-    return first >= 1 && first <= last;
+    if (first > last) return "--levels A-B: A must not exceed B, not \"" + text + "\"";
+    if (first < 1 || last > levelCount)
+        return "--levels " + text + ": not every level exists; the levels are " + existing +
+               " (assets/levels/json/Level_W_S.json)";
+    return {};
 }
 
 std::vector<BotBatch::Chunk> BotBatch::Split(const Plan& plan) {
@@ -154,23 +176,18 @@ std::string BotBatch::Csv(const std::vector<LevelStats>& stats) {
 }
 
 int BotBatch::RunFromCommandLine(int argc, char** argv) {
-    std::string error;
-    const std::optional<AppOptions> options = AppOptions::Parse(argc, argv, error);
-    if (!options || options->bot.empty() || options->levels.empty()) return -1;
+    std::string parseError;
+    const std::optional<AppOptions> options = AppOptions::Parse(argc, argv, parseError);
+    if (!options || options->help || options->bot.empty() || options->levels.empty()) return -1;
     Plan plan;
-    if (!ParseLevels(options->levels, plan.firstLevel, plan.lastLevel)) {
-        std::fprintf(stderr, "kitrescue: --levels wants A-B, got \"%s\"\n", options->levels.c_str());
+    const std::string error =
+        ReadLevels(options->levels, ShippedLevels::Count(), ShippedLevels::Range(), plan.firstLevel, plan.lastLevel);
+    if (!error.empty()) {
+        std::fprintf(stderr, "kitrescue: %s\n%s\n", error.c_str(), AppOptions::Usage());
         return 2;
     }
     plan.program = ChildRun::ThisProgram(argc > 0 ? argv[0] : "kitrescue");
-    plan.strength = options->bot;
-    plan.runs = std::max(1, options->runs);
-    // Without --jobs a batch uses every core.
-    plan.jobs = options->jobs > 0 ? options->jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    plan.firstSeed = options->seedGiven ? options->seed : 1;
-    if (options->aimNoise >= 0) plan.tuning.insert(plan.tuning.end(), {"--aim-noise", std::to_string(options->aimNoise)});
-    if (options->temperature > 0)
-        plan.tuning.insert(plan.tuning.end(), {"--temperature", std::to_string(options->temperature)});
+    TakeOptions(*options, plan);
     const std::vector<BotResult> results = Run(plan);
     const std::vector<LevelStats> stats = Summarise(results);
     std::printf("%s\n%s", Table(stats).c_str(), Csv(stats).c_str());

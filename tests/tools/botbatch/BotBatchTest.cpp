@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "bot/BotBatch.h"
+#include <cstring>
+
+#include "botbatch/BotBatch.h"
 #include "bot/BotResult.h"
-#include "bot/ChildRun.h"
+#include "botbatch/ChildRun.h"
 
 namespace {
 
@@ -34,6 +36,22 @@ TEST(BotBatchTest, LevelRanges) {
             EXPECT_EQ(first, c.first) << c.text;
             EXPECT_EQ(last, c.last) << c.text;
         }
+    }
+}
+
+TEST(BotBatchTest, LevelRangeRefusalsSayWhatIsWrong) {
+    struct Case {
+        const char* text;
+        const char* reason;  // empty: read
+    };
+    for (const Case& c : {Case{"1-4", ""}, Case{"4", ""}, Case{"5-1", "--levels A-B: A must not exceed B, not \"5-1\""},
+                          Case{"1-5", "--levels 1-5: not every level exists; the levels are 1-4"},
+                          Case{"0-2", "--levels 0-2: not every level exists; the levels are 1-4"},
+                          Case{"x", "--levels wants A-B (or one level N), not \"x\""}}) {
+        int first = 0, last = 0;
+        const std::string reason = BotBatch::ReadLevels(c.text, 4, "1-4", first, last);
+        EXPECT_EQ(reason.substr(0, std::strlen(c.reason)), c.reason) << c.text;
+        EXPECT_EQ(reason.empty(), c.reason[0] == '\0') << c.text << ": " << reason;
     }
 }
 
