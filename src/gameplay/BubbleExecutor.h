@@ -4,15 +4,22 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Vector3.h"
 
+class BoardHost;
 class Bubble;
 class GameObject;
-class GameplayController;
+class IPlayControl;
+class StarBar;
+class SupplyQueue;
+struct GameplaySceneRefs;
 
 /// The kill and drop lists turned into pops and falls, the score and combos, and the small
-/// per-shot routines of the special bubbles ("-2", "+2", question marks, smoke, cannons).
+/// per-shot routines of the special bubbles ("-2", "+2", question marks, smoke, cannons). The
+/// points it gives drive the star bar; it alone writes the kits shown as arrived.
 class BubbleExecutor {
 public:
-    explicit BubbleExecutor(GameplayController& owner) : c(owner) {}
+    BubbleExecutor(IPlayControl& play, const GameplaySceneRefs& scene, BoardHost& host, SupplyQueue& supply,
+                   StarBar& starBar)
+        : m_play(play), m_scene(scene), m_host(host), m_supply(supply), m_starBar(starBar) {}
     BubbleExecutor(const BubbleExecutor&) = delete;
     BubbleExecutor& operator=(const BubbleExecutor&) = delete;
 
@@ -38,11 +45,16 @@ public:
     Routine UpdateSmokeAnimation(ObjectRef cloud);
     Routine UpdateCannonBubble();
 
-    /// Takes what one "-2" takes from the supply.
-    void TakeTwoFromSupply();
+    /// Kits shown as arrived on the target counter (`displayTarget`).
+    const int& DisplayTarget() const { return m_displayTarget; }
 
 private:
-    GameplayController& c;
+    IPlayControl& m_play;
+    const GameplaySceneRefs& m_scene;
+    BoardHost& m_host;
+    SupplyQueue& m_supply;
+    StarBar& m_starBar;
+    int m_displayTarget = 0;
 
     static bool Listed(const BubbleList& list, const Bubble* b);
     GameObject* CreateFlyingText(GameObject* prefab, Vector3 position, const char* text, bool blue);

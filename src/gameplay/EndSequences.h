@@ -1,18 +1,30 @@
 #pragma once
+#include <vector>
+
+#include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 
-class GameplayController;
+class BoardHost;
+class ExtraBubbleOffer;
+class IPlayControl;
+class ShotInput;
+class SupplyQueue;
+struct GameplaySceneRefs;
 
-/// The star bar, the win and loss decisions and the victory and defeat sequences that store
-/// the level's progress and open the end menus.
+/// The win and loss decisions and the victory and defeat sequences that store the level's
+/// progress and open the end menus. It alone writes the end state: the coins shown at the end
+/// and the streak of wins before the rate menu.
 class EndSequences {
 public:
-    explicit EndSequences(GameplayController& owner) : c(owner) {}
+    /// Wins since the rate menu was last offered (`WinStreak`).
+    static inline int s_winStreak = 0;
+
+    EndSequences(IPlayControl& play, const GameplaySceneRefs& scene, BoardHost& host, SupplyQueue& supply,
+                 ShotInput& input, ExtraBubbleOffer& extraOffer)
+        : m_play(play), m_scene(scene), m_host(host), m_supply(supply), m_input(input), m_extraOffer(extraOffer) {}
     EndSequences(const EndSequences&) = delete;
     EndSequences& operator=(const EndSequences&) = delete;
 
-    Routine StarBarProcess();
-    Routine ShowStarBar(int starInd);
     void AnnounceVictory();
     void AnnounceDefeated();
     bool HasAnyChance() const;
@@ -26,8 +38,17 @@ public:
     /// Stores the result of a won level; returns the stars earned.
     int StoreVictory();
 
+    /// The coin balance the end menus show (`coinNum`).
+    const int& CoinNum() const { return m_coinNum; }
+
 private:
-    GameplayController& c;
+    IPlayControl& m_play;
+    const GameplaySceneRefs& m_scene;
+    BoardHost& m_host;
+    SupplyQueue& m_supply;
+    ShotInput& m_input;
+    ExtraBubbleOffer& m_extraOffer;
+    int m_coinNum = 0;
 
     void ClearShotsAndSlots(bool backToQueue);
     Routine DropBoardAndShootUpBonus();

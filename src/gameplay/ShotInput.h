@@ -1,14 +1,24 @@
 #pragma once
+#include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Vector3.h"
 
+class ArrowController;
+class BoardHost;
+class BubbleExecutor;
 class Collider2D;
-class GameplayController;
+class IPlayControl;
+class SupplyQueue;
+struct GameplaySceneRefs;
 
-/// The player's finger turned into aims, swaps and throws, and the thrower's animations.
+/// The player's finger turned into aims, swaps and throws, the aim guide and its side arrows,
+/// and the thrower's animations. It alone writes the aim and throw state: the shot count, the
+/// shot delay, the arrow flags, the aim side, the thrower's mood and the flight request.
 class ShotInput {
 public:
-    explicit ShotInput(GameplayController& owner) : c(owner) {}
+    ShotInput(IPlayControl& play, const GameplaySceneRefs& scene, BoardHost& host, SupplyQueue& supply,
+              BubbleExecutor& executor)
+        : m_play(play), m_scene(scene), m_host(host), m_supply(supply), m_executor(executor) {}
     ShotInput(const ShotInput&) = delete;
     ShotInput& operator=(const ShotInput&) = delete;
 
@@ -24,12 +34,57 @@ public:
     void ShootBubble(Vector3 point);
     /// Plays the thrower's animation for the state and aim side, unless it already plays.
     void SetAnimation(int state, int stateIdx);
+    /// Sets the thrower's mood and plays it toward the current aim side.
+    void SetMood(int mood);
+
+    /// The main arrow's per-frame update: redraw on request, show while aiming.
+    void UpdateArrow();
+    void CreateBranchArrow();
+    void DestroyBranchArrow();
+    /// The aim guide shows its upgraded (longer) form from now on.
+    void UpgradeArrow() { m_arrowUpgraded = true; }
+    /// A new play: no aim, no shot delay, a plain guide.
+    void ResetForPlay();
+    /// The frame's time runs off the shot delay.
+    void TickShootDelay(float seconds) { m_shootDelay -= seconds; }
+    /// True once after a shot left: the flights of the flying list are to be started.
+    bool TakeFlightRequest();
+
+    const int& ShootCount() const { return m_shootCount; }
+    const float& ShootDelay() const { return m_shootDelay; }
+    const bool& UsingArrow() const { return m_usingArrow; }
+    const bool& DisplayingArrow() const { return m_displayingArrow; }
+    const bool& ArrowUpgraded() const { return m_arrowUpgraded; }
+    const Ref<ArrowController>& BranchArrow1() const { return m_branch1; }
+    const Ref<ArrowController>& BranchArrow2() const { return m_branch2; }
+    const bool& Throwing() const { return m_throwing; }
+    const bool& FlightRequested() const { return m_flightRequested; }
+    const int& AimSide() const { return m_stateIdx; }
+    const int& Mood() const { return m_mood; }
+    const int& PlayingState() const { return m_curState; }
+    const int& PlayingSide() const { return m_curIdx; }
+    const Vector3& LastPointer() const { return m_lastPointer; }
 
     /// True when the world point lies inside that area's collider.
     static bool Inside(const Collider2D* area, Vector3 point);
 
 private:
-    GameplayController& c;
+    friend struct PlayStateAccess;  // tests arrange the aim state by hand
+
+    IPlayControl& m_play;
+    const GameplaySceneRefs& m_scene;
+    BoardHost& m_host;
+    SupplyQueue& m_supply;
+    BubbleExecutor& m_executor;
+
+    int m_shootCount = 0;
+    float m_shootDelay = 0;
+    bool m_usingArrow = false, m_displayingArrow = false, m_arrowUpgraded = false;
+    Ref<ArrowController> m_branch1, m_branch2;
+    bool m_throwing = false;
+    bool m_flightRequested = false;
+    int m_stateIdx = 1, m_curState = -1, m_curIdx = -1, m_mood = 0;
+    Vector3 m_lastPointer;
 
     void Aim(Vector3 point, bool redraw);
     void ResetArrowUp();

@@ -1,16 +1,23 @@
 #pragma once
+#include "board/BubbleList.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Vector3.h"
 
 class Bubble;
+class BoardHost;
 class GameObject;
-class GameplayController;
+class IPlayControl;
+struct GameplaySceneRefs;
 
-/// The supply of a play: the hidden queue and the three launcher slots of the controller,
-/// filled, advanced, swapped, re-coloured and topped up here.
+/// The supply of a play: the hidden queue and the three launcher slots, filled, advanced,
+/// swapped, re-coloured, topped up and taken from here. It alone writes them, the supply's
+/// size, the "-2"/"+2" balance and the swap in progress; the others read them through the
+/// const accessors.
 class SupplyQueue {
 public:
-    explicit SupplyQueue(GameplayController& owner) : c(owner) {}
+    SupplyQueue(IPlayControl& play, const GameplaySceneRefs& scene, BoardHost& host)
+        : m_play(play), m_scene(scene), m_host(host) {}
     SupplyQueue(const SupplyQueue&) = delete;
     SupplyQueue& operator=(const SupplyQueue&) = delete;
 
@@ -26,6 +33,32 @@ public:
     void SwapShowingPartChild(GameObject* part, Bubble& to);
     void Add10ExtraShoot(int n);
 
+    /// The level's supply size (`BUBBLE_SHOOT`), set before the queue is built.
+    void SetMoves(int moves) { m_moves = moves; }
+    /// The loaded bubble left as a shot: the slot empties.
+    void ReleaseLoaded() { m_loaded = nullptr; }
+    /// A new shot starts a new "-2"/"+2" balance.
+    void ResetMinusAmount() { m_minusAmount = 0; }
+    /// Marks a swap as running or done (`SetBubbleSwapping`).
+    void SetSwapping(bool swapping) { m_swapping = swapping; }
+    /// Takes what one "-2" takes from the supply.
+    void TakeTwoFromSupply();
+    /// What one "+2" gives: the balance moves and whole pairs come back to the queue.
+    void GiveTwo();
+    /// Empties the loaded and waiting slots, hiding their bubbles (back at the queue's end when asked).
+    void ClearSlots(bool backToQueue);
+    /// Takes the bubble at the queue's end out of the queue; null when it is empty.
+    Bubble* PopQueueEnd();
+
+    const Ref<Bubble>& Loaded() const { return m_loaded; }
+    const Ref<Bubble>& Waiting() const { return m_waiting; }
+    const Ref<Bubble>& PostWaiting() const { return m_postWaiting; }
+    const BubbleList& Queue() const { return m_queue; }
+    const bool& HasQueue() const { return m_hasQueue; }
+    const int& Moves() const { return m_moves; }
+    const int& MinusAmount() const { return m_minusAmount; }
+    const bool& Swapping() const { return m_swapping; }
+
     /// Bubbles shown as left: the queue plus each occupied slot.
     int RemainingCount() const;
     /// Colours the arrow's dots for the loaded bubble.
@@ -34,10 +67,20 @@ public:
     static void Hide(Bubble* b);
 
 private:
-    GameplayController& c;
+    friend struct PlayStateAccess;  // tests arrange slots and queue by hand
+
+    IPlayControl& m_play;
+    const GameplaySceneRefs& m_scene;
+    BoardHost& m_host;
+
+    Ref<Bubble> m_loaded, m_waiting, m_postWaiting;
+    BubbleList m_queue;
+    bool m_hasQueue = false;
+    int m_moves = 0;
+    int m_minusAmount = 0;
+    bool m_swapping = false;
 
     bool SuperSwap() const;
-    Bubble* PopQueueEnd();
     void PlaceInSlot(Bubble& b, GameObject* slot, int colour, bool tagged);
     static void MoveTo(Bubble& b, GameObject* slot, float duration, Vector3 arc);
     void CarryCharge(Bubble& from, Bubble& to);

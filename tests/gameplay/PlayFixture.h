@@ -25,6 +25,7 @@
 #include "platform/storage/Settings.h"
 #include "support/ScopedEnv.h"
 #include "support/ScopedTempDir.h"
+#include "gameplay/PlayStateAccess.h"
 
 /// A game scene without menus: camera, catalogue, manager and controller over a small level
 /// (a full top row of blue and half a row of red below it), started and played in the engine.
@@ -119,7 +120,7 @@ protected:
     void KeepQueue(int n) {
         while (QueueSize() > n) {
             GameObject::Destroy(c->lstQueueBubble.back()->gameObject());
-            c->lstQueueBubble.pop_back();
+            PlayStateAccess::Queue(c->supply).pop_back();
         }
     }
     static Vector2 Screen(Vector3 world) { return Camera::main()->WorldToScreenPoint(world).xy(); }
