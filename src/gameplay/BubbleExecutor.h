@@ -1,27 +1,23 @@
 #pragma once
 #include "board/BubbleList.h"
+#include "gameplay/PlayUnit.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Vector3.h"
 
-class BoardHost;
 class Bubble;
 class GameObject;
-class IPlayControl;
 class StarBar;
 class SupplyQueue;
-struct GameplaySceneRefs;
 
 /// The kill and drop lists turned into pops and falls, the score and combos, and the small
 /// per-shot routines of the special bubbles ("-2", "+2", question marks, smoke, cannons). The
 /// points it gives drive the star bar; it alone writes the kits shown as arrived.
-class BubbleExecutor {
+class BubbleExecutor : private PlayUnit {
 public:
     BubbleExecutor(IPlayControl& play, const GameplaySceneRefs& scene, BoardHost& host, SupplyQueue& supply,
                    StarBar& starBar)
-        : m_play(play), m_scene(scene), m_host(host), m_supply(supply), m_starBar(starBar) {}
-    BubbleExecutor(const BubbleExecutor&) = delete;
-    BubbleExecutor& operator=(const BubbleExecutor&) = delete;
+        : PlayUnit(play, scene, host), m_supply(supply), m_starBar(starBar) {}
 
     void AddBubbleToKillList(Bubble* b);
     void AddBubbleToDropList(Bubble* b);
@@ -49,9 +45,6 @@ public:
     const int& DisplayTarget() const { return m_displayTarget; }
 
 private:
-    IPlayControl& m_play;
-    const GameplaySceneRefs& m_scene;
-    BoardHost& m_host;
     SupplyQueue& m_supply;
     StarBar& m_starBar;
     int m_displayTarget = 0;

@@ -1,29 +1,22 @@
 #pragma once
-#include <vector>
-
-#include "platform/core/Ref.h"
+#include "gameplay/PlayUnit.h"
 #include "platform/core/Routine.h"
 
-class BoardHost;
 class ExtraBubbleOffer;
-class IPlayControl;
 class ShotInput;
 class SupplyQueue;
-struct GameplaySceneRefs;
 
 /// The win and loss decisions and the victory and defeat sequences that store the level's
 /// progress and open the end menus. It alone writes the end state: the coins shown at the end
 /// and the streak of wins before the rate menu.
-class EndSequences {
+class EndSequences : private PlayUnit {
 public:
     /// Wins since the rate menu was last offered (`WinStreak`).
     static inline int s_winStreak = 0;
 
     EndSequences(IPlayControl& play, const GameplaySceneRefs& scene, BoardHost& host, SupplyQueue& supply,
                  ShotInput& input, ExtraBubbleOffer& extraOffer)
-        : m_play(play), m_scene(scene), m_host(host), m_supply(supply), m_input(input), m_extraOffer(extraOffer) {}
-    EndSequences(const EndSequences&) = delete;
-    EndSequences& operator=(const EndSequences&) = delete;
+        : PlayUnit(play, scene, host), m_supply(supply), m_input(input), m_extraOffer(extraOffer) {}
 
     void AnnounceVictory();
     void AnnounceDefeated();
@@ -42,9 +35,6 @@ public:
     const int& CoinNum() const { return m_coinNum; }
 
 private:
-    IPlayControl& m_play;
-    const GameplaySceneRefs& m_scene;
-    BoardHost& m_host;
     SupplyQueue& m_supply;
     ShotInput& m_input;
     ExtraBubbleOffer& m_extraOffer;

@@ -64,30 +64,20 @@ public:
     EndSequences ending{*this, *this, *this, supply, input, extraOffer};
 
     // The play's state under its established names, read-only; the unit named writes it.
-    const int& SHOOT_COUNT = input.ShootCount();
-    const Ref<Bubble>& _loadedBubble = supply.Loaded();
-    const Ref<Bubble>& _waitingBubble = supply.Waiting();
-    const Ref<Bubble>& _postWaitingBubble = supply.PostWaiting();
+    const Ref<Bubble>&_loadedBubble = supply.Loaded(), &_waitingBubble = supply.Waiting(),
+                      &_postWaitingBubble = supply.PostWaiting();
     const BubbleList& lstQueueBubble = supply.Queue();
-    const bool& hasQueue = supply.HasQueue();
+    const bool &hasQueue = supply.HasQueue(), &bubbleSwapping = supply.Swapping();
+    const int &BUBBLE_SHOOT = supply.Moves(), &minusAmount = supply.MinusAmount();
+    const int &SHOOT_COUNT = input.ShootCount(), &stateIdx = input.AimSide(), &BigCatState = input.Mood(),
+              &curState = input.PlayingState(), &curIdx = input.PlayingSide();
     const float& shootDelay = input.ShootDelay();
-    const int& BUBBLE_SHOOT = supply.Moves();
-    const Ref<ArrowController>& _shootArrow1 = input.BranchArrow1();
-    const Ref<ArrowController>& _shootArrow2 = input.BranchArrow2();
-    const bool& _usingArrow = input.UsingArrow();
-    const bool& _displayingArrow = input.DisplayingArrow();
-    const bool& _arrowUpgraded = input.ArrowUpgraded();
-    const bool& NeedUpdateFlyingBubbles = input.FlightRequested();
-    const bool& bubbleSwapping = supply.Swapping();
-    const bool& isThrowing = input.Throwing();
-    const int& minusAmount = supply.MinusAmount();
-    const int& stateIdx = input.AimSide();
-    const int& curState = input.PlayingState();
-    const int& curIdx = input.PlayingSide();
-    const int& BigCatState = input.Mood();
+    const Ref<ArrowController>&_shootArrow1 = input.BranchArrow1(), &_shootArrow2 = input.BranchArrow2();
+    const bool &_usingArrow = input.UsingArrow(), &_displayingArrow = input.DisplayingArrow(),
+               &_arrowUpgraded = input.ArrowUpgraded(), &isThrowing = input.Throwing(),
+               &NeedUpdateFlyingBubbles = input.FlightRequested();
     const Vector3& MouseLastPosition = input.LastPointer();
-    const float& scale = starBar.Target();
-    const float& starBarFill = starBar.Fill();
+    const float &scale = starBar.Target(), &starBarFill = starBar.Fill();
     const bool (&starLit)[3] = starBar.Lit();
     const bool& isRunningStarBar = starBar.IsRunning();
     const int& displayTarget = executor.DisplayTarget();
@@ -95,16 +85,11 @@ public:
     // ... and the controller's own.
     const Ref<IBubbleBoard>& _bubbleBoard = m_board;
     const std::vector<Ref<Kid>>& KitList = m_kits;
-    const bool& needUpdateRemainBubble = m_needUpdateRemain;
-    const bool& needUpdateHUD = m_needUpdateHUD;
-    const bool& gamePaused = m_paused;
-    const bool& allLoadingDone = m_allLoadingDone;
-    const bool& callStarted = m_callStarted;
-    const bool& startGamePhase1Ended = m_phase1Ended;
-    const bool& isSuperAim = m_superAim;
-    const bool& isAntiBadboon = m_antiBadboon;
-    const bool& isAntiDeath = m_antiDeath;
-    const bool& isAntiLaternDrain = m_antiLanternDrain;
+    const bool &needUpdateRemainBubble = m_needUpdateRemain, &needUpdateHUD = m_needUpdateHUD;
+    const bool &gamePaused = m_paused, &allLoadingDone = m_allLoadingDone, &callStarted = m_callStarted,
+               &startGamePhase1Ended = m_phase1Ended;
+    const bool &isSuperAim = m_superAim, &isAntiBadboon = m_antiBadboon, &isAntiDeath = m_antiDeath,
+               &isAntiLaternDrain = m_antiLanternDrain;
     const float& camMoveTime = m_camMoveTime;
     const std::string& strTmp = m_levelText;
 
@@ -158,7 +143,7 @@ public:
     void ShowLoseMenu() { ending.ShowLoseMenu(); }
     void SetComboCount(int n) { executor.SetComboCount(n); }
     void IncreaseResource() { executor.IncreaseResource(); }
-    /// Turns on the thrower animation of a mood or throw state and an aim side.
+    /// Turns on the thrower animation of a mood or throw state (a ThrowerMood) and an aim side.
     void SetAnimation(int animState, int animIdx) { input.SetAnimation(animState, animIdx); }
     /// The board of this play (null before StartGame or outside puzzle mode).
     IBubbleBoard* board() const override;

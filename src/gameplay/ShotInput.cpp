@@ -3,6 +3,7 @@
 #include "board/IBubbleBoard.h"
 #include "gameplay/AimMath.h"
 #include "board/BoardHost.h"
+#include "board/BubbleIds.h"
 #include "gameplay/ArrowController.h"
 #include "gameplay/BubbleExecutor.h"
 #include "gameplay/GameplaySceneRefs.h"
@@ -161,7 +162,7 @@ void ShotInput::ShootBubble(Vector3 point) {
     if (m_scene.touchableArea) m_scene.touchableArea->SetEnabled(false);
     m_host.isShooting = true;
     m_supply.ResetMinusAmount();
-    IBottle::EffectID = 0;
+    IBottle::EffectID = ElementCode::None;
     if (m_play.IsSuperAim() && m_scene.booster) m_play.RunRoutine(m_play.ToogleBlurBubbles(true, 0), "ToogleBlurBubbles");
     const float angle = AimMath::AngleBetween(m_play.LoadedSlotPosition().xy(), point.xy());
     if (m_scene._shootArrow) m_scene._shootArrow->SetAngle(angle);

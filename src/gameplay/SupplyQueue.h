@@ -1,25 +1,21 @@
 #pragma once
 #include "board/BubbleList.h"
+#include "gameplay/PlayUnit.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Vector3.h"
 
 class Bubble;
-class BoardHost;
 class GameObject;
-class IPlayControl;
-struct GameplaySceneRefs;
 
 /// The supply of a play: the hidden queue and the three launcher slots, filled, advanced,
 /// swapped, re-coloured, topped up and taken from here. It alone writes them, the supply's
 /// size, the "-2"/"+2" balance and the swap in progress; the others read them through the
 /// const accessors.
-class SupplyQueue {
+class SupplyQueue : private PlayUnit {
 public:
     SupplyQueue(IPlayControl& play, const GameplaySceneRefs& scene, BoardHost& host)
-        : m_play(play), m_scene(scene), m_host(host) {}
-    SupplyQueue(const SupplyQueue&) = delete;
-    SupplyQueue& operator=(const SupplyQueue&) = delete;
+        : PlayUnit(play, scene, host) {}
 
     void InitPoolingBubble();
     Bubble* CreateQueueBubble();
@@ -33,14 +29,6 @@ public:
     void SwapShowingPartChild(GameObject* part, Bubble& to);
     void Add10ExtraShoot(int n);
 
-    /// The level's supply size (`BUBBLE_SHOOT`), set before the queue is built.
-    void SetMoves(int moves) { m_moves = moves; }
-    /// The loaded bubble left as a shot: the slot empties.
-    void ReleaseLoaded() { m_loaded = nullptr; }
-    /// A new shot starts a new "-2"/"+2" balance.
-    void ResetMinusAmount() { m_minusAmount = 0; }
-    /// Marks a swap as running or done (`SetBubbleSwapping`).
-    void SetSwapping(bool swapping) { m_swapping = swapping; }
     /// Takes what one "-2" takes from the supply.
     void TakeTwoFromSupply();
     /// What one "+2" gives: the balance moves and whole pairs come back to the queue.
@@ -50,13 +38,24 @@ public:
     /// Takes the bubble at the queue's end out of the queue; null when it is empty.
     Bubble* PopQueueEnd();
 
+    /// The launcher slots: loaded, waiting and (with super swap) post-waiting.
     const Ref<Bubble>& Loaded() const { return m_loaded; }
+    /// The loaded bubble left as a shot: the slot empties.
+    void ReleaseLoaded() { m_loaded = nullptr; }
     const Ref<Bubble>& Waiting() const { return m_waiting; }
     const Ref<Bubble>& PostWaiting() const { return m_postWaiting; }
+    /// The hidden queue; its end enters the slots first.
     const BubbleList& Queue() const { return m_queue; }
+    /// True once the level gave a supply; without one the remaining count is never shown.
     const bool& HasQueue() const { return m_hasQueue; }
+    /// The level's supply size (`BUBBLE_SHOOT`), set before the queue is built.
+    void SetMoves(int moves) { m_moves = moves; }
     const int& Moves() const { return m_moves; }
+    /// The "-2"/"+2" balance of the current shot; a new shot starts a new one.
+    void ResetMinusAmount() { m_minusAmount = 0; }
     const int& MinusAmount() const { return m_minusAmount; }
+    /// A swap running or done (`SetBubbleSwapping`).
+    void SetSwapping(bool swapping) { m_swapping = swapping; }
     const bool& Swapping() const { return m_swapping; }
 
     /// Bubbles shown as left: the queue plus each occupied slot.
@@ -68,10 +67,6 @@ public:
 
 private:
     friend struct PlayStateAccess;  // tests arrange slots and queue by hand
-
-    IPlayControl& m_play;
-    const GameplaySceneRefs& m_scene;
-    BoardHost& m_host;
 
     Ref<Bubble> m_loaded, m_waiting, m_postWaiting;
     BubbleList m_queue;
