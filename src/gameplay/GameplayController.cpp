@@ -3,12 +3,9 @@
 #include "board/BubbleBoard.h"
 #include "board/BubbleIds.h"
 #include "board/IBubbleBoard.h"
-#include "gameplay/FlightStep.h"
-#include "platform/physics/CircleCollider2D.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/core/Time.h"
 #include "gameplay/AimMath.h"
 #include "gameplay/ArrowController.h"
+#include "gameplay/FlightStep.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/HudWidgets.h"
 #include "gameplay/IBoosterManager.h"
@@ -29,9 +26,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 
 GameplayController::GameplayController(const GameplayController& o)
     : Behaviour<GameplayController>(o), BoardHost(), GameplaySceneRefs(o) {}

@@ -2,7 +2,6 @@
 #include "gameplay/Kid.h"
 #include "gameplay/PlayFixture.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "gameplay/PlayStateAccess.h"
 
 namespace {
 

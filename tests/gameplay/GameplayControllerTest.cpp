@@ -1,5 +1,4 @@
 #include "gameplay/PlayFixture.h"
-#include "gameplay/PlayStateAccess.h"
 
 namespace {
 

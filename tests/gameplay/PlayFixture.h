@@ -12,6 +12,7 @@
 #include "gameplay/HudWidgets.h"
 #include "gameplay/MovingQueue.h"
 #include "gameplay/PlayServices.h"
+#include "gameplay/PlayStateAccess.h"
 #include "gameplay/ProgressStore.h"
 #include "level/GlobalData.h"
 #include "platform/app/Engine.h"
@@ -25,7 +26,6 @@
 #include "platform/storage/Settings.h"
 #include "support/ScopedEnv.h"
 #include "support/ScopedTempDir.h"
-#include "gameplay/PlayStateAccess.h"
 
 /// A game scene without menus: camera, catalogue, manager and controller over a small level
 /// (a full top row of blue and half a row of red below it), started and played in the engine.

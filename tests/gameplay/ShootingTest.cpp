@@ -1,6 +1,5 @@
 #include "gameplay/ITutorialController.h"
 #include "gameplay/PlayFixture.h"
-#include "gameplay/PlayStateAccess.h"
 
 namespace {
 
