@@ -33,7 +33,9 @@ class SkeletonAnimation;
 
 /// The controller of one play of a level: starts it, runs the intro and the per-frame loop
 /// (supply, input, aim guide, kill and drop lists, HUD) and ends it through the victory and
-/// defeat sequences. The board and the bubbles reach it as their BoardHost.
+/// defeat sequences. The board and the bubbles reach it as their BoardHost. The state of the
+/// play lives in its units, each the one writer of its own; src/gameplay/README.md lists who
+/// owns what.
 class GameplayController : public Behaviour<GameplayController>,
                            public BoardHost,
                            public GameplaySceneRefs,

@@ -31,11 +31,13 @@ public:
 
     /// Takes what one "-2" takes from the supply.
     void TakeTwoFromSupply();
-    /// What one "+2" gives: the balance moves and whole pairs come back to the queue.
+    /// What one "+2" gives: the balance moves up by two, and two bubbles come back to the
+    /// queue when the balance then stands at one or more.
     void GiveTwo();
     /// Empties the loaded and waiting slots, hiding their bubbles (back at the queue's end when asked).
     void ClearSlots(bool backToQueue);
-    /// Takes the bubble at the queue's end out of the queue; null when it is empty.
+    /// Takes the last live bubble at the queue's end out of the queue (dropping any gone
+    /// before it); null when none is left.
     Bubble* PopQueueEnd();
 
     /// The launcher slots: loaded, waiting and (with super swap) post-waiting.
