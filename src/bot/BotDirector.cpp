@@ -18,7 +18,7 @@ constexpr int kMinEndFrames = 120;
 constexpr int kSteadyFrames = 120;
 
 int SupplyLeft(const GameplayController& c) {
-    return static_cast<int>(c.lstQueueBubble.size()) + (c._loadedBubble ? 1 : 0) + (c._waitingBubble ? 1 : 0);
+    return static_cast<int>(c.supply.Queue().size()) + (c.supply.Loaded() ? 1 : 0) + (c.supply.Waiting() ? 1 : 0);
 }
 }  // namespace
 

@@ -34,11 +34,11 @@ GameplayController* BotPlayer::Play() const { return controller.get(); }
 
 bool BotPlayer::ReadyToShoot() const {
     const GameplayController* c = Play();
-    if (!c || !c->gameStarted || c->gameEnded || c->gamePaused) return false;
+    if (!c || !c->gameStarted || c->gameEnded || c->IsPaused()) return false;
     const BubbleBoard* board = PuzzleBoard(*c);
-    const Bubble* loaded = c->_loadedBubble.get();
-    return board && loaded && !loaded->isMoving && !c->isShooting && !c->isThrowing && !c->bubbleSwapping &&
-           c->shootDelay <= 0 && c->_flyingBubbles.empty() && !const_cast<BubbleBoard*>(board)->IsMoving() &&
+    const Bubble* loaded = c->supply.Loaded().get();
+    return board && loaded && !loaded->isMoving && !c->isShooting && !c->input.Throwing() && !c->supply.Swapping() &&
+           c->input.ShootDelay() <= 0 && c->_flyingBubbles.empty() && !const_cast<BubbleBoard*>(board)->IsMoving() &&
            c->touchableArea && c->touchableArea->enabled();
 }
 
@@ -100,10 +100,10 @@ ShotPlanner::Request BotPlayer::Observe() {
     const GameplayController& c = *Play();
     ShotPlanner::Request r;
     r.board = BoardSnapshot::Capture(*PuzzleBoard(c));
-    const Bubble* loaded = c._loadedBubble.get();
+    const Bubble* loaded = c.supply.Loaded().get();
     r.loadedId = loaded->ID;
     r.loadedEffect = loaded->effectID;
-    if (const Bubble* waiting = c._waitingBubble.get()) {
+    if (const Bubble* waiting = c.supply.Waiting().get()) {
         r.waitingId = waiting->ID;
         r.waitingEffect = waiting->effectID;
     }
@@ -189,7 +189,7 @@ void BotPlayer::Step() {
         if (m_held++ >= settings.holdFrames) Release();
         break;
     case Phase::THROWN:
-        if (c->isThrowing || c->isShooting) {
+        if (c->input.Throwing() || c->isShooting) {
             ++shotsFired;
             m_lost = 0;
             m_phase = Phase::WATCH;
@@ -206,7 +206,7 @@ void BotPlayer::Release() {
     Input::InjectRelease(ToScreen(m_aim));
     m_phase = Phase::THROWN;
     m_waited = 0;
-    m_thrown = c->_loadedBubble;
+    m_thrown = c->supply.Loaded();
     const ShotPlanner::Request request = Observe();
     const Vector3 slot = c->LoadedSlotPosition();
     const float angle = std::atan2(m_aim.y - slot.y, m_aim.x - slot.x) * Mathf::Rad2Deg;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gameplay/ThrowerMood.h"
 #include "platform/core/Mathf.h"
 
 float AimMath::AngleBetween(Vector2 from, Vector2 to) {
@@ -26,12 +27,12 @@ float AimMath::GetArrow2Angle(float angle) { return std::max(angle - 30, 20.0f);
 AimMath::ThrowerAnimation AimMath::AnimationFor(int state, int stateIdx) {
     const std::string idx = std::to_string(stateIdx);
     switch (state) {
-    case 0: return {"dung im" + idx, true};
-    case 1: return {"lolang" + idx, true};
-    case 2: return {"nem" + idx, false};
-    case 3: return {"nem-lolang" + idx, false};
-    case 4: return {"thua", false};
-    case 5: return {"thang", true};
+    case ThrowerMood::Idle: return {"dung im" + idx, true};
+    case ThrowerMood::Worried: return {"lolang" + idx, true};
+    case ThrowerMood::Throw: return {"nem" + idx, false};
+    case ThrowerMood::WorriedThrow: return {"nem-lolang" + idx, false};
+    case ThrowerMood::Lost: return {"thua", false};
+    case ThrowerMood::Won: return {"thang", true};
     default: return {"", true};
     }
 }

@@ -18,7 +18,8 @@ public:
     /// Direction of the second side shot.
     static float GetArrow2Angle(float angle);
 
-    /// The thrower's animation for a mood or throw state and an aim side, and its loop flag.
+    /// The thrower's animation for a mood or throw state (a ThrowerMood) and an aim side, and its
+    /// loop flag.
     struct ThrowerAnimation {
         std::string name;
         bool loop;

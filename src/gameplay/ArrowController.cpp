@@ -1,6 +1,7 @@
 #include "gameplay/ArrowController.h"
 
 #include "board/Bubble.h"
+#include "board/BubbleIds.h"
 #include "board/IBubbleBoard.h"
 #include "gameplay/AimMath.h"
 #include "gameplay/GameplayController.h"
@@ -104,14 +105,14 @@ void ArrowController::DrawExtension(const ArrowTrace& trace, bool powerUp) {
 }
 
 int ArrowController::DotColorIndex(int id, int effectID) {
-    if (id == 69) return 6;
-    if (id == 70) return 5;
-    if (id >= 0 && id <= 3 && effectID <= 0) return id;
+    if (id == BubbleId::Purple) return 6;
+    if (id == BubbleId::Pink) return 5;
+    if (id >= BubbleId::Blue && id <= BubbleId::Green && effectID <= ElementCode::None) return id;
     return 4;
 }
 
 void ArrowController::UpdateDotColor(int id, int effectID) {
-    if (effectID == 0 && id == currentID) return;
+    if (effectID == ElementCode::None && id == currentID) return;
     const int index = DotColorIndex(id, effectID);
     currentID = index;
     if (index >= static_cast<int>(colorPack.size())) return;

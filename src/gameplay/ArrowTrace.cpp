@@ -1,8 +1,16 @@
 #include "gameplay/ArrowTrace.h"
 
+#include "board/BubbleIds.h"
+
 namespace {
 
-bool IsStraightUpBumper(int id) { return id == 29 || id == 30 || id == 33 || id == 34 || id == 42 || id == 43; }
+using namespace BubbleId;
+
+/// The bumpers turned by ±60° send the guide straight up.
+bool IsStraightUpBumper(int id) {
+    return id == BumperDown60 || id == BumperUp60 || id == Bumper2Down60 || id == Bumper2Up60 || id == Bumper3Down60 ||
+           id == Bumper3Up60;
+}
 
 }  // namespace
 
@@ -12,7 +20,7 @@ ArrowTrace::CheckPos ArrowTrace::CheckDirection(Vector2 p, float angle) {
     if (hit.found) {
         r.check = false;
         stopped = true;
-        if (!hit.bumper || hit.id == 1) return r;
+        if (!hit.bumper || hit.id == BubbleId::Red) return r;
         needExtend = BUMPER;
         r.position = p;
         r.angle = IsStraightUpBumper(hit.id) ? 90 : angle;

@@ -2,15 +2,19 @@
 
 #include <algorithm>
 
+#include "board/BoardHost.h"
 #include "board/Bubble.h"
+#include "board/BubbleIds.h"
 #include "board/CannonBubbleManager.h"
 #include "board/IBubbleBoard.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameplayController.h"
+#include "gameplay/GameplaySceneRefs.h"
 #include "gameplay/HudWidgets.h"
+#include "gameplay/IPlayControl.h"
 #include "gameplay/MovingQueue.h"
-#include "gameplay/ScoreRules.h"
-#include "gameplay/SupplyRules.h"
+#include "gameplay/StarBar.h"
+#include "gameplay/SupplyQueue.h"
 #include "level/GlobalData.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/SkeletonAnimation.h"
@@ -37,15 +41,15 @@ bool BubbleExecutor::Listed(const BubbleList& list, const Bubble* b) {
 }
 
 void BubbleExecutor::AddBubbleToKillList(Bubble* b) {
-    if (!b || Listed(c.KillList, b) || Listed(c.DropList, b)) return;
+    if (!b || Listed(m_host.KillList, b) || Listed(m_host.DropList, b)) return;
     b->markedToKill = true;
-    c.KillList.emplace_back(b);
+    m_host.KillList.emplace_back(b);
 }
 
 void BubbleExecutor::AddBubbleToDropList(Bubble* b) {
-    if (!b || Listed(c.KillList, b) || Listed(c.DropList, b)) return;
+    if (!b || Listed(m_host.KillList, b) || Listed(m_host.DropList, b)) return;
     b->markedToKill = true;
-    c.DropList.emplace_back(b);
+    m_host.DropList.emplace_back(b);
 }
 
 Vector3 BubbleExecutor::CalculateLowestPosition(const BubbleList& list) {
@@ -62,28 +66,28 @@ Vector3 BubbleExecutor::CalculateLowestPosition(const BubbleList& list) {
 }
 
 Routine BubbleExecutor::ExecuteBubbleLists() {
-    const Vector3 killPoint = CalculateLowestPosition(c.KillList);
-    const int killCount = static_cast<int>(c.KillList.size());
-    const int dropCount = static_cast<int>(c.DropList.size());
-    while (GameplayController::WAIT_TO_KILL) co_await NextFrame();
-    const BubbleList kills = c.KillList;
+    const Vector3 killPoint = CalculateLowestPosition(m_host.KillList);
+    const int killCount = static_cast<int>(m_host.KillList.size());
+    const int dropCount = static_cast<int>(m_host.DropList.size());
+    while (BoardHost::WAIT_TO_KILL) co_await NextFrame();
+    const BubbleList kills = m_host.KillList;
     for (size_t i = 0; i < kills.size(); ++i) {
         Bubble* b = kills[i].get();
         if (!b) continue;
         const bool last = i + 1 == kills.size();
         b->StartRoutine(b->Kill(last ? killPoint : Vector3{}, last ? killCount : -1), "Kill");
     }
-    c.KillList.clear();
-    if (!c.DropList.empty()) {
+    m_host.KillList.clear();
+    if (!m_host.DropList.empty()) {
         Vector3 dropPoint;
-        if (const Bubble* first = c.DropList.front().get()) {
+        if (const Bubble* first = m_host.DropList.front().get()) {
             const Vector3 p = first->transform()->position();
             dropPoint = {p.x, -1.52f, p.z};
         }
-        if (GameplayController::DROP_DELAY_TIME > 0) co_await Wait(GameplayController::DROP_DELAY_TIME);
+        if (BoardHost::DROP_DELAY_TIME > 0) co_await Wait(BoardHost::DROP_DELAY_TIME);
         else co_await NextFrame();
-        GameplayController::DROP_DELAY_TIME = 0;
-        const BubbleList drops = c.DropList;
+        BoardHost::DROP_DELAY_TIME = 0;
+        const BubbleList drops = m_host.DropList;
         for (size_t i = drops.size(); i-- > 0;) {
             Bubble* b = drops[i].get();
             if (!b) continue;
@@ -91,16 +95,15 @@ Routine BubbleExecutor::ExecuteBubbleLists() {
             b->StartRoutine(b->Drop(last ? dropPoint : Vector3{}, last ? dropCount : -1), "Drop");
         }
     }
-    c.DropList.clear();
+    m_host.DropList.clear();
 }
 
 void BubbleExecutor::GiveBubblePoint(int point) {
     GameManager* gm = GameManager::currentInstance;
     if (!gm) return;
     gm->CurrentScore += point;
-    c.needUpdateHUD = true;
-    c.scale = ScoreRules::NextStarBarTarget(c.scale, gm->CurrentScore, gm->StarTargets[2], PuzzleMode());
-    if (!c.isRunningStarBar) c.StartRoutine(c.ending.StarBarProcess(), "StarBarProcess");
+    m_play.RequestHudRefresh();
+    m_starBar.AddScore(gm->CurrentScore, gm->StarTargets[2], PuzzleMode());
 }
 
 void BubbleExecutor::SetComboCount(int n) {
@@ -110,18 +113,18 @@ void BubbleExecutor::SetComboCount(int n) {
 void BubbleExecutor::GiveComboReward(bool /*drop*/, int /*size*/) {
     const GameManager* gm = GameManager::currentInstance;
     if (gm && gm->ComboCount > 1) ShowComboPopup(gm->ComboCount);
-    c.needUpdateHUD = true;
+    m_play.RequestHudRefresh();
 }
 
 void BubbleExecutor::ShowComboPopup(int combo) {
-    MovingQueue* mover = c.MoveControl.get();
+    MovingQueue* mover = m_scene.MoveControl.get();
     if (!mover || mover->isMoving) return;
-    if (GameObject* popup = c.ComboDisplayer.get()) {
+    if (GameObject* popup = m_scene.ComboDisplayer.get()) {
         popup->SetActive(true);
         popup->transform().localPosition = {};
     }
-    PlayAnimation(c.FairyAnimator.get(), "Appear");
-    HudWidgets::SetText(c.ComboNumText.get(), std::to_string(combo));
+    PlayAnimation(m_scene.FairyAnimator.get(), "Appear");
+    HudWidgets::SetText(m_scene.ComboNumText.get(), std::to_string(combo));
     const int side = Random::Range(0, 2);
     const float y = Random::Range(-4.0f, 1.0f);
     mover->moveTo({side == 1 ? 6.0f : -6.0f, y, 0}, 1, {}, {}, 2);
@@ -131,20 +134,20 @@ void BubbleExecutor::IncreaseResource() {
     GameManager* gm = GameManager::currentInstance;
     if (!gm) return;
     gm->CurrentResource += 1;
-    c.needUpdateHUD = true;
+    m_play.RequestHudRefresh();
     if (gm->CurrentResource >= gm->RequiredResource && PuzzleMode())
-        if (IBubbleBoard* board = c.board()) board->DropEveryThing();
+        if (IBubbleBoard* board = m_play.board()) board->DropEveryThing();
 }
 
 void BubbleExecutor::AddRecuedPandaBubble() {
     if (GameManager* gm = GameManager::currentInstance) gm->result += 1;
-    c.needUpdateHUD = true;
+    m_play.RequestHudRefresh();
 }
 
 void BubbleExecutor::UpdateTarget() {
-    c.displayTarget += 1;
+    m_displayTarget += 1;
     const GameManager* gm = GameManager::currentInstance;
-    HudWidgets::SetText(c.txtTarget.get(), std::to_string(c.displayTarget) + "/" + std::to_string(gm ? gm->targetPanda : 0));
+    HudWidgets::SetText(m_scene.txtTarget.get(), std::to_string(m_displayTarget) + "/" + std::to_string(gm ? gm->targetPanda : 0));
 }
 
 GameObject* BubbleExecutor::CreateFlyingText(GameObject* prefab, Vector3 position, const char* text, bool blue) {
@@ -161,69 +164,44 @@ GameObject* BubbleExecutor::CreateFlyingText(GameObject* prefab, Vector3 positio
 
 Routine BubbleExecutor::FlyTextToCounter(ObjectRef text) {
     co_await Wait(0.4f);
-    if (text && c.txtRemain) c.tweenTo(text.get(), c.txtRemain->transform().position(), 0.6f, {}, 0);
+    if (text && m_scene.txtRemain) m_host.tweenTo(text.get(), m_scene.txtRemain->transform().position(), 0.6f, {}, 0);
     co_await Wait(0.6f);
-    if (c.txtRemain) PlayAnimation(c.txtRemain.get(), "CounterText");
+    if (m_scene.txtRemain) PlayAnimation(m_scene.txtRemain.get(), "CounterText");
     if (text) GameObject::Destroy(text.get(), 0.1f);
-    c.needUpdateRemainBubble = true;
-    c.UpdateHUD();
-}
-
-void BubbleExecutor::TakeTwoFromSupply() {
-    const auto plan = SupplyRules::PlanTakeTwo(static_cast<int>(c.lstQueueBubble.size()),
-                                               static_cast<bool>(c._waitingBubble), static_cast<bool>(c._loadedBubble));
-    for (int i = 0; i < plan.fromQueueEnd && !c.lstQueueBubble.empty(); ++i) {
-        if (Bubble* b = c.lstQueueBubble.back().get()) GameObject::Destroy(b->gameObject());
-        c.lstQueueBubble.pop_back();
-    }
-    c.minusAmount += plan.minusChange;
-    if (plan.takeWaiting) {
-        SupplyQueue::Hide(c._waitingBubble.get());
-        c._waitingBubble = nullptr;
-    }
-    if (plan.takeLoaded) {
-        SupplyQueue::Hide(c._loadedBubble.get());
-        c._loadedBubble = nullptr;
-    }
-    if (plan.clearQueue) {
-        for (const auto& r : c.lstQueueBubble)
-            if (r) GameObject::Destroy(r->gameObject());
-        c.lstQueueBubble.clear();
-    }
+    m_play.RequestRemainRefresh();
+    m_play.UpdateHUD();
 }
 
 Routine BubbleExecutor::ReduceShootTrigger(Vector3 position) {
-    c.ReduedShootBubble -= 1;
+    m_host.ReduedShootBubble -= 1;
     GameplayController::PlaySound("badboon_hit");
-    const ObjectRef text = CreateFlyingText(c.subBubbleTextPrefab.get(), position, "-2", false);
-    TakeTwoFromSupply();
+    const ObjectRef text = CreateFlyingText(m_scene.subBubbleTextPrefab.get(), position, "-2", false);
+    m_supply.TakeTwoFromSupply();
     co_await FlyTextToCounter(text);
-    if (c.ReduedShootBubble == 0 && !c.gameEnded && !c.HasAnyChance()) {
-        c.waitToFinishTime += 1;
-        c.AnnounceDefeated();
+    if (m_host.ReduedShootBubble == 0 && !m_host.gameEnded && !m_host.HasAnyChance()) {
+        m_host.waitToFinishTime += 1;
+        m_host.AnnounceDefeated();
     }
 }
 
 Routine BubbleExecutor::AddShootTrigger(Vector3 position) {
-    c.AddedShootBubble -= 1;
+    m_host.AddedShootBubble -= 1;
     GameplayController::PlaySound("mama_happy");
-    const ObjectRef text = CreateFlyingText(c.addBubbleTextPrefab.get(), position, "+2", true);
-    c.minusAmount += 2;
-    const int adds = SupplyRules::GiveTwoCount(c.minusAmount);
-    if (adds > 0) c.Add10ExtraShoot(adds);
+    const ObjectRef text = CreateFlyingText(m_scene.addBubbleTextPrefab.get(), position, "+2", true);
+    m_supply.GiveTwo();
     co_await FlyTextToCounter(text);
     co_await Wait(0.1f);
 }
 
 Routine BubbleExecutor::UpdateQuestionMarkBubbles(float wait) {
     co_await Wait(wait);
-    const BubbleList questions = c.lstQuestion;
+    const BubbleList questions = m_host.lstQuestion;
     for (const auto& r : questions) {
         Bubble* b = r.get();
-        if (b && !b->markedToKill) c.StartRoutine(UpdateQuestionBubble(r), "UpdateQuestionBubble");
+        if (b && !b->markedToKill) m_play.RunRoutine(UpdateQuestionBubble(r), "UpdateQuestionBubble");
     }
     co_await Wait(0.48f * static_cast<float>(questions.size()));
-    c.supply.UpdateBulletBubbles();
+    m_supply.UpdateBulletBubbles();
 }
 
 Routine BubbleExecutor::UpdateQuestionBubble(Ref<Bubble> b) {
@@ -235,14 +213,15 @@ Routine BubbleExecutor::UpdateQuestionBubble(Ref<Bubble> b) {
 
 Routine BubbleExecutor::UpdateSmokeBubble() {
     co_await Wait(0.5f);
-    for (const auto& r : BubbleList(c.lstSmokeBubble)) {
+    for (const auto& r : BubbleList(m_host.lstSmokeBubble)) {
         Bubble* b = r.get();
         GameObject* showing = b && !b->markedToKill ? b->ShowingPart.get() : nullptr;
         Transform* first = showing ? showing->transform().GetChild(0) : nullptr;
         if (!first) continue;
-        if (b->ID == 76 || b->ID == 77) first->localScale = {0.7f, 0.7f, 0};
-        if (b->ID == 76 || b->ID == 77 || b->ID == 72 || b->ID == 73)
-            c.StartRoutine(UpdateSmokeAnimation(first->gameObject()), "UpdateSmokeAnimation");
+        const bool small = b->ID == BubbleId::SmallSmoke || b->ID == BubbleId::SmallSmokeHidden;
+        if (small) first->localScale = {0.7f, 0.7f, 0};
+        if (small || b->ID == BubbleId::Smoke || b->ID == BubbleId::SmokeHidden)
+            m_play.RunRoutine(UpdateSmokeAnimation(first->gameObject()), "UpdateSmokeAnimation");
     }
 }
 
@@ -266,6 +245,6 @@ Routine BubbleExecutor::UpdateSmokeAnimation(ObjectRef cloud) {
 
 Routine BubbleExecutor::UpdateCannonBubble() {
     co_await Wait(1);
-    for (const auto& cannon : std::vector<Ref<CannonBubbleManager>>(c.lstCannon))
+    for (const auto& cannon : std::vector<Ref<CannonBubbleManager>>(m_host.lstCannon))
         if (cannon) cannon->Randomchance();
 }

@@ -1,20 +1,23 @@
 #pragma once
 #include "board/BubbleList.h"
+#include "gameplay/PlayUnit.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Vector3.h"
 
 class Bubble;
 class GameObject;
-class GameplayController;
+class StarBar;
+class SupplyQueue;
 
 /// The kill and drop lists turned into pops and falls, the score and combos, and the small
-/// per-shot routines of the special bubbles ("-2", "+2", question marks, smoke, cannons).
-class BubbleExecutor {
+/// per-shot routines of the special bubbles ("-2", "+2", question marks, smoke, cannons). The
+/// points it gives drive the star bar; it alone writes the kits shown as arrived.
+class BubbleExecutor : private PlayUnit {
 public:
-    explicit BubbleExecutor(GameplayController& owner) : c(owner) {}
-    BubbleExecutor(const BubbleExecutor&) = delete;
-    BubbleExecutor& operator=(const BubbleExecutor&) = delete;
+    BubbleExecutor(IPlayControl& play, const GameplaySceneRefs& scene, BoardHost& host, SupplyQueue& supply,
+                   StarBar& starBar)
+        : PlayUnit(play, scene, host), m_supply(supply), m_starBar(starBar) {}
 
     void AddBubbleToKillList(Bubble* b);
     void AddBubbleToDropList(Bubble* b);
@@ -38,11 +41,13 @@ public:
     Routine UpdateSmokeAnimation(ObjectRef cloud);
     Routine UpdateCannonBubble();
 
-    /// Takes what one "-2" takes from the supply.
-    void TakeTwoFromSupply();
+    /// Kits shown as arrived on the target counter (`displayTarget`).
+    const int& DisplayTarget() const { return m_displayTarget; }
 
 private:
-    GameplayController& c;
+    SupplyQueue& m_supply;
+    StarBar& m_starBar;
+    int m_displayTarget = 0;
 
     static bool Listed(const BubbleList& list, const Bubble* b);
     GameObject* CreateFlyingText(GameObject* prefab, Vector3 position, const char* text, bool blue);

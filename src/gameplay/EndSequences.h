@@ -1,18 +1,23 @@
 #pragma once
+#include "gameplay/PlayUnit.h"
 #include "platform/core/Routine.h"
 
-class GameplayController;
+class ExtraBubbleOffer;
+class ShotInput;
+class SupplyQueue;
 
-/// The star bar, the win and loss decisions and the victory and defeat sequences that store
-/// the level's progress and open the end menus.
-class EndSequences {
+/// The win and loss decisions and the victory and defeat sequences that store the level's
+/// progress and open the end menus. It alone writes the end state: the coins shown at the end
+/// and the streak of wins before the rate menu.
+class EndSequences : private PlayUnit {
 public:
-    explicit EndSequences(GameplayController& owner) : c(owner) {}
-    EndSequences(const EndSequences&) = delete;
-    EndSequences& operator=(const EndSequences&) = delete;
+    /// Wins since the rate menu was last offered (`WinStreak`).
+    static inline int s_winStreak = 0;
 
-    Routine StarBarProcess();
-    Routine ShowStarBar(int starInd);
+    EndSequences(IPlayControl& play, const GameplaySceneRefs& scene, BoardHost& host, SupplyQueue& supply,
+                 ShotInput& input, ExtraBubbleOffer& extraOffer)
+        : PlayUnit(play, scene, host), m_supply(supply), m_input(input), m_extraOffer(extraOffer) {}
+
     void AnnounceVictory();
     void AnnounceDefeated();
     bool HasAnyChance() const;
@@ -26,8 +31,14 @@ public:
     /// Stores the result of a won level; returns the stars earned.
     int StoreVictory();
 
+    /// The coin balance the end menus show (`coinNum`).
+    const int& CoinNum() const { return m_coinNum; }
+
 private:
-    GameplayController& c;
+    SupplyQueue& m_supply;
+    ShotInput& m_input;
+    ExtraBubbleOffer& m_extraOffer;
+    int m_coinNum = 0;
 
     void ClearShotsAndSlots(bool backToQueue);
     Routine DropBoardAndShootUpBonus();

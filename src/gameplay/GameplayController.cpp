@@ -1,13 +1,11 @@
 #include "gameplay/GameplayController.h"
 
 #include "board/BubbleBoard.h"
+#include "board/BubbleIds.h"
 #include "board/IBubbleBoard.h"
-#include "gameplay/FlightStep.h"
-#include "platform/physics/CircleCollider2D.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/core/Time.h"
 #include "gameplay/AimMath.h"
 #include "gameplay/ArrowController.h"
+#include "gameplay/FlightStep.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/HudWidgets.h"
 #include "gameplay/IBoosterManager.h"
@@ -21,15 +19,19 @@
 #include "gameplay/ProgressStore.h"
 #include "gameplay/ScoreRules.h"
 #include "gameplay/ScreenFit.h"
+#include "gameplay/ThrowerMood.h"
 #include "level/GlobalData.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 
 GameplayController::GameplayController(const GameplayController& o)
     : Behaviour<GameplayController>(o), BoardHost(), GameplaySceneRefs(o) {}
@@ -37,12 +39,12 @@ GameplayController::GameplayController(const GameplayController& o)
 void GameplayController::Awake() {
     Instance = this;
     BoardHost::SetCurrent(this);
-    callStarted = false;
+    m_callStarted = false;
 }
 
 void GameplayController::Start() {
     PlayServices::Call(PlayServices::PreloadInterstitial);
-    isSuperAim = isAntiBadboon = isAntiDeath = isAntiLaternDrain = false;
+    m_superAim = m_antiBadboon = m_antiDeath = m_antiLanternDrain = false;
     HudWidgets::SetSortingOrder(txtRemain.get(), 1);
 }
 
@@ -51,7 +53,21 @@ void GameplayController::OnDestroy() {
     BoardHost::Unregister(this);
 }
 
-IBubbleBoard* GameplayController::board() const { return _bubbleBoard.get(); }
+IBubbleBoard* GameplayController::board() const { return m_board.get(); }
+
+void GameplayController::RunRoutine(Routine routine, const char* name) { StartRoutine(std::move(routine), name); }
+
+void GameplayController::SetProtections(bool antiBadboon, bool antiDeath, bool antiLanternDrain) {
+    m_antiBadboon = antiBadboon;
+    m_antiDeath = antiDeath;
+    m_antiLanternDrain = antiLanternDrain;
+}
+
+bool GameplayController::TakeHudRequest() {
+    const bool requested = m_needUpdateHUD;
+    m_needUpdateHUD = false;
+    return requested;
+}
 
 Vector3 GameplayController::LoadedSlotPosition() const {
     const GameObject* slot = LoadedPosition.get();
@@ -76,17 +92,15 @@ void GameplayController::StartGame() {
     if (ITutorialController* tut = tutorial.get()) tut->SetTutorialList(GlobalData::lstTutorial);
     ApplyScreenFit();
     if (GlobalData::gameMode == GlobalData::GameMode::PUZZLE_MODE) LoadPuzzleLevel();
-    strTmp = std::to_string(GlobalData::GetCurrentLevel());
-    for (const auto& label : txtLevelLabels) HudWidgets::SetText(label.get(), strTmp);
+    m_levelText = std::to_string(GlobalData::GetCurrentLevel());
+    for (const auto& label : txtLevelLabels) HudWidgets::SetText(label.get(), m_levelText);
     UpdateHUD();
-    gameStarted = gameEnded = gamePaused = allLoadingDone = false;
+    gameStarted = gameEnded = m_paused = m_allLoadingDone = false;
     supply.InitPoolingBubble();
     supply.CreateBubbleBullet(-1);
-    _usingArrow = false;
-    shootDelay = 0;
-    _arrowUpgraded = false;
+    input.ResetForPlay();
     if (ArrowController* arrow = _shootArrow.get()) arrow->CreateDots();
-    callStarted = true;
+    m_callStarted = true;
 }
 
 void GameplayController::LoadPuzzleLevel() {
@@ -106,11 +120,11 @@ void GameplayController::LoadPuzzleLevel() {
         return;
     }
     boardObj->SetActive(true);
-    _bubbleBoard = newBoard;
+    m_board = newBoard;
     newBoard->InitBubbleBoard();
     const MapData* map = newBoard->GetMapData();
     if (!map || !gm) return;
-    BUBBLE_SHOOT = map->moves;
+    supply.SetMoves(map->moves);
     gm->bombFill = map->bombFill, gm->horzFill = map->horzFill, gm->snakeFill = map->snakeFill, gm->fireFill = map->fireFill;
     gm->forcedFirstBubble = map->forcedFirstBubble;
     gm->forcedSecondBubble = map->forcedSecondBubble;
@@ -131,15 +145,15 @@ void GameplayController::PlaceStarFlags() {
 }
 
 void GameplayController::Update() {
-    if (!callStarted) return;
-    if (!gameStarted || gameEnded || gamePaused) WaitForIntro();
+    if (!m_callStarted) return;
+    if (!gameStarted || gameEnded || m_paused) WaitForIntro();
     else RunPlayFrame();
     IBubbleBoard* b = board();
     if (NeedExecutingBubbleList) {
         NeedExecutingBubbleList = false;
         StartRoutine(executor.ExecuteBubbleLists(), "ExecuteBubbleLists");
-    } else if (isSuperAim && booster && _loadedBubble &&
-               (_loadedBubble->isMoving || shootDelay > 0 || (b && b->IsMoving()))) {
+    } else if (const Bubble* loaded = supply.Loaded().get();
+               m_superAim && booster && loaded && (loaded->isMoving || input.ShootDelay() > 0 || (b && b->IsMoving()))) {
         StartRoutine(ToogleBlurBubbles(false, 1.3f), "ToogleBlurBubbles");
     }
     if (NeedUpdateQuestionBubble) {
@@ -151,31 +165,29 @@ void GameplayController::Update() {
 
 void GameplayController::WaitForIntro() {
     IBubbleBoard* b = board();
-    if (!allLoadingDone && b && b->isDoneLoading()) {
+    if (!m_allLoadingDone && b && b->isDoneLoading()) {
         if (gameSceneController) gameSceneController->ShowGameScene();
         StartRoutine(StartGamePhase1(), "StartGamePhase1");
         supply.UpdateBulletBubbles();
         return;
     }
-    if (allLoadingDone && !startGamePhase1Ended) {
+    if (m_allLoadingDone && !m_phase1Ended) {
         bool began = Input::GetMouseButtonDown(0);
         for (int i = 0; i < Input::touchCount() && !began; ++i) began = Input::GetTouch(i).phase == TouchPhase::Began;
         if (!began) return;
-        startGamePhase1Ended = true;
+        m_phase1Ended = true;
         StopAllRoutines();
         StartRoutine(StartGamePhase2(), "StartGamePhase2");
     }
 }
 
 void GameplayController::RunPlayFrame() {
-    shootDelay -= Time::deltaTime();
-    if (!_waitingBubble) supply.CreateBubbleBullet(-1);
-    if (!_loadedBubble && _waitingBubble && !isThrowing && !_waitingBubble->isMoving) supply.LoadBubbleBullet();
+    input.TickShootDelay(Time::deltaTime());
+    if (!supply.Waiting()) supply.CreateBubbleBullet(-1);
+    const Bubble* waiting = supply.Waiting().get();
+    if (!supply.Loaded() && waiting && !input.Throwing() && !waiting->isMoving) supply.LoadBubbleBullet();
     if (_flyingBubbles.empty() && touchableArea) touchableArea->SetEnabled(true);
-    if (NeedUpdateFlyingBubbles) {
-        UpdateFlyingBubbles();
-        NeedUpdateFlyingBubbles = false;
-    }
+    if (input.TakeFlightRequest()) UpdateFlyingBubbles();
     if (needUpdateBullet) supply.UpdateBulletBubbles();
     UpdateThrowerMood();
     input.UpdateTouchInput();
@@ -183,40 +195,38 @@ void GameplayController::RunPlayFrame() {
 }
 
 void GameplayController::UpdateThrowerMood() {
-    const size_t queued = lstQueueBubble.size();
-    if (queued <= 8 && !isThrowing && BigCatState == 0) {
-        BigCatState = 1;
-        SetAnimation(1, stateIdx);
-        if (_10moveLeft && SHOOT_COUNT >= 1) StartRoutine(ending.Appear10MoveLeftPopup(), "Appear10MoveLeftPopup");
-    } else if (queued >= 9 && !isThrowing && BigCatState == 1) {
-        BigCatState = 0;
-        SetAnimation(0, stateIdx);
+    const size_t queued = supply.Queue().size();
+    if (queued <= 8 && !input.Throwing() && input.Mood() == ThrowerMood::Idle) {
+        input.SetMood(ThrowerMood::Worried);
+        if (_10moveLeft && input.ShootCount() >= 1) StartRoutine(ending.Appear10MoveLeftPopup(), "Appear10MoveLeftPopup");
+    } else if (queued >= 9 && !input.Throwing() && input.Mood() == ThrowerMood::Worried) {
+        input.SetMood(ThrowerMood::Idle);
     }
 }
 
 void GameplayController::UpdateHUD() {
     if (const GameManager* gm = GameManager::currentInstance)
         HudWidgets::SetText(txtScore.get(), ScoreRules::FormatScore(gm->CurrentScore));
-    if (hasQueue && needUpdateRemainBubble) {
+    if (supply.HasQueue() && m_needUpdateRemain) {
         HudWidgets::SetText(txtRemain.get(), std::to_string(supply.RemainingCount()));
-        needUpdateRemainBubble = false;
+        m_needUpdateRemain = false;
     }
 }
 
 Routine GameplayController::StartGamePhase1() {
-    allLoadingDone = true;
+    m_allLoadingDone = true;
     co_await Wait(0.5f);
     const IBubbleBoard* b = board();
     const MapData* map = b ? const_cast<IBubbleBoard*>(b)->GetMapData() : nullptr;
-    camMoveTime = moveTimeARow * static_cast<float>(map ? map->mapSizeY : 0);
+    m_camMoveTime = moveTimeARow * static_cast<float>(map ? map->mapSizeY : 0);
     if (Camera* cam = Camera::main()) {
         MovingQueue* mover = cam->gameObject()->GetComponent<MovingQueue>();
         if (!mover) mover = cam->gameObject()->AddComponent<MovingQueue>();
         const Vector3 p = cam->transform()->position();
-        mover->moveTo({p.x, 0, p.z}, camMoveTime);
+        mover->moveTo({p.x, 0, p.z}, m_camMoveTime);
     }
-    co_await Wait(camMoveTime);
-    startGamePhase1Ended = true;
+    co_await Wait(m_camMoveTime);
+    m_phase1Ended = true;
     StartRoutine(StartGamePhase2(), "StartGamePhase2");
 }
 
@@ -224,7 +234,7 @@ Routine GameplayController::StartGamePhase2() {
     if (Camera* cam = Camera::main()) {
         if (MovingQueue* mover = cam->gameObject()->GetComponent<MovingQueue>()) {
             mover->StopAllRoutines();
-            const float remaining = (camMoveTime - mover->TimeMoved) / 3.5f;
+            const float remaining = (m_camMoveTime - mover->TimeMoved) / 3.5f;
             const Vector3 p = cam->transform()->position();
             mover->moveTo({p.x, 0, p.z}, remaining);
             co_await Wait(remaining);
@@ -246,7 +256,7 @@ Routine GameplayController::StartGamePhase2() {
 }
 
 Routine GameplayController::ToogleBlurBubbles(bool blur, float wait) {
-    const Ref<Bubble> loaded = _loadedBubble;
+    const Ref<Bubble> loaded = supply.Loaded();
     co_await Wait(wait);
     if (blur) {
         IBubbleBoard* b = board();
@@ -267,46 +277,6 @@ Routine GameplayController::ToogleBlurBubbles(bool blur, float wait) {
     }
 }
 
-void GameplayController::UpdateArrow() {
-    const bool visible = _displayingArrow;
-    const bool branches = _shootArrow1 && _shootArrow2;
-    if (visible && needUpdateArrowPosition) {
-        needUpdateArrowPosition = false;
-        if (_shootArrow) _shootArrow->UpdateArrow(_arrowUpgraded);
-        if (branches) {
-            _shootArrow1->UpdateArrow(_arrowUpgraded);
-            _shootArrow2->UpdateArrow(_arrowUpgraded);
-        }
-    }
-    if (_shootArrow) _shootArrow->SetHighlightVisible(visible);
-    if (branches) {
-        _shootArrow1->SetHighlightVisible(visible);
-        _shootArrow2->SetHighlightVisible(visible);
-    }
-}
-
-void GameplayController::CreateBranchArrow() {
-    ArrowController* main = _shootArrow.get();
-    if (!main) return;
-    DestroyBranchArrow();
-    Transform* parent = main->transform()->parent();
-    const float turns[] = {30, 0};
-    Ref<ArrowController>* slots[] = {&_shootArrow1, &_shootArrow2};
-    for (int i = 0; i < 2; ++i) {
-        GameObject* copy = GameObject::Instantiate(main->gameObject(), main->transform()->position(), parent);
-        copy->transform().SetRotation(turns[i]);
-        copy->transform().localScale = {1, 1, 1};
-        *slots[i] = copy->GetComponent<ArrowController>();
-    }
-}
-
-void GameplayController::DestroyBranchArrow() {
-    for (Ref<ArrowController>* slot : {&_shootArrow1, &_shootArrow2}) {
-        if (ArrowController* arrow = slot->get()) GameObject::Destroy(arrow->gameObject());
-        *slot = nullptr;
-    }
-}
-
 Vector2 GameplayController::GetVelocity(float angle) { return AimMath::GetVelocity(angle, _FlyingSpeedDiv); }
 
 void GameplayController::AddExtraShoot(int n) {
@@ -315,19 +285,19 @@ void GameplayController::AddExtraShoot(int n) {
 
 void GameplayController::AddKitToKitList(Kid* kid) {
     if (!kid) return;
-    for (const auto& k : KitList)
+    for (const auto& k : m_kits)
         if (k.get() == kid) return;
-    KitList.emplace_back(kid);
+    m_kits.emplace_back(kid);
 }
 
 void GameplayController::PowerUp(int id) {
     if (id == 2) {
-        _arrowUpgraded = true;
+        input.UpgradeArrow();
         return;
     }
     if (id != 0 && id != 1) return;
-    Bubble* target = _loadedBubble ? _loadedBubble.get() : _waitingBubble.get();
-    if (target) target->SetBubbleColor(id == 1 ? 26 : 27, 0, false, 0, -1);
+    Bubble* target = supply.Loaded() ? supply.Loaded().get() : supply.Waiting().get();
+    if (target) target->SetBubbleColor(id == 1 ? BubbleId::Morph : BubbleId::RandomA, 0, false, BubbleSubtype::None, -1);
 }
 
 void GameplayController::UpdateBottleStatus(int id, bool forced) {

@@ -7,11 +7,12 @@
 #include "gameplay/ArrowController.h"
 #include "gameplay/FlightStep.h"
 #include "gameplay/GameplayController.h"
+#include "gameplay/IPlayControl.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/CircleCollider2D.h"
 
 void ShotFlight::UpdateFlyingBubbles() {
-    for (const auto& r : BubbleList(c._flyingBubbles))
+    for (const auto& r : BubbleList(m_host._flyingBubbles))
         if (Bubble* b = r.get()) b->StartRoutine(b->Move(), "Move");
 }
 
@@ -20,14 +21,14 @@ int ShotFlight::onBubbleMove(Vector3 position, Bubble* b) {
     const int code = FlightStep::TestWalls(position.xy(), walls);
     if (code != FlightStep::FREE) return code;
     if (!b || !b->isBounced || !FlightStep::BelowBottom(position.xy(), walls)) return FlightStep::FREE;
-    c.isShooting = false;
-    c.NeedExecutingBubbleList = true;
+    m_host.isShooting = false;
+    m_host.NeedExecutingBubbleList = true;
     b->isForceKill = true;
     b->isMoving = false;
-    std::erase_if(c._flyingBubbles, [b](const Ref<Bubble>& r) { return r.get() == b || !r; });
-    IBubbleBoard* brd = c.board();
-    if (c._flyingBubbles.empty() && brd) brd->SetLastFlyingBubble(b);
-    c.AddBubbleToKillList(b);
+    std::erase_if(m_host._flyingBubbles, [b](const Ref<Bubble>& r) { return r.get() == b || !r; });
+    IBubbleBoard* brd = m_play.board();
+    if (m_host._flyingBubbles.empty() && brd) brd->SetLastFlyingBubble(b);
+    m_host.AddBubbleToKillList(b);
     if (brd) brd->SetNeedUpdateBoard(true);
     return FlightStep::LEFT_BOTTOM;
 }
@@ -36,7 +37,7 @@ void ShotFlight::TryDeflect(Bubble& shot) {
     auto* collider = shot.gameObject()->GetComponent<CircleCollider2D>();
     const Vector3 punch = ArrowController::punchPosition;
     if (!collider || punch == Vector3{} || !collider->OverlapPoint(punch.xy())) return;
-    shot.velocity = c.GetVelocity(ArrowController::anglee);
+    shot.velocity = m_host.GetVelocity(ArrowController::anglee);
     ArrowController::punchPosition = {};
     shot.isBounced = true;
     // The collider stays: the shot becomes a board bubble that needs it for the board's point

@@ -1,14 +1,15 @@
 #pragma once
 #include "platform/core/Vector3.h"
 
+class BoardHost;
 class Bubble;
-class GameplayController;
+class IPlayControl;
 
 /// The controller's side of a shot's flight: starting the flights, the wall test that also
 /// takes a turned shot out at the bottom, and the turn at the aim guide's deflection point.
 class ShotFlight {
 public:
-    explicit ShotFlight(GameplayController& owner) : c(owner) {}
+    ShotFlight(IPlayControl& play, BoardHost& host) : m_play(play), m_host(host) {}
     ShotFlight(const ShotFlight&) = delete;
     ShotFlight& operator=(const ShotFlight&) = delete;
 
@@ -20,5 +21,6 @@ public:
     void TryDeflect(Bubble& shot);
 
 private:
-    GameplayController& c;
+    IPlayControl& m_play;
+    BoardHost& m_host;
 };

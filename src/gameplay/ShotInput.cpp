@@ -1,12 +1,19 @@
 #include "gameplay/ShotInput.h"
 
+#include "board/BoardHost.h"
+#include "board/BubbleIds.h"
 #include "board/IBubbleBoard.h"
 #include "gameplay/AimMath.h"
 #include "gameplay/ArrowController.h"
+#include "gameplay/BubbleExecutor.h"
 #include "gameplay/GameplayController.h"
+#include "gameplay/GameplaySceneRefs.h"
 #include "gameplay/IBoosterManager.h"
 #include "gameplay/IBottle.h"
+#include "gameplay/IPlayControl.h"
 #include "gameplay/ITutorialController.h"
+#include "gameplay/SupplyQueue.h"
+#include "gameplay/ThrowerMood.h"
 #include "level/GlobalData.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/GameObject.h"
@@ -24,18 +31,18 @@ bool ShotInput::Inside(const Collider2D* area, Vector3 point) {
 }
 
 void ShotInput::UpdateTouchInput() {
-    if (c.booster && c.booster->IsCoinStoreActive()) return;
+    if (m_scene.booster && m_scene.booster->IsCoinStoreActive()) return;
     if (Input::GetMouseButtonDown(0)) {
         const Vector3 p = ToWorld(Input::mousePosition());
         TouchBegan(p);
-        c.MouseLastPosition = p;
+        m_lastPointer = p;
         return;
     }
     if (Input::GetMouseButton(0)) {
         const Vector3 p = ToWorld(Input::mousePosition());
-        if (!(p == c.MouseLastPosition)) {
+        if (!(p == m_lastPointer)) {
             TouchMoved(p);
-            c.MouseLastPosition = p;
+            m_lastPointer = p;
         }
         return;
     }
@@ -55,78 +62,78 @@ void ShotInput::UpdateTouchInput() {
 }
 
 void ShotInput::Aim(Vector3 point, bool redraw) {
-    const float angle = AimMath::AngleBetween(c.LoadedSlotPosition().xy(), point.xy());
-    c.stateIdx = AimMath::GetStateIndex(angle);
-    SetAnimation(c.BigCatState, c.stateIdx);
-    if (ArrowController* arrow = c._shootArrow.get()) {
+    const float angle = AimMath::AngleBetween(m_play.LoadedSlotPosition().xy(), point.xy());
+    m_stateIdx = AimMath::GetStateIndex(angle);
+    SetAnimation(m_mood, m_stateIdx);
+    if (ArrowController* arrow = m_scene._shootArrow.get()) {
         arrow->SetAngle(angle);
         if (redraw) arrow->UpdateArrow(false);
     }
-    if (c._shootArrow1 && c._shootArrow2) {
-        c._shootArrow1->SetAngle(AimMath::GetArrow1Angle(angle));
-        c._shootArrow2->SetAngle(AimMath::GetArrow2Angle(angle));
+    if (m_branch1 && m_branch2) {
+        m_branch1->SetAngle(AimMath::GetArrow1Angle(angle));
+        m_branch2->SetAngle(AimMath::GetArrow2Angle(angle));
         if (redraw) {
-            c._shootArrow1->UpdateArrow(false);
-            c._shootArrow2->UpdateArrow(false);
+            m_branch1->UpdateArrow(false);
+            m_branch2->UpdateArrow(false);
         }
     }
 }
 
 void ShotInput::TouchBegan(Vector3 point) {
-    if (c.isShooting) return;
-    ITutorialController* tut = c.tutorial.get();
+    if (m_host.isShooting) return;
+    ITutorialController* tut = m_scene.tutorial.get();
     if (tut && tut->isWaitingClick) {
         tut->isWaitingClick = false;
         return;
     }
-    if (!Inside(c.touchableArea.get(), point) || c.bubbleSwapping) {
-        if (Inside(c.swapBubbleArea.get(), point) && !c.bubbleSwapping && c._waitingBubble && c._loadedBubble) {
-            c.bubbleSwapping = true;
-            c.StartRoutine(c.supply.SwappingBubble(), "SwappingBubble");
+    if (!Inside(m_scene.touchableArea.get(), point) || m_supply.Swapping()) {
+        if (Inside(m_scene.swapBubbleArea.get(), point) && !m_supply.Swapping() && m_supply.Waiting() && m_supply.Loaded()) {
+            m_supply.SetSwapping(true);
+            m_play.RunRoutine(m_supply.SwappingBubble(), "SwappingBubble");
         }
         return;
     }
     if (tut && (tut->isWaitingSwap || tut->FillLantern >= 1 || tut->isWaitingCoin)) return;
-    c.SHOOT_COUNT += 1;
-    if (c._shootArrow) c._shootArrow->gameObject()->SetActive(true);
-    c._usingArrow = true;
-    c._displayingArrow = true;
+    m_shootCount += 1;
+    if (m_scene._shootArrow) m_scene._shootArrow->gameObject()->SetActive(true);
+    m_usingArrow = true;
+    m_displayingArrow = true;
     Aim(point, true);
-    c.needUpdateArrowPosition = true;
+    m_host.needUpdateArrowPosition = true;
     TouchMoved(point);
 }
 
 void ShotInput::TouchMoved(Vector3 point) {
-    if (!c._usingArrow) return;
-    c._displayingArrow = true;
+    if (!m_usingArrow) return;
+    m_displayingArrow = true;
     Aim(point, false);
-    if (!Inside(c.touchableArea.get(), point)) {
-        c._displayingArrow = false;
-    } else if (c._loadedBubble && !c._loadedBubble->isMoving) {
-        c.needUpdateArrowPosition = true;
+    if (!Inside(m_scene.touchableArea.get(), point)) {
+        m_displayingArrow = false;
+    } else if (m_supply.Loaded() && !m_supply.Loaded()->isMoving) {
+        m_host.needUpdateArrowPosition = true;
     }
 }
 
 void ShotInput::ResetArrowUp() {
-    if (ArrowController* arrow = c._shootArrow.get()) {
+    if (ArrowController* arrow = m_scene._shootArrow.get()) {
         arrow->SetAngle(90);
-        arrow->UpdateArrow(c._arrowUpgraded);
+        arrow->UpdateArrow(m_arrowUpgraded);
     }
 }
 
 void ShotInput::TouchEnded(Vector3 point) {
-    c._displayingArrow = false;
-    if (!c._loadedBubble || c._loadedBubble->isMoving || !c._usingArrow || c.isShooting) return;
-    const bool storeBlocks = c.booster && c.booster->IsCoinStoreActiveAndEnabled();
-    if (!Inside(c.touchableArea.get(), point) || c.bubbleSwapping || storeBlocks) {
+    m_displayingArrow = false;
+    if (!m_supply.Loaded() || m_supply.Loaded()->isMoving || !m_usingArrow || m_host.isShooting) return;
+    const bool storeBlocks = m_scene.booster && m_scene.booster->IsCoinStoreActiveAndEnabled();
+    if (!Inside(m_scene.touchableArea.get(), point) || m_supply.Swapping() || storeBlocks) {
         ResetArrowUp();
     } else {
-        c.isThrowing = true;
-        if (c.BigCatState == 1) SetAnimation(3, c.stateIdx);
-        else if (c.BigCatState == 0) SetAnimation(2, c.stateIdx);
-        c.StartRoutine(WaitThrow(point), "WaitThrow");
+        m_throwing = true;
+        if (m_mood == ThrowerMood::Worried) SetAnimation(ThrowerMood::WorriedThrow, m_stateIdx);
+        else if (m_mood == ThrowerMood::Idle) SetAnimation(ThrowerMood::Throw, m_stateIdx);
+        m_play.RunRoutine(WaitThrow(point), "WaitThrow");
     }
-    c._usingArrow = false;
+    m_usingArrow = false;
 }
 
 Routine ShotInput::WaitThrow(Vector3 point) {
@@ -135,11 +142,11 @@ Routine ShotInput::WaitThrow(Vector3 point) {
     ShootBubble(point);
     ResetArrowUp();
     co_await Wait(0.3f);
-    c.isThrowing = false;
-    SetAnimation(c.BigCatState, c.stateIdx);
-    if (c.SHOOT_COUNT == 1) {
+    m_throwing = false;
+    SetAnimation(m_mood, m_stateIdx);
+    if (m_shootCount == 1) {
         co_await Wait(0.6f);
-        if (ITutorialController* tut = c.tutorial.get()) {
+        if (ITutorialController* tut = m_scene.tutorial.get()) {
             tut->ShowTutorial(GlobalData::GetCurrentLevel(), TutorialAppear::laternFill);
             tut->ShowTutorial(GlobalData::GetCurrentLevel(), TutorialAppear::afterFirstThrow);
         }
@@ -147,58 +154,116 @@ Routine ShotInput::WaitThrow(Vector3 point) {
 }
 
 void ShotInput::ShootBubble(Vector3 point) {
-    Bubble* loaded = c._loadedBubble.get();
-    IBubbleBoard* board = c.board();
-    if ((loaded && loaded->isMoving) || c.shootDelay > 0 || (board && board->IsMoving())) return;
+    Bubble* loaded = m_supply.Loaded().get();
+    IBubbleBoard* board = m_play.board();
+    if ((loaded && loaded->isMoving) || m_shootDelay > 0 || (board && board->IsMoving())) return;
     // Without a loaded bubble there is nothing to throw (the release tests for one first).
     if (!loaded) return;
-    if (c.touchableArea) c.touchableArea->SetEnabled(false);
-    c.isShooting = true;
-    c.minusAmount = 0;
-    IBottle::EffectID = 0;
-    if (c.isSuperAim && c.booster) c.StartRoutine(c.ToogleBlurBubbles(true, 0), "ToogleBlurBubbles");
-    const float angle = AimMath::AngleBetween(c.LoadedSlotPosition().xy(), point.xy());
-    if (c._shootArrow) c._shootArrow->SetAngle(angle);
-    loaded->velocity = c.GetVelocity(angle);
+    if (m_scene.touchableArea) m_scene.touchableArea->SetEnabled(false);
+    m_host.isShooting = true;
+    m_supply.ResetMinusAmount();
+    IBottle::EffectID = ElementCode::None;
+    if (m_play.IsSuperAim() && m_scene.booster) m_play.RunRoutine(m_play.ToogleBlurBubbles(true, 0), "ToogleBlurBubbles");
+    const float angle = AimMath::AngleBetween(m_play.LoadedSlotPosition().xy(), point.xy());
+    if (m_scene._shootArrow) m_scene._shootArrow->SetAngle(angle);
+    loaded->velocity = m_host.GetVelocity(angle);
     loaded->isMoving = true;
     if (!loaded->gameObject()->GetComponent<CircleCollider2D>() && !(ArrowController::punchPosition == Vector3{})) {
         auto* collider = loaded->gameObject()->AddComponent<CircleCollider2D>();
         collider->SetOffset({0, -0.01f});
         collider->SetRadius(0.15f);
     }
-    c._flyingBubbles.emplace_back(loaded);
-    if (c._shootArrow1 && c._shootArrow2) FireBranchShots(angle);
-    c._loadedBubble = nullptr;
-    c.needUpdateRemainBubble = true;
-    c.shootDelay = GameplayController::SHOOT_DELAY_TIME;
-    c.DestroyBranchArrow();
-    c.NeedUpdateFlyingBubbles = true;
-    c.SetState(GameplayController::PLAYING);
-    c.StartRoutine(c.executor.UpdateSmokeBubble(), "UpdateSmokeBubble");
-    c.StartRoutine(c.executor.UpdateCannonBubble(), "UpdateCannonBubble");
+    m_host._flyingBubbles.emplace_back(loaded);
+    if (m_branch1 && m_branch2) FireBranchShots(angle);
+    m_supply.ReleaseLoaded();
+    m_play.RequestRemainRefresh();
+    m_shootDelay = GameplayController::SHOOT_DELAY_TIME;
+    DestroyBranchArrow();
+    m_flightRequested = true;
+    m_play.SetState(GameplayController::PLAYING);
+    m_play.RunRoutine(m_executor.UpdateSmokeBubble(), "UpdateSmokeBubble");
+    m_play.RunRoutine(m_executor.UpdateCannonBubble(), "UpdateCannonBubble");
 }
 
 void ShotInput::FireBranchShots(float angle) {
-    Bubble* loaded = c._loadedBubble.get();
+    Bubble* loaded = m_supply.Loaded().get();
     const float angles[] = {AimMath::GetArrow1Angle(angle), AimMath::GetArrow2Angle(angle)};
-    ArrowController* arrows[] = {c._shootArrow1.get(), c._shootArrow2.get()};
+    ArrowController* arrows[] = {m_branch1.get(), m_branch2.get()};
     for (int i = 0; i < 2; ++i) {
         if (arrows[i]) arrows[i]->SetAngle(angles[i]);
         GameObject* copy = GameObject::Instantiate(loaded->gameObject(), loaded->transform()->position(),
                                                    loaded->transform()->parent());
         Bubble* shot = copy->GetComponent<Bubble>();
         if (!shot) continue;
-        shot->SetMotionDelegate([this](Vector3 p, Bubble* b) { return c.onBubbleMove(p, b); });
-        shot->velocity = c.GetVelocity(angles[i]);
+        shot->SetMotionDelegate([this](Vector3 p, Bubble* b) { return m_play.onBubbleMove(p, b); });
+        shot->velocity = m_host.GetVelocity(angles[i]);
         shot->isMoving = true;
-        c._flyingBubbles.emplace_back(shot);
+        m_host._flyingBubbles.emplace_back(shot);
     }
 }
 
 void ShotInput::SetAnimation(int state, int stateIdx) {
-    if (state == c.curState && stateIdx == c.curIdx) return;
-    c.curState = state;
-    c.curIdx = stateIdx;
+    if (state == m_curState && stateIdx == m_curIdx) return;
+    m_curState = state;
+    m_curIdx = stateIdx;
     const AimMath::ThrowerAnimation a = AimMath::AnimationFor(state, stateIdx);
-    if (SkeletonAnimation* ske = c.skeAnim.get()) ske->SetAnimation(a.name, a.loop);
+    if (SkeletonAnimation* ske = m_scene.skeAnim.get()) ske->SetAnimation(a.name, a.loop);
+}
+
+void ShotInput::SetMood(int mood) {
+    m_mood = mood;
+    SetAnimation(mood, m_stateIdx);
+}
+
+void ShotInput::ResetForPlay() {
+    m_usingArrow = false;
+    m_shootDelay = 0;
+    m_arrowUpgraded = false;
+}
+
+bool ShotInput::TakeFlightRequest() {
+    const bool requested = m_flightRequested;
+    m_flightRequested = false;
+    return requested;
+}
+
+void ShotInput::UpdateArrow() {
+    const bool visible = m_displayingArrow;
+    const bool branches = m_branch1 && m_branch2;
+    ArrowController* main = m_scene._shootArrow.get();
+    if (visible && m_host.needUpdateArrowPosition) {
+        m_host.needUpdateArrowPosition = false;
+        if (main) main->UpdateArrow(m_arrowUpgraded);
+        if (branches) {
+            m_branch1->UpdateArrow(m_arrowUpgraded);
+            m_branch2->UpdateArrow(m_arrowUpgraded);
+        }
+    }
+    if (main) main->SetHighlightVisible(visible);
+    if (branches) {
+        m_branch1->SetHighlightVisible(visible);
+        m_branch2->SetHighlightVisible(visible);
+    }
+}
+
+void ShotInput::CreateBranchArrow() {
+    ArrowController* main = m_scene._shootArrow.get();
+    if (!main) return;
+    DestroyBranchArrow();
+    Transform* parent = main->transform()->parent();
+    const float turns[] = {30, 0};
+    Ref<ArrowController>* slots[] = {&m_branch1, &m_branch2};
+    for (int i = 0; i < 2; ++i) {
+        GameObject* copy = GameObject::Instantiate(main->gameObject(), main->transform()->position(), parent);
+        copy->transform().SetRotation(turns[i]);
+        copy->transform().localScale = {1, 1, 1};
+        *slots[i] = copy->GetComponent<ArrowController>();
+    }
+}
+
+void ShotInput::DestroyBranchArrow() {
+    for (Ref<ArrowController>* slot : {&m_branch1, &m_branch2}) {
+        if (ArrowController* arrow = slot->get()) GameObject::Destroy(arrow->gameObject());
+        *slot = nullptr;
+    }
 }

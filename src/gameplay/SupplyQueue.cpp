@@ -1,10 +1,14 @@
 #include "gameplay/SupplyQueue.h"
 
+#include "board/BoardHost.h"
+#include "board/BubbleIds.h"
 #include "board/IBubbleBoard.h"
 #include "gameplay/ArrowController.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameplayController.h"
+#include "gameplay/GameplaySceneRefs.h"
 #include "gameplay/IBoosterManager.h"
+#include "gameplay/IPlayControl.h"
 #include "gameplay/ITutorialController.h"
 #include "gameplay/SupplyRules.h"
 #include "platform/core/GameObject.h"
@@ -16,8 +20,7 @@ namespace {
 constexpr Vector3 kArcUp{0, 2.5f, 0};
 constexpr Vector3 kArcDown{0, -2.5f, 0};
 
-Vector3 SlotScale(const GameplayController& c) {
-    const IBubbleBoard* board = c.board();
+Vector3 SlotScale(const IBubbleBoard* board) {
     const float boardX = board ? board->transform()->localScale.x : 1;
     return {boardX * Bubble::BUBBLE_SCALE, boardX * Bubble::BUBBLE_SCALE, 1};
 }
@@ -28,29 +31,29 @@ void SetBaseSpriteVisible(Bubble& b, bool visible) {
 
 }  // namespace
 
-bool SupplyQueue::SuperSwap() const { return c.booster && c.booster->IsBubbleQueue(); }
+bool SupplyQueue::SuperSwap() const { return m_scene.booster && m_scene.booster->IsBubbleQueue(); }
 
 void SupplyQueue::Hide(Bubble* b) {
     if (b) b->gameObject()->SetActive(false);
 }
 
 void SupplyQueue::InitPoolingBubble() {
-    c.lstQueueBubble.clear();
-    c.hasQueue = c.BUBBLE_SHOOT > 0;
-    if (!c.hasQueue) return;
-    c.lstQueueBubble.reserve(static_cast<size_t>(c.BUBBLE_SHOOT));
-    for (int i = 0; i < c.BUBBLE_SHOOT; ++i) CreateQueueBubble();
+    m_queue.clear();
+    m_hasQueue = m_moves > 0;
+    if (!m_hasQueue) return;
+    m_queue.reserve(static_cast<size_t>(m_moves));
+    for (int i = 0; i < m_moves; ++i) CreateQueueBubble();
 }
 
 Bubble* SupplyQueue::CreateQueueBubble() {
-    GameObject* prefab = c.BubblePrefab.get();
+    GameObject* prefab = m_scene.BubblePrefab.get();
     if (!prefab) {
         Log::Error("GameplayController: no supply bubble template");
         return nullptr;
     }
     GameObject* obj = GameObject::Instantiate(prefab);
     obj->transform().localScale = {Bubble::BUBBLE_SCALE, Bubble::BUBBLE_SCALE, 1};
-    if (GameObject* attach = c.BoardAttachPoint.get()) obj->transform().SetParent(&attach->transform(), false);
+    if (GameObject* attach = m_scene.BoardAttachPoint.get()) obj->transform().SetParent(&attach->transform(), false);
     Bubble* b = obj->GetComponent<Bubble>();
     if (!b) {
         Log::Error("GameplayController: the supply bubble template has no Bubble");
@@ -58,14 +61,14 @@ Bubble* SupplyQueue::CreateQueueBubble() {
         return nullptr;
     }
     obj->SetActive(false);  // queued bubbles stay out of sight until they enter a slot
-    c.lstQueueBubble.emplace_back(b);
+    m_queue.emplace_back(b);
     return b;
 }
 
 Bubble* SupplyQueue::PopQueueEnd() {
-    while (!c.lstQueueBubble.empty()) {
-        Bubble* b = c.lstQueueBubble.back().get();
-        c.lstQueueBubble.pop_back();
+    while (!m_queue.empty()) {
+        Bubble* b = m_queue.back().get();
+        m_queue.pop_back();
         if (b) return b;
     }
     return nullptr;
@@ -73,12 +76,12 @@ Bubble* SupplyQueue::PopQueueEnd() {
 
 void SupplyQueue::PlaceInSlot(Bubble& b, GameObject* slot, int colour, bool tagged) {
     if (slot) b.transform()->SetPosition(slot->transform().position());
-    b.SetMotionDelegate([this](Vector3 p, Bubble* shot) { return c.onBubbleMove(p, shot); });
+    b.SetMotionDelegate([this](Vector3 p, Bubble* shot) { return m_play.onBubbleMove(p, shot); });
     b.gameObject()->SetActive(true);
-    b.SetBubbleColor(colour, 0, false, 0, -1);
+    b.SetBubbleColor(colour, 0, false, BubbleSubtype::None, -1);
     b.UpdateEffectID(colour);
     if (tagged) b.gameObject()->tag = "flyingbubble";
-    b.transform()->localScale = SlotScale(c);
+    b.transform()->localScale = SlotScale(m_play.board());
 }
 
 void SupplyQueue::MoveTo(Bubble& b, GameObject* slot, float duration, Vector3 arc) {
@@ -86,78 +89,78 @@ void SupplyQueue::MoveTo(Bubble& b, GameObject* slot, float duration, Vector3 ar
 }
 
 void SupplyQueue::CreateBubbleBullet(int /*id*/) {
-    if (!c.lstQueueBubble.empty()) {
+    if (!m_queue.empty()) {
         const GameManager* gm = GameManager::currentInstance;
-        const int post = c._postWaitingBubble ? c._postWaitingBubble->ID : SupplyRules::NO_BUBBLE;
-        IBubbleBoard* board = c.board();
+        const int post = m_postWaiting ? m_postWaiting->ID : SupplyRules::NO_BUBBLE;
+        IBubbleBoard* board = m_play.board();
         const int colour = SupplyRules::WaitingColor(
-            static_cast<int>(c.lstQueueBubble.size()), c.BUBBLE_SHOOT, gm ? gm->forcedFirstBubble : 0,
+            static_cast<int>(m_queue.size()), m_moves, gm ? gm->forcedFirstBubble : 0,
             gm ? gm->forcedSecondBubble : 0, post, [board] { return board ? board->GetRandomColor() : -1; });
         if (colour != -1) {
             if (Bubble* b = PopQueueEnd()) {
-                c._waitingBubble = b;
-                PlaceInSlot(*b, c.WaitingPosition.get(), colour, true);
+                m_waiting = b;
+                PlaceInSlot(*b, m_scene.WaitingPosition.get(), colour, true);
                 b->isMoving = true;
-                MoveTo(*b, c.WaitingPosition.get(), 0.2f, {});
+                MoveTo(*b, m_scene.WaitingPosition.get(), 0.2f, {});
             }
         }
     }
-    if (!c.lstQueueBubble.empty()) UpdateBarrel();
-    c.needUpdateHUD = true;
-    c.needUpdateRemainBubble = true;
+    if (!m_queue.empty()) UpdateBarrel();
+    m_play.RequestHudRefresh();
+    m_play.RequestRemainRefresh();
 }
 
 void SupplyQueue::UpdateBarrel() {
-    IBubbleBoard* board = c.board();
-    if (SuperSwap() && !c.lstQueueBubble.empty() && board) {
+    IBubbleBoard* board = m_play.board();
+    if (SuperSwap() && !m_queue.empty() && board) {
         int colour = board->GetRandomColor();
         // The board answers -1 only while it holds no normal colour; a few tries, then a plain one.
         for (int tries = 0; colour == -1 && tries < 100; ++tries) colour = board->GetRandomColor();
-        if (colour == -1) colour = 0;
+        if (colour == -1) colour = BubbleId::Blue;
         if (Bubble* b = PopQueueEnd()) {
-            c._postWaitingBubble = b;
-            PlaceInSlot(*b, c.PosWaitingPosition.get(), colour, false);
+            m_postWaiting = b;
+            PlaceInSlot(*b, m_scene.PosWaitingPosition.get(), colour, false);
         }
     }
-    c.needUpdateHUD = true;
-    c.needUpdateRemainBubble = true;
+    m_play.RequestHudRefresh();
+    m_play.RequestRemainRefresh();
 }
 
 void SupplyQueue::LoadBubbleBullet() {
-    Bubble* w = c._waitingBubble.get();
+    Bubble* w = m_waiting.get();
     if (!w) return;
-    c._loadedBubble = w;
-    if (SuperSwap() && !c.lstQueueBubble.empty()) {
-        MoveTo(*w, c.LoadedPosition.get(), 0.2f, kArcUp);
-        c._waitingBubble = nullptr;
-        if (Bubble* p = c._postWaitingBubble.get()) {
-            c._waitingBubble = p;
-            MoveTo(*p, c.WaitingPosition.get(), 0.2f, {});
-            c._postWaitingBubble = nullptr;
+    m_loaded = w;
+    if (SuperSwap() && !m_queue.empty()) {
+        MoveTo(*w, m_scene.LoadedPosition.get(), 0.2f, kArcUp);
+        m_waiting = nullptr;
+        if (Bubble* p = m_postWaiting.get()) {
+            m_waiting = p;
+            MoveTo(*p, m_scene.WaitingPosition.get(), 0.2f, {});
+            m_postWaiting = nullptr;
             UpdateBarrel();
         }
     } else {
-        MoveTo(*w, c.LoadedPosition.get(), 0.3f, kArcUp);
-        c._waitingBubble = nullptr;
-        if (!c.lstQueueBubble.empty()) {
+        MoveTo(*w, m_scene.LoadedPosition.get(), 0.3f, kArcUp);
+        m_waiting = nullptr;
+        if (!m_queue.empty()) {
             CreateBubbleBullet(-1);
-        } else if (Bubble* p = c._postWaitingBubble.get()) {
-            c._waitingBubble = p;
-            c._postWaitingBubble = nullptr;
-            MoveTo(*p, c.WaitingPosition.get(), 0.2f, {});
+        } else if (Bubble* p = m_postWaiting.get()) {
+            m_waiting = p;
+            m_postWaiting = nullptr;
+            MoveTo(*p, m_scene.WaitingPosition.get(), 0.2f, {});
         }
     }
     ColourArrowForLoaded();
-    c.needUpdateBullet = true;
+    m_host.needUpdateBullet = true;
 }
 
 void SupplyQueue::ColourArrowForLoaded() const {
-    const Bubble* loaded = c._loadedBubble.get();
-    if (loaded && c._shootArrow) c._shootArrow->UpdateDotColor(loaded->ID, loaded->effectID);
+    const Bubble* loaded = m_loaded.get();
+    if (loaded && m_scene._shootArrow) m_scene._shootArrow->UpdateDotColor(loaded->ID, loaded->effectID);
 }
 
 bool SupplyQueue::ExistInBubbleBoard(int ID) const {
-    IBubbleBoard* board = c.board();
+    IBubbleBoard* board = m_play.board();
     const BubbleList* list = board ? board->GetBubbleList() : nullptr;
     if (!list) return false;
     for (const auto& b : *list)
@@ -166,42 +169,45 @@ bool SupplyQueue::ExistInBubbleBoard(int ID) const {
 }
 
 void SupplyQueue::UpdateBulletBubbles() {
-    IBubbleBoard* board = c.board();
+    IBubbleBoard* board = m_play.board();
     const BubbleList* list = board ? board->GetBubbleList() : nullptr;
     if (list && !list->empty()) {
-        for (Bubble* b : {c._postWaitingBubble.get(), c._waitingBubble.get(), c._loadedBubble.get()}) {
+        for (Bubble* b : {m_postWaiting.get(), m_waiting.get(), m_loaded.get()}) {
             if (!b || ExistInBubbleBoard(b->ID)) continue;
             const int colour = board->GetRandomColor();
-            if (colour != -1) b->SetBubbleColor(colour, 0, false, 0, -1);
+            if (colour != -1) b->SetBubbleColor(colour, 0, false, BubbleSubtype::None, -1);
         }
         ColourArrowForLoaded();
     }
-    c.needUpdateBullet = false;
+    m_host.needUpdateBullet = false;
 }
 
 int SupplyQueue::RemainingCount() const {
-    return SupplyRules::Remaining(static_cast<int>(c.lstQueueBubble.size()), static_cast<bool>(c._waitingBubble),
-                                  static_cast<bool>(c._loadedBubble), static_cast<bool>(c._postWaitingBubble));
+    return SupplyRules::Remaining(static_cast<int>(m_queue.size()), static_cast<bool>(m_waiting),
+                                  static_cast<bool>(m_loaded), static_cast<bool>(m_postWaiting));
 }
 
 void SupplyQueue::Add10ExtraShoot(int n) {
     for (int i = 0; i < n; ++i) CreateQueueBubble();
-    c.hasQueue = c.hasQueue || n > 0;
-    c.needUpdateRemainBubble = true;
-    c.UpdateHUD();
+    m_hasQueue = m_hasQueue || n > 0;
+    m_play.RequestRemainRefresh();
+    m_play.UpdateHUD();
 }
 
 void SupplyQueue::UpdateLoadedBubble(int bubbleId) {
-    Bubble* loaded = c._loadedBubble.get();
+    Bubble* loaded = m_loaded.get();
     if (!loaded) return;
     loaded->transform()->localScale = {1, 1, 1};
     SetBaseSpriteVisible(*loaded, false);
     loaded->AttachFire2(bubbleId);
     loaded->UpdateEffectID(bubbleId);
     ColourArrowForLoaded();
+    using namespace ElementCode;
     const int e = loaded->effectID;
-    if (e == 8 || e == 9 || e == 10 || e == 12) c.CreateBranchArrow();
-    else if (e == 11 || e > 12) c.DestroyBranchArrow();
+    // Sun alone or with one of fire, water or vine throws three shots; sun with fire and
+    // water, or with vine and more, throws one.
+    if (e == SunBit || e == SunBit + FireBit || e == SunBit + WaterBit || e == SunBit + VineBit) m_play.CreateBranchArrow();
+    else if (e == SunBit + FireBit + WaterBit || e > SunBit + VineBit) m_play.DestroyBranchArrow();
 }
 
 void SupplyQueue::SwapShowingPartChild(GameObject* part, Bubble& to) {
@@ -236,51 +242,90 @@ void SupplyQueue::CarryCharge(Bubble& from, Bubble& to) {
 }
 
 Routine SupplyQueue::SwappingBubble() {
-    Ref<Bubble> w = c._waitingBubble, l = c._loadedBubble, p = c._postWaitingBubble;
-    const bool super = SuperSwap() && !c.lstQueueBubble.empty();
+    Ref<Bubble> w = m_waiting, l = m_loaded, p = m_postWaiting;
+    const bool super = SuperSwap() && !m_queue.empty();
     if (!w || !l) {
-        c.bubbleSwapping = false;
+        m_swapping = false;
         co_return;
     }
     if (super) {
-        c._waitingBubble = p, c._postWaitingBubble = l, c._loadedBubble = w;
+        m_waiting = p, m_postWaiting = l, m_loaded = w;
     } else {
-        c._waitingBubble = l, c._loadedBubble = w;
+        m_waiting = l, m_loaded = w;
     }
     co_await Wait(0.2f);
     if (!w || !l) {
-        c.bubbleSwapping = false;
+        m_swapping = false;
         co_return;
     }
     SetBaseSpriteVisible(*l, true);
     if (GameObject* showing = l->ShowingPart.get())
         for (GameObject* child : showing->transform().children()) child->SetActive(false);
     if (super) {
-        if (p) MoveTo(*p, c.WaitingPosition.get(), 0.2f, {});
-        MoveTo(*w, c.LoadedPosition.get(), 0.2f, kArcUp);
-        MoveTo(*l, c.PosWaitingPosition.get(), 0.2f, kArcDown);
+        if (p) MoveTo(*p, m_scene.WaitingPosition.get(), 0.2f, {});
+        MoveTo(*w, m_scene.LoadedPosition.get(), 0.2f, kArcUp);
+        MoveTo(*l, m_scene.PosWaitingPosition.get(), 0.2f, kArcDown);
     } else {
-        MoveTo(*l, c.WaitingPosition.get(), 0.12f, kArcDown);
-        MoveTo(*w, c.LoadedPosition.get(), 0.12f, kArcUp);
+        MoveTo(*l, m_scene.WaitingPosition.get(), 0.12f, kArcDown);
+        MoveTo(*w, m_scene.LoadedPosition.get(), 0.12f, kArcUp);
     }
     GameplayController::PlaySound("swap");
     const Vector3 loadedScale = l->transform()->localScale;
     l->transform()->localScale = w->transform()->localScale;
     co_await Wait(0.25f);
     if (!w || !l) {
-        c.bubbleSwapping = false;
+        m_swapping = false;
         co_return;
     }
     w->transform()->localScale = loadedScale;
     CarryCharge(*l, *w);
     w->effectID = l->effectID;
-    l->effectID = 0;
+    l->effectID = ElementCode::None;
     ColourArrowForLoaded();
-    if (w->effectID != 0) SetBaseSpriteVisible(*w, false);
-    if (c.isSuperAim && c.booster) {
+    if (w->effectID != ElementCode::None) SetBaseSpriteVisible(*w, false);
+    if (m_play.IsSuperAim() && m_scene.booster) {
         GameObject* showing = w->ShowingPart.get();
-        c.booster->UpdateColor(w->ID, showing ? showing->name : std::string(), w->effectID);
+        m_scene.booster->UpdateColor(w->ID, showing ? showing->name : std::string(), w->effectID);
     }
-    c.bubbleSwapping = false;
-    if (c.tutorial) c.tutorial->isWaitingSwap = false;
+    m_swapping = false;
+    if (m_scene.tutorial) m_scene.tutorial->isWaitingSwap = false;
+}
+
+void SupplyQueue::TakeTwoFromSupply() {
+    const auto plan = SupplyRules::PlanTakeTwo(static_cast<int>(m_queue.size()), static_cast<bool>(m_waiting),
+                                               static_cast<bool>(m_loaded));
+    for (int i = 0; i < plan.fromQueueEnd && !m_queue.empty(); ++i) {
+        if (Bubble* b = m_queue.back().get()) GameObject::Destroy(b->gameObject());
+        m_queue.pop_back();
+    }
+    m_minusAmount += plan.minusChange;
+    if (plan.takeWaiting) {
+        Hide(m_waiting.get());
+        m_waiting = nullptr;
+    }
+    if (plan.takeLoaded) {
+        Hide(m_loaded.get());
+        m_loaded = nullptr;
+    }
+    if (plan.clearQueue) {
+        for (const auto& r : m_queue)
+            if (r) GameObject::Destroy(r->gameObject());
+        m_queue.clear();
+    }
+}
+
+void SupplyQueue::GiveTwo() {
+    m_minusAmount += 2;
+    const int adds = SupplyRules::GiveTwoCount(m_minusAmount);
+    if (adds > 0) Add10ExtraShoot(adds);
+}
+
+void SupplyQueue::ClearSlots(bool backToQueue) {
+    for (Ref<Bubble>* slot : {&m_loaded, &m_waiting}) {
+        if (Bubble* b = slot->get()) {
+            Hide(b);
+            if (backToQueue) m_queue.emplace_back(b);
+        }
+        *slot = nullptr;
+    }
 }

@@ -31,15 +31,15 @@ TEST_F(BubbleExecutorTest, MinusTwoTakesQueuedBubblesFirstThenTheSlots) {
     for (const auto& t : cases) {
         SCOPED_TRACE(t.what);
         // both slots filled, whatever an earlier case took
-        for (Ref<Bubble>* slot : {&c->_waitingBubble, &c->_loadedBubble}) {
+        for (Ref<Bubble>* slot : {&PlayStateAccess::Waiting(c->supply), &PlayStateAccess::Loaded(c->supply)}) {
             if (*slot) continue;
             *slot = c->supply.CreateQueueBubble();
-            c->lstQueueBubble.pop_back();
+            PlayStateAccess::Queue(c->supply).pop_back();
         }
         KeepQueue(t.queue);
-        c->minusAmount = 0;
+        PlayStateAccess::MinusAmount(c->supply) = 0;
         Ref<Bubble> waiting = c->_waitingBubble;
-        c->executor.TakeTwoFromSupply();
+        c->supply.TakeTwoFromSupply();
         EXPECT_EQ(QueueSize(), t.queueAfter);
         EXPECT_EQ(static_cast<bool>(c->_waitingBubble), t.waitingAfter);
         EXPECT_EQ(static_cast<bool>(c->_loadedBubble), t.loadedAfter);
@@ -59,7 +59,7 @@ TEST_F(BubbleExecutorTest, PlusTwoRepaysOnlyAMinusTwoThatReachedTheQueue) {
     EXPECT_EQ(QueueSize(), 2);
 
     KeepQueue(0);
-    c->minusAmount = -2;  // a "-2" that found the queue empty
+    PlayStateAccess::MinusAmount(c->supply) = -2;  // a "-2" that found the queue empty
     c->AddedShootBubble = 1;
     c->StartAddShootTrigger({0, 1, 0});
     EXPECT_EQ(c->minusAmount, 0);

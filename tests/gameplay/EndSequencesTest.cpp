@@ -117,8 +117,8 @@ TEST_F(EndSequencesTest, OfferOfExtraBubblesNeedsCoinsAndResumesPlayWhenBought) 
 TEST_F(EndSequencesTest, ChanceRemainsWhileAShotFliesABubbleIsLeftOrAPlusTwoIsDue) {
     EXPECT_TRUE(c->HasAnyChance());
     Ref<Bubble> loaded = c->_loadedBubble;
-    c->_loadedBubble = nullptr;
-    c->_waitingBubble = nullptr;
+    PlayStateAccess::Loaded(c->supply) = nullptr;
+    PlayStateAccess::Waiting(c->supply) = nullptr;
     EXPECT_FALSE(c->HasAnyChance());  // the queue is not consulted
     c->AddedShootBubble = 1;
     EXPECT_TRUE(c->HasAnyChance());

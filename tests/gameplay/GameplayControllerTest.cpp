@@ -63,14 +63,14 @@ TEST_F(GameplayControllerTest, TapDuringThePanSkipsIt) {
 TEST_F(GameplayControllerTest, RemainingLabelCountsTheQueueAndTheSlots) {
     StartAndPlay();
     KeepQueue(0);
-    c->needUpdateRemainBubble = true;
+    c->RequestRemainRefresh();
     engine.Frame();
     EXPECT_EQ(TextOf(c->txtRemain), "2");
 }
 
 TEST_F(GameplayControllerTest, ThrowerTurnsWorriedWhenTheQueueDropsToEight) {
     StartAndPlay();
-    c->BigCatState = 0;
+    PlayStateAccess::Mood(c->input) = 0;
     KeepQueue(9);
     engine.Frame();
     EXPECT_EQ(c->BigCatState, 0);
@@ -88,7 +88,7 @@ TEST_F(GameplayControllerTest, PowerUpsDressTheLoadedBubbleOrUpgradeTheArrow) {
     EXPECT_TRUE(c->_arrowUpgraded);
     c->PowerUp(1);
     EXPECT_EQ(c->_loadedBubble->dataValue, 26);  // a morph bubble shows a colour under its mark
-    c->_loadedBubble = nullptr;
+    PlayStateAccess::Loaded(c->supply) = nullptr;
     c->PowerUp(9);
     EXPECT_NE(c->_waitingBubble->dataValue, 26);
     c->PowerUp(1);
@@ -106,7 +106,7 @@ TEST(GameplayControllerCopy, CopyTakesTheSceneSettingsNotThePlay) {
     auto* original = templ->AddComponent<GameplayController>();
     original->LoadedPosition = slot;
     original->_FlyingSpeedDiv = 5;
-    original->SHOOT_COUNT = 4;
+    PlayStateAccess::ShootCount(original->input) = 4;
     original->KillList.emplace_back(nullptr);
     auto* copy = GameObject::Instantiate(templ)->GetComponent<GameplayController>();
     EXPECT_EQ(copy->LoadedPosition.get(), slot);

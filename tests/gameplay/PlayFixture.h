@@ -12,6 +12,7 @@
 #include "gameplay/HudWidgets.h"
 #include "gameplay/MovingQueue.h"
 #include "gameplay/PlayServices.h"
+#include "gameplay/PlayStateAccess.h"
 #include "gameplay/ProgressStore.h"
 #include "level/GlobalData.h"
 #include "platform/app/Engine.h"
@@ -119,7 +120,7 @@ protected:
     void KeepQueue(int n) {
         while (QueueSize() > n) {
             GameObject::Destroy(c->lstQueueBubble.back()->gameObject());
-            c->lstQueueBubble.pop_back();
+            PlayStateAccess::Queue(c->supply).pop_back();
         }
     }
     static Vector2 Screen(Vector3 world) { return Camera::main()->WorldToScreenPoint(world).xy(); }

@@ -88,7 +88,7 @@ TEST_F(ShootingTest, SwapExchangesTheLoadedAndWaitingBubbles) {
     EXPECT_FALSE(c->bubbleSwapping);
     EXPECT_NEAR(Vector3::Distance(waiting->transform()->position(), kLoaded), 0, 1e-4);
     KeepQueue(0);
-    c->_waitingBubble = nullptr;  // a single bubble left: nothing to swap with
+    PlayStateAccess::Waiting(c->supply) = nullptr;  // a single bubble left: nothing to swap with
     Tap(kWaiting);
     EXPECT_FALSE(c->bubbleSwapping);
 }

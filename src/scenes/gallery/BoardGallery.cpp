@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/BubbleIds.h"
 #include "board/catalogue/BubblePrefabManager.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/GameObject.h"
@@ -13,8 +14,12 @@ namespace {
 
 // One identifier per distinct template; the rotated variants of chains, locks and bumpers
 // (the next two identifiers of each) show the same art turned by 60 degrees.
-constexpr int kKinds[] = {0,  1,  2,  3,  4,  70, 5,  6,  7,  8,  9,  10, 11, 12, 13, 15,
-                          63, 64, 65, 72, 78, 26, 16, 35, 38, 19, 44, 47, 22, 23, 41, 100, 200, 300};
+using namespace BubbleId;
+constexpr int kKinds[] = {Blue,      Red,         Yellow,      Green,    DrawnPurple, Pink,         Fire,
+                          Water,     Vine,        Sun,         Rainbow,  Metal,       Spike,        Frozen,
+                          Death,     DragonEgg,   Cloud,       LanternDrain, GiftFirst, Smoke,      CannonFirst,
+                          Morph,     ChainRow,    ChainEndRow, ChainEnd2Row, LockRow,   Lock2Row,     Lock3Row,
+                          BumperRow, Bumper2Row,  Bumper3Row,  KitTemplate, BadboonTemplate, PlusTemplate};
 constexpr int kColumns = 5;
 constexpr float kColumnStep = 1.1f;
 constexpr float kRowStep = 1.24f;

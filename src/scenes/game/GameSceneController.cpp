@@ -88,8 +88,8 @@ void GameSceneController::PauseGame() {
     if (Button* pause = PauseButton.get()) pause->transform()->localScale = {1, 1, 1};
     GameplayController* play = gamePlayController.get();
     if (!play || !play->gameStarted || play->gameEnded || TutorialHoldsPause()) return;
-    if (play->gamePaused) {
-        play->gamePaused = false;
+    if (play->IsPaused()) {
+        play->SetPaused(false);
         PlayState(PauseMenu.get(), "HideCoinPopup");
         Invoke(
             [this] {
@@ -101,7 +101,7 @@ void GameSceneController::PauseGame() {
         return;
     }
     GameplayController::PlaySound("popup_appear");
-    play->gamePaused = true;
+    play->SetPaused(true);
     ShowMenu(PauseMenu);
     SetPauseInteractable(false);
 }
