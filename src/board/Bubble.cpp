@@ -3,6 +3,7 @@
 #include "board/BoardEffects.h"
 #include "board/BoardHost.h"
 #include "board/BubbleKinds.h"
+#include "board/FlightStep.h"
 #include "board/BubblePoints.h"
 #include "board/BubbleRemoval.h"
 #include "board/IBubbleBoard.h"
@@ -324,20 +325,14 @@ void Bubble::ActiveSunFireEffect() {
 }
 
 Routine Bubble::Move() {
-    const float halfPitch = 0.5f * BUBBLE_RADIUS;
+    const auto wallTest = [this](Vector3 position) { return motionDelegate ? motionDelegate(position, this) : 0; };
     while (isMoving) {
         if (BoardHost* host = gameplayController()) host->TryDeflect(*this);
-        Vector3 position = transform()->position();
-        position.x += velocity.x * 1.2f;
-        position.y += velocity.y * 1.2f;
-        transform()->SetPosition(position);
-        const int wall = motionDelegate ? motionDelegate(position, this) : 0;
-        if (wall == 1 || wall == 2) {
+        Vector3 position;
+        const int wall = FlightStep::Frame(*transform(), velocity, position, BoardGeometry::Walls(), wallTest);
+        if (wall == FlightStep::LEFT || wall == FlightStep::RIGHT) {
             Audio::PlayOneShot("bounce");
             metWall = true;
-            velocity.x = -velocity.x;
-            position.x = wall == 1 ? BoardGeometry::LeftWall + halfPitch : BoardGeometry::RightWall - halfPitch;
-            transform()->SetPosition(position);
         }
         co_await NextFrame();
     }

@@ -4,13 +4,13 @@
 #include <unordered_map>
 
 #include "board/BoardAttacher.h"
+#include "board/BoardGeometry.h"
 #include "board/Bubble.h"
 #include "board/BubbleBoard.h"
 #include "board/BubbleKinds.h"
+#include "board/FlightStep.h"
 #include "bot/PredictionScope.h"
 #include "gameplay/AimMath.h"
-#include "gameplay/FlightStep.h"
-#include "gameplay/GameplayController.h"
 #include "platform/core/GameObject.h"
 
 namespace {
@@ -198,15 +198,14 @@ ShotOutcome BoardSandbox::Fly(int shotId, int effectID, Vector3 from, float angl
     m_host._flyingBubbles = {shot};
     m_host.speedDiv = speedDiv;
     BubbleBoard& board = *m_board;
-    const PlayfieldWalls walls = GameplayController::Walls();
+    const PlayfieldWalls walls = BoardGeometry::Walls();
+    const auto wallTest = [shot, &walls](Vector3 p) { return FlightStep::ExitCode(p.xy(), shot->isBounced, walls); };
     ShotOutcome out;
     for (m_frames = 1; m_frames <= kMaxFlightFrames; ++m_frames) {
         // The flight step of the frame, then the board's catching test of the same frame.
-        Vector3 p = FlightStep::Advance(shot->transform()->position(), shot->velocity);
-        const int wall = FlightStep::TestWalls(p.xy(), walls);
-        if (wall == FlightStep::FREE && shot->isBounced && FlightStep::BelowBottom(p.xy(), walls)) return out;
-        FlightStep::Bounce(wall, p, shot->velocity, walls);
-        shot->transform()->SetPosition(p);
+        Vector3 p;
+        if (FlightStep::Frame(*shot->transform(), shot->velocity, p, walls, wallTest) == FlightStep::LEFT_BOTTOM)
+            return out;
         if (p.y < board.lowestBubblePos - Bubble::BUBBLE_RADIUS) continue;
         bool caught = p.y > board.transform()->position().y;
         if (!caught && m_near.AnyWithin(p + Vector3(shot->velocity))) {

@@ -2,7 +2,6 @@
 
 #include "board/BubbleBoard.h"
 #include "board/IBubbleBoard.h"
-#include "gameplay/FlightStep.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/core/Time.h"
@@ -58,7 +57,7 @@ Vector3 GameplayController::LoadedSlotPosition() const {
     return slot ? slot->transform().position() : Vector3{};
 }
 
-PlayfieldWalls GameplayController::Walls() { return {LeftWall, RightWall, TopWall, BotWall, Bubble::BUBBLE_RADIUS}; }
+PlayfieldWalls GameplayController::Walls() { return BoardGeometry::Walls(); }
 
 void GameplayController::PlaySound(const std::string& clip) {
     if (ProgressStore::Shared().GetBool("AudioEnable", true)) Audio::PlayOneShot(clip);

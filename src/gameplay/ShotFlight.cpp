@@ -4,8 +4,8 @@
 
 #include "board/Bubble.h"
 #include "board/BubbleBoard.h"
+#include "board/FlightStep.h"
 #include "gameplay/ArrowController.h"
-#include "gameplay/FlightStep.h"
 #include "gameplay/GameplayController.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -16,10 +16,8 @@ void ShotFlight::UpdateFlyingBubbles() {
 }
 
 int ShotFlight::onBubbleMove(Vector3 position, Bubble* b) {
-    const PlayfieldWalls walls = GameplayController::Walls();
-    const int code = FlightStep::TestWalls(position.xy(), walls);
-    if (code != FlightStep::FREE) return code;
-    if (!b || !b->isBounced || !FlightStep::BelowBottom(position.xy(), walls)) return FlightStep::FREE;
+    const int code = FlightStep::ExitCode(position.xy(), b && b->isBounced, GameplayController::Walls());
+    if (code != FlightStep::LEFT_BOTTOM) return code;
     c.isShooting = false;
     c.NeedExecutingBubbleList = true;
     b->isForceKill = true;
@@ -29,7 +27,7 @@ int ShotFlight::onBubbleMove(Vector3 position, Bubble* b) {
     if (c._flyingBubbles.empty() && brd) brd->SetLastFlyingBubble(b);
     c.AddBubbleToKillList(b);
     if (brd) brd->SetNeedUpdateBoard(true);
-    return FlightStep::LEFT_BOTTOM;
+    return code;
 }
 
 void ShotFlight::TryDeflect(Bubble& shot) {

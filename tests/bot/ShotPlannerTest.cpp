@@ -1,7 +1,7 @@
 #include "board/BoardTestBed.h"
 #include "bot/BoardSandbox.h"
 #include "bot/ShotPlanner.h"
-#include "gameplay/FlightStep.h"
+#include "board/FlightStep.h"
 #include "gameplay/GameplayController.h"
 #include "level/FixtureSource.h"
 #include "platform/audio/Audio.h"
