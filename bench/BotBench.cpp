@@ -5,9 +5,9 @@
 
 #include "board/BubbleBoard.h"
 #include "bot/BotDirector.h"
-#include "bot/PlayStatics.h"
 #include "bot/ShotPlanner.h"
 #include "gameplay/GameplayController.h"
+#include "gameplay/PlayStatics.h"
 #include "platform/app/Application.h"
 #include "platform/app/Engine.h"
 #include "platform/audio/Audio.h"

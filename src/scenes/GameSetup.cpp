@@ -5,7 +5,7 @@
 #include <string>
 
 #include "bot/BotDirector.h"
-#include "bot/PlayStatics.h"
+#include "gameplay/PlayStatics.h"
 #include "level/GlobalData.h"
 #include "level/LevelSource.h"
 #include "level/MapData.h"

@@ -10,6 +10,7 @@
 #include "board/catalogue/BubbleTemplateFactory.h"
 #include "board/catalogue/SpriteManager.h"
 #include "board/FakeBoardHost.h"
+#include "gameplay/PlayStatics.h"
 #include "level/GlobalData.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Log.h"
@@ -22,10 +23,7 @@ protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::Clear();
-        BoardGeometry::Reset();
-        BoardHost::ResetStatics();
-        GlobalData::Reset();
-        BubbleBoard::needUpdateMoving = false;
+        PlayStatics::Reset();
         host = std::make_unique<FakeBoardHost>();
         host->gameStarted = true;
         GameObject* catalogueObject = GameObject::Create("BubblePrefabManager");

@@ -9,7 +9,6 @@ namespace {
 class RecordingEffects : public BoardEffects {
 public:
     std::vector<std::string> calls;
-    RecordingEffects() { SetCurrent(this); }
 
     void CreateBird(Bubble&) override { calls.push_back("bird"); }
     void ShowBird(Bubble&, bool shown) override { calls.push_back(shown ? "show bird" : "hide bird"); }
@@ -31,6 +30,10 @@ private:
 
 class BubbleBlastTest : public BoardTestBed {
 protected:
+    void SetUp() override {
+        BoardTestBed::SetUp();
+        BoardEffects::SetCurrent(&effects);  // after the reset of the statics, which clears it
+    }
     std::vector<std::string> Pop(int effectID, bool forced) {
         effects.calls.clear();
         Build({{4, 4, 1, 0, -1}});

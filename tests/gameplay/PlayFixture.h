@@ -12,6 +12,7 @@
 #include "gameplay/HudWidgets.h"
 #include "gameplay/MovingQueue.h"
 #include "gameplay/PlayServices.h"
+#include "gameplay/PlayStatics.h"
 #include "gameplay/ProgressStore.h"
 #include "level/GlobalData.h"
 #include "platform/app/Engine.h"
@@ -49,8 +50,7 @@ protected:
         Log::SetEcho(false);
         Log::Clear();
         Settings::Reset();
-        ProgressStore::ResetShared();
-        GlobalData::Reset();
+        PlayStatics::Reset();
         GlobalData::PreloadedMapData[1] = SmallLevel(12);
         GlobalData::SetCurrentLevel(1);
         GameObject* cam = GameObject::Create("Main Camera");
@@ -63,13 +63,8 @@ protected:
         // a play of a well-formed level logs no error (missing art, clips or templates)
         for (const auto& line : Log::Lines())
             EXPECT_NE(line.level, Log::Level::Error) << line.text;
-        BoardHost::ResetStatics();
-        BoardGeometry::Reset();
-        PlayServices::Reset();
-        ArrowController::punchPosition = {};
-        GlobalData::Reset();
+        PlayStatics::Reset();
         Settings::Reset();
-        ProgressStore::ResetShared();
         Input::Reset();
     }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "gameplay/PlayStatics.h"
 #include "level/FixtureSource.h"
 #include "level/GlobalData.h"
 #include "level/MapData.h"
@@ -66,9 +67,9 @@ protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::Clear();
-        GlobalData::Reset();
+        PlayStatics::Reset();
     }
-    void TearDown() override { GlobalData::Reset(); }
+    void TearDown() override { PlayStatics::Reset(); }
     FixtureSource source;
 };
 

@@ -5,6 +5,7 @@
 #include "board/catalogue/BubblePrefabManager.h"
 #include "board/catalogue/BubbleTemplateFactory.h"
 #include "board/catalogue/SpriteManager.h"
+#include "gameplay/PlayStatics.h"
 #include "level/GlobalData.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/app/Engine.h"
@@ -21,7 +22,7 @@ protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::Clear();
-        GlobalData::Reset();
+        PlayStatics::Reset();
         GameObject* obj = GameObject::Create("BubblePrefabManager");
         catalogue = obj->AddComponent<BubblePrefabManager>();
         sprites = obj->AddComponent<SpriteManager>();

@@ -9,7 +9,7 @@
 #include "board/BoardHost.h"
 #include "gameplay/ArrowController.h"
 #include "gameplay/GameplayController.h"
-#include "gameplay/PlayServices.h"
+#include "gameplay/PlayStatics.h"
 #include "gameplay/ProgressStore.h"
 #include "level/GlobalData.h"
 #include "platform/app/Application.h"
@@ -47,19 +47,13 @@ protected:
         Log::Clear();
         Application::Reset();
         Settings::Reset();
-        ProgressStore::ResetShared();
-        GlobalData::Reset();
+        PlayStatics::Reset();
         GlobalData::PreloadedMapData[7] = SmallLevel();
         GlobalData::SetCurrentLevel(7);
     }
     void TearDown() override {
-        BoardHost::ResetStatics();
-        BoardGeometry::Reset();
-        PlayServices::Reset();
-        ArrowController::punchPosition = {};
-        GlobalData::Reset();
+        PlayStatics::Reset();
         Settings::Reset();
-        ProgressStore::ResetShared();
         Input::Reset();
         Application::Reset();
     }
