@@ -1,6 +1,7 @@
 #include <set>
 
 #include "board/BoardTestBed.h"
+#include "board/BubbleIds.h"
 #include "level/FixtureSource.h"
 
 namespace {
@@ -69,6 +70,35 @@ TEST_F(BoardResolverTest, ChainsNeverJoinAGroup) {
     ShootAt(1, 4, 3);
     EXPECT_TRUE(host->KillList.empty());
 }
+
+class ElementCodeGroupTest : public BoardResolverTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ElementCodeGroupTest, ABubbleCarryingAnElementCodeStaysOutOfItsColourGroup) {
+    // Four reds in the top row; the third carries the code. The shot under the second and third
+    // gathers only the two reds on its side of the coded one: those three pop, and the coded
+    // bubble and the red it alone links to the group stay.
+    Build({{3, 4, BubbleId::Red, BubbleSubtype::None, -1},
+           {4, 4, BubbleId::Red, BubbleSubtype::None, -1},
+           {5, 4, BubbleId::Red, BubbleSubtype::None, -1},
+           {6, 4, BubbleId::Red, BubbleSubtype::None, -1}});
+    const std::vector<Bubble*> group = {At(3, 4), At(4, 4)};
+    Bubble* coded = At(5, 4);
+    Bubble* beyond = At(6, 4);
+    coded->effectID = GetParam();
+    Bubble* shot = ShootAt(BubbleId::Red, 4, 3);
+    EXPECT_EQ(host->KillList.size(), 3u);
+    EXPECT_TRUE(host->InKillList(shot));
+    for (Bubble* b : group) EXPECT_TRUE(host->InKillList(b));
+    EXPECT_FALSE(host->InKillList(coded));
+    EXPECT_FALSE(host->InKillList(beyond));
+    EXPECT_EQ(At(5, 4), coded);
+    EXPECT_EQ(At(6, 4), beyond);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, ElementCodeGroupTest,
+                         ::testing::Values(ElementCode::FireBit, ElementCode::WaterBit, ElementCode::VineBit,
+                                           ElementCode::SunBit, ElementCode::FireBit + ElementCode::VineBit,
+                                           ElementCode::AllElements, ElementCode::SweptByFire));
 
 TEST_F(BoardResolverTest, AFloatingCloudClusterPopsWithTenExtraSteps) {
     Build({{6, 2, 0, 0, -1}, {7, 2, 0, 0, -1}, {0, 0, 63, 0, -1}, {1, 0, 63, 0, -1}, {2, 0, 63, 0, -1}});
