@@ -6,6 +6,7 @@
 #include "board/BoardAttacher.h"
 #include "board/BoardGeometry.h"
 #include "board/Bubble.h"
+#include "board/BubbleIds.h"
 #include "board/BubbleBoard.h"
 #include "board/BubbleKinds.h"
 #include "board/FlightStep.h"
@@ -139,7 +140,7 @@ void BoardSandbox::Adopt(BubbleBoard& board, Bubble* b, const BoardSnapshot::Rec
     const int row = board.mapData.mapSizeY - r.y;
     board.EnsureRow(row);
     board._bubblesArray.Set(row, r.x, b);
-    if (r.id == 63) board._CloudBubbles.emplace_back(b);
+    if (r.id == BubbleId::Cloud) board._CloudBubbles.emplace_back(b);
 }
 
 void BoardSandbox::Relink(BubbleBoard& board, const std::unordered_map<const Bubble*, size_t>& order) {
@@ -167,7 +168,7 @@ void BoardSandbox::Relink(BubbleBoard& board, const std::unordered_map<const Bub
 Bubble* BoardSandbox::MakeShot(int shotId, int effectID) {
     GameObject* obj = GameObject::Instantiate(m_template, &m_board->transform()->gameObject()->transform());
     Bubble* shot = obj->GetComponent<Bubble>();
-    shot->SetBubbleColor(shotId, 0, false, 0, -1);
+    shot->SetBubbleColor(shotId, 0, false, BubbleSubtype::None, -1);
     shot->effectID = effectID;
     return shot;
 }
@@ -263,8 +264,8 @@ bool BoardSandbox::Touches(int x, int y, int id) {
     if (m_dirty) Reload();
     bool touches = false;
     m_board->ForEachNeighbour(x, y, [&](const Bubble* n) {
-        const bool plain = BubbleKinds::IsNormal(n->ID) && n->special == 0 && n->subID == 0 && n->Lock == 0 &&
-                           n->FrostedState == 0 && n->effectID == 0;
+        const bool plain = BubbleKinds::IsNormal(n->ID) && n->special == 0 && n->subID == BubbleSubtype::None &&
+                           n->Lock == LockValue::None && n->FrostedState == 0 && n->effectID == ElementCode::None;
         touches = touches || n->ID == id || !plain;
     });
     return touches;
@@ -281,12 +282,13 @@ void BoardSandbox::Survey(const Bubble* shot, ShotOutcome& out) {
         return n;
     };
     for (const Ref<Bubble>& ref : board._bubbleList)
-        if (ref && ref->subID == 51) out.kitExposure += freeNeighbours(ref->_positionX, ref->_positionY);
+        if (ref && ref->subID == BubbleSubtype::Kit)
+            out.kitExposure += freeNeighbours(ref->_positionX, ref->_positionY);
     if (!shot) return;
     for (const Ref<Bubble>& n : shot->linkedBubbles) {
         if (!n) continue;
         if (n->ID == shot->ID) ++out.sameColourNeighbours;
         // A bubble of the kit's own colour is a step towards freeing it; any other walls it in.
-        if (n->subID == 51 && n->ID != shot->ID) ++out.kitsBuried;
+        if (n->subID == BubbleSubtype::Kit && n->ID != shot->ID) ++out.kitsBuried;
     }
 }

@@ -52,7 +52,7 @@ protected:
     Bubble* MakeShot(int id, Vector3 position = {}) {
         GameObject* obj = GameObject::Instantiate(host->bubbleTemplate, position);
         Bubble* b = obj->GetComponent<Bubble>();
-        b->SetBubbleColor(id, 0, false, 0, -1);
+        b->SetBubbleColor(id, 0, false, BubbleSubtype::None, -1);
         return b;
     }
     /// Attaches a shot of that colour at the cell and resolves the board.
