@@ -3,6 +3,7 @@
 
 #include "board/BoardGeometry.h"
 #include "board/BoardHost.h"
+#include "board/BubbleIds.h"
 #include "board/BubbleBoard.h"
 #include "board/catalogue/BubblePrefabManager.h"
 #include "board/catalogue/BubbleTemplateFactory.h"
@@ -39,10 +40,10 @@ protected:
         map.moves = moves;
         map.mapSizeY = 4;
         map.targets = {1000, 2000, 4000};
-        map.forcedFirstBubble = 0;
-        map.forcedSecondBubble = 1;
-        for (int x = 0; x < 12; ++x) map.bubbleData.push_back({x, 4, 0, 0, -1});
-        for (int x = 0; x < 6; ++x) map.bubbleData.push_back({x, 3, 1, 0, -1});
+        map.forcedFirstBubble = BubbleId::Blue;
+        map.forcedSecondBubble = BubbleId::Red;
+        for (int x = 0; x < 12; ++x) map.bubbleData.push_back({x, 4, BubbleId::Blue, BubbleSubtype::None, -1});
+        for (int x = 0; x < 6; ++x) map.bubbleData.push_back({x, 3, BubbleId::Red, BubbleSubtype::None, -1});
         return map;
     }
 

@@ -7,6 +7,7 @@
 
 #include "board/BoardGeometry.h"
 #include "board/BoardHost.h"
+#include "board/BubbleIds.h"
 #include "gameplay/ArrowController.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/PlayStatics.h"
@@ -35,10 +36,11 @@ protected:
         map.mapSizeY = 4;
         map.target = 1;
         map.targets = {1000, 2000, 4000};
-        map.forcedFirstBubble = 0;
-        map.forcedSecondBubble = 1;
-        for (int x = 0; x < 12; ++x) map.bubbleData.push_back({x, 4, 0, 0, -1});
-        for (int x = 0; x < 6; ++x) map.bubbleData.push_back({x, 3, 1, x == 2 ? 51 : 0, -1});
+        map.forcedFirstBubble = BubbleId::Blue;
+        map.forcedSecondBubble = BubbleId::Red;
+        for (int x = 0; x < 12; ++x) map.bubbleData.push_back({x, 4, BubbleId::Blue, BubbleSubtype::None, -1});
+        for (int x = 0; x < 6; ++x)
+            map.bubbleData.push_back({x, 3, BubbleId::Red, x == 2 ? BubbleSubtype::Kit : BubbleSubtype::None, -1});
         return map;
     }
 
