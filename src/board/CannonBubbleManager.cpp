@@ -6,8 +6,8 @@
 
 #include "board/BoardHost.h"
 #include "board/Bubble.h"
-#include "board/BubbleIds.h"
 #include "board/BubbleBoard.h"
+#include "board/BubbleIds.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "board/Bubble.h"
-#include "board/BubbleIds.h"
 #include "board/BubbleBoard.h"
+#include "board/BubbleIds.h"
 #include "board/BubbleKinds.h"
 #include "platform/core/GameObject.h"
 

@@ -27,7 +27,7 @@ int ShotFlight::onBubbleMove(Vector3 position, Bubble* b) {
     if (c._flyingBubbles.empty() && brd) brd->SetLastFlyingBubble(b);
     c.AddBubbleToKillList(b);
     if (brd) brd->SetNeedUpdateBoard(true);
-    return code;
+    return FlightStep::LEFT_BOTTOM;
 }
 
 void ShotFlight::TryDeflect(Bubble& shot) {
