@@ -64,6 +64,7 @@ TEST_F(ShotPlannerTest, PredictedCellIsWhereTheBoardAttachesTheShot) {
     BuildFixture("NoHope.json");
     BoardSandbox sandbox(host->bubbleTemplate);
     const BoardSnapshot snap = BoardSnapshot::Capture(*board);
+    int bounced = 0;
     for (float angle : {30.0f, 62.5f, 90.0f, 118.0f, 151.25f, 165.0f}) {
         SCOPED_TRACE(angle);
         sandbox.Load(snap);
@@ -81,11 +82,13 @@ TEST_F(ShotPlannerTest, PredictedCellIsWhereTheBoardAttachesTheShot) {
         ASSERT_TRUE(engine.RunUntil([&] { return host->_flyingBubbles.empty(); }, 600));
         EXPECT_EQ(shot->_positionX, predicted.x);
         EXPECT_EQ(shot->_positionY, predicted.y);
+        if (shot->metWall) ++bounced;
         board->RemoveFromBoard(shot);
         shot->DisconnectBubble(false);
         GameObject::Destroy(shot->gameObject());
         engine.Frame();
     }
+    EXPECT_GT(bounced, 0);  // the bounce off a side wall is part of what must agree
 }
 
 void ExpectSameOutcome(const ShotOutcome& a, const ShotOutcome& b) {
