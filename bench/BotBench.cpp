@@ -7,6 +7,7 @@
 #include "bot/BotDirector.h"
 #include "bot/ShotPlanner.h"
 #include "gameplay/GameplayController.h"
+#include "gameplay/PlayStatics.h"
 #include "platform/app/Application.h"
 #include "platform/app/Engine.h"
 #include "platform/audio/Audio.h"
@@ -17,7 +18,7 @@
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/scene/SceneManager.h"
 #include "scenes/GameSetup.h"
-#include "scenes/PlayStatics.h"
+#include "gameplay/PlayStatics.h"
 #include "scenes/game/GameSceneBuilder.h"
 
 namespace {

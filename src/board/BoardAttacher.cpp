@@ -6,6 +6,7 @@
 #include "board/BoardHost.h"
 #include "board/Bubble.h"
 #include "board/BubbleBoard.h"
+#include "board/BubbleIds.h"
 #include "board/BubbleKinds.h"
 #include "board/BumperBounce.h"
 #include "platform/anim/Animator.h"
@@ -171,20 +172,21 @@ void BoardAttacher::AppendFlyingBubble(BubbleBoard& board, Bubble* root, int x, 
     Vector3 local = board.CellLocal(x, y);
     local.z = -0.5f;
     t->localPosition = local;
-    if (root->effectID == 0 || root->effectID == 16) t->localScale = {Bubble::BUBBLE_SCALE, Bubble::BUBBLE_SCALE, 1};
+    if (root->effectID == ElementCode::None || root->effectID == ElementCode::RainbowBooster)
+        t->localScale = {Bubble::BUBBLE_SCALE, Bubble::BUBBLE_SCALE, 1};
     root->_positionX = x;
     root->_positionY = y;
     board.SetBubbleLinks(root);
     board._bubbleList.emplace_back(root);
     board._bubblesArray.Set(indY, x, root);
-    if (root->effectID == 0) {
+    if (root->effectID == ElementCode::None) {
         if (Animator* a = root->anim()) {
             a->SetEnabled(true);
             if (!root->IsABounce()) a->Play("Touched");
         }
     }
     board.distance = 0;
-    if (root->effectID > 0) {
+    if (root->effectID > ElementCode::None) {
         const float height = t->position().y;
         if (height > BoardGeometry::TopWall) {
             board.distance = height - BoardGeometry::TopWall;
@@ -210,25 +212,26 @@ void BoardAttacher::ReactToNeighbours(BubbleBoard& board, Bubble* root) {
     for (const Ref<Bubble>& ref : neighbours) {
         Bubble* n = ref.get();
         if (!n) continue;
-        if (n->ID == 11 && !hasNormal) {
+        if (n->ID == BubbleId::Spike && !hasNormal) {
             Audio::PlayOneShot("spike_hit");
             n->markedToKill = true;
             pop(root);
-        } else if (n->ID == 63 || n->ID == 999 || n->IsSmoke() || n->ID == 64) {
+        } else if (n->ID == BubbleId::Cloud || n->ID == BubbleId::Neutral || n->IsSmoke() ||
+                   n->ID == BubbleId::LanternDrain) {
             n->markedToKill = true;
             n->isInSpecialList = true;
             pop(n);
-            if (n->ID == 64 && !drained && host) {
+            if (n->ID == BubbleId::LanternDrain && !drained && host) {
                 host->DrainLanterns();
                 drained = true;
             }
-        } else if (n->ID == 13 && !hasNormal) {
+        } else if (n->ID == BubbleId::Death && !hasNormal) {
             Audio::PlayOneShot("death_hit");
             n->StartRoutine(n->ActiveDeath(), "ActiveDeath");
             board._lastFlyingBubble = nullptr;
             return;
         }
-        if (n != root && n->effectID > 0)
+        if (n != root && n->effectID > ElementCode::None)
             board.UpdateProccessListForSpecialBubble(n, board._connectedList, board._connectedList);
         if (!n->IsABounce() && !n->IsSmoke()) board.MoveTouchedBubble(root, n);
     }
@@ -249,12 +252,12 @@ void BoardAttacher::CalculateVelocity(BubbleBoard& board, Bubble* root, Bubble* 
     while (a < 0) a += 360;
     const Vector2 p = root->transform()->position().xy();
     const int id = b->ID;
-    const bool minus = id == 29 || id == 33 || id == 42;
-    const bool plus = id == 30 || id == 34 || id == 43;
+    const bool minus = id == BubbleId::BumperDown60 || id == BubbleId::Bumper2Down60 || id == BubbleId::Bumper3Down60;
+    const bool plus = id == BubbleId::BumperUp60 || id == BubbleId::Bumper2Up60 || id == BubbleId::Bumper3Up60;
     BoardHost* host = BoardHost::Current();
     if (minus || plus) {
-        const bool corner = (id == 34 || id == 42) && (b->_positionX == 0 || b->_positionX == 10) &&
-                            (b->_positionY % 2 != 0);
+        const bool corner = (id == BubbleId::Bumper2Up60 || id == BubbleId::Bumper3Down60) &&
+                            (b->_positionX == 0 || b->_positionX == 10) && (b->_positionY % 2 != 0);
         if (corner && OtherColliderNear(p, root)) {
             board.AddFlyingBubble(root, b->_positionX == 10 ? 11 : 0, b->_positionY - 1);
             return;
@@ -263,7 +266,7 @@ void BoardAttacher::CalculateVelocity(BubbleBoard& board, Bubble* root, Bubble* 
         if (host) root->velocity = host->GetVelocity(turned);
         return;
     }
-    if ((id == 23 || id == 41) && OtherColliderNear(p, root))
+    if ((id == BubbleId::Bumper2Row || id == BubbleId::Bumper3Row) && OtherColliderNear(p, root))
         root->velocity = {-v.x, v.y};
     else
         root->velocity = {v.x, -v.y};

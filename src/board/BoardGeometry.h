@@ -1,4 +1,5 @@
 #pragma once
+#include "board/PlayfieldWalls.h"
 
 /// The walls, limits and bubble sizes that the board, the flight and the aim guide share. The
 /// gameplay controller fits them to the screen when a game starts; `GameplayController` and
@@ -20,6 +21,9 @@ struct BoardGeometry {
     static inline float BUBBLE_COLLIDE_RADIUS = 0.32f;
     /// Scale of a board bubble's object (art is drawn for a 0.6 pitch).
     static inline float BUBBLE_SCALE = 1;
+
+    /// The walls as the flight and the aim guide see them now.
+    static PlayfieldWalls Walls() { return {LeftWall, RightWall, TopWall, BotWall, BUBBLE_RADIUS}; }
 
     /// Back to the values before any game (a new scene or test).
     static void Reset() {

@@ -6,6 +6,7 @@
 #include "board/BoardHost.h"
 #include "board/Bubble.h"
 #include "board/BubbleBoard.h"
+#include "board/BubbleIds.h"
 #include "board/BubbleKinds.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -35,11 +36,23 @@ struct Delay {
     float moving;
     float drop;  // < 0 leaves the drop delay as it is
 };
+using namespace ElementCode;
 const Delay kDelays[] = {
-    {1, true, 0.65f, 0.55f}, {2, true, 1.65f, 1.55f}, {3, false, 2.5f, 2.4f}, {4, true, 1.2f, 1.2f},
-    {5, false, 3, 2.2f},     {6, false, 3, 2.8f},     {7, false, 6, 4.5f},    {8, true, 0.45f, 0.4f},
-    {9, false, 1, -1},       {10, false, 3.3f, 3},    {11, false, 5.5f, 5},   {12, false, 2.5f, 2.2f},
-    {13, false, 6, 5.5f},    {14, false, 6, 5.5f},    {15, false, 4, 7.3f},
+    {FireBit, true, 0.65f, 0.55f},
+    {WaterBit, true, 1.65f, 1.55f},
+    {FireBit | WaterBit, false, 2.5f, 2.4f},
+    {VineBit, true, 1.2f, 1.2f},
+    {FireBit | VineBit, false, 3, 2.2f},
+    {WaterBit | VineBit, false, 3, 2.8f},
+    {FireBit | WaterBit | VineBit, false, 6, 4.5f},
+    {SunBit, true, 0.45f, 0.4f},
+    {FireBit | SunBit, false, 1, -1},
+    {WaterBit | SunBit, false, 3.3f, 3},
+    {FireBit | WaterBit | SunBit, false, 5.5f, 5},
+    {VineBit | SunBit, false, 2.5f, 2.2f},
+    {FireBit | VineBit | SunBit, false, 6, 5.5f},
+    {WaterBit | VineBit | SunBit, false, 6, 5.5f},
+    {AllElements, false, 4, 7.3f},
 };
 }  // namespace
 
@@ -63,7 +76,7 @@ void BoardReactions::UpdateProccessListForSpecialBubble(BubbleBoard& board, Bubb
 void BoardReactions::ResetGiftBubble(BubbleBoard& board, Bubble* root) {
     if (!root || !BubbleKinds::IsGift(root->ID)) return;
     const std::vector<std::string> sections = Split(board.mapData.gift, ':');
-    const auto section = static_cast<size_t>(root->ID - 65);
+    const auto section = static_cast<size_t>(root->ID - BubbleId::GiftFirst);
     if (section >= sections.size()) {
         Log::Error("BubbleBoard: gift " + std::to_string(root->ID) + " has no section in the gift database");
         return;
@@ -93,7 +106,7 @@ void BoardReactions::GetRandomGiftBubble(BubbleBoard& /*board*/, Bubble* root, c
     const Entry chosen = kept[static_cast<size_t>(Random::Range(0, static_cast<int>(kept.size())))];
     if (chosen.b == -1) {
         if (BubbleKinds::IsElement(chosen.a)) root->transform()->localScale = {1, 1, 1};
-        root->SetBubbleColor(chosen.a, 0, false, 0, -1);
+        root->SetBubbleColor(chosen.a, 0, false, BubbleSubtype::None, -1);
         root->UpdateEffectID(chosen.a);
     } else {
         root->SetBubbleColor(chosen.b, 0, false, chosen.a, -1);

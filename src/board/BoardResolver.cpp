@@ -6,6 +6,7 @@
 #include "board/BoardHost.h"
 #include "board/Bubble.h"
 #include "board/BubbleBoard.h"
+#include "board/BubbleIds.h"
 #include "board/BubbleKinds.h"
 #include "platform/core/Random.h"
 
@@ -24,7 +25,7 @@ bool BoardResolver::Joins(const Bubble& item, const Bubble& n, int condition) {
     if (condition != 0) return false;
     // Chains never join a group; a lock joins through the colour it holds.
     if (BubbleKinds::IsLock(n.ID)) return n.dataValue == item.ID;
-    return n.ID == item.ID && n.effectID == 0;
+    return n.ID == item.ID && n.effectID == ElementCode::None;
 }
 
 void BoardResolver::GetConnectedBubble(BubbleBoard& /*board*/, Bubble* bubble, BubbleList& container,
@@ -70,10 +71,20 @@ void BoardResolver::GetLockedChainList(BubbleBoard& board, Bubble* lock) {
         int midPiece;
     };
     Side sides[2];
+    using namespace BubbleId;
     switch (lock->Lock) {
-    case 1: sides[0] = {0, 35, 16}; sides[1] = {3, 38, 16}; break;
-    case 2: sides[0] = {2, 40, 18}; sides[1] = {5, 37, 18}; break;
-    case 3: sides[0] = {1, 36, 17}; sides[1] = {4, 39, 17}; break;
+    case LockValue::Row:
+        sides[0] = {0, ChainEndRow, ChainRow};
+        sides[1] = {3, ChainEnd2Row, ChainRow};
+        break;
+    case LockValue::Up60:
+        sides[0] = {2, ChainEnd2Up60, ChainUp60};
+        sides[1] = {5, ChainEndUp60, ChainUp60};
+        break;
+    case LockValue::Down60:
+        sides[0] = {1, ChainEndDown60, ChainDown60};
+        sides[1] = {4, ChainEnd2Down60, ChainDown60};
+        break;
     default: return;
     }
     lock->ChainList.clear();
@@ -108,7 +119,7 @@ BubbleList BoardResolver::GetNormalList(const BubbleBoard& board) {
 
 int BoardResolver::GetRandomColor(BubbleBoard& board) {
     const BubbleList normals = GetNormalList(board);
-    if (normals.empty()) return 0;
+    if (normals.empty()) return BubbleId::Blue;
     const int size = static_cast<int>(normals.size());
     // The draw leaves out the last bubble of the list while there are two or more.
     auto draw = [&]() { return normals[static_cast<size_t>(Random::Range(0, std::max(size - 1, 1)))]->ID; };
@@ -156,7 +167,7 @@ void BoardResolver::ResolvePlainShot(BubbleBoard& board, Bubble* shot) {
         for (const Ref<Bubble>& m : board._connectedList) {
             if (!m || Contains(board._nextProcessList, m.get())) continue;
             board._nextProcessList.push_back(m);
-            if (m->subID == 51) kitBonus += 0.6f;
+            if (m->subID == BubbleSubtype::Kit) kitBonus += 0.6f;
         }
         const float wait = kitBonus + 0.02f * static_cast<float>(board._nextProcessList.size());
         board.movingDelay += wait;
@@ -172,8 +183,9 @@ void BoardResolver::ResolveRainbowShot(BubbleBoard& board, Bubble* shot) {
     const BubbleList neighbours = shot->linkedBubbles;
     for (const Ref<Bubble>& ref : neighbours) {
         Bubble* n = ref.get();
-        // Purple 69 and pink 70 are not taken by a rainbow.
-        if (!n || Contains(board._nextProcessList, n) || n->ID < 0 || n->ID > 4) continue;
+        // Purple and pink are not taken by a rainbow.
+        if (!n || Contains(board._nextProcessList, n)) continue;
+        if (n->ID < BubbleId::Blue || n->ID > BubbleId::DrawnPurple) continue;
         board._connectedList.clear();
         n->dieDelayCount = 0;
         ClearVisited(board, true);
@@ -201,16 +213,16 @@ void BoardResolver::PopProcessList(BubbleBoard& board) {
         b->markedToKill = true;
         board.RemoveFromBoard(b);
         if (!board.LeaveHostLists(b)) {
-            if (b->subID == 14) {
+            if (b->subID == BubbleSubtype::Badboon) {
                 if (host) ++host->ReduedShootBubble;
-            } else if (b->subID == 15) {
+            } else if (b->subID == BubbleSubtype::Plus) {
                 if (host) ++host->AddedShootBubble;
-            } else if (b->subID == 51) {
+            } else if (b->subID == BubbleSubtype::Kit) {
                 if (host) host->AddRecuedPandaBubble();
-            } else if (b->subID == 62 && !lanternFillSeen) {
+            } else if (b->subID == BubbleSubtype::LanternFill && !lanternFillSeen) {
                 lanternFillSeen = true;
                 board.movingDelay += 1;
-            } else if (b->ID == 63) {
+            } else if (b->ID == BubbleId::Cloud) {
                 Remove(board._CloudBubbles, b);
             }
         }
@@ -227,7 +239,8 @@ BubbleList BoardResolver::FloatingClouds(BubbleBoard& board) {
         BubbleList reached;
         GetConnectedBubble(board, cloud.get(), reached, true, 0, 1, 0);
         const bool onlyClouds =
-            std::all_of(reached.begin(), reached.end(), [](const Ref<Bubble>& r) { return r && r->ID == 63; });
+            std::all_of(reached.begin(), reached.end(),
+                        [](const Ref<Bubble>& r) { return r && r->ID == BubbleId::Cloud; });
         if (onlyClouds) floating.insert(floating.end(), reached.begin(), reached.end());
     }
     return floating;
@@ -252,7 +265,7 @@ void BoardResolver::DropUnheld(BubbleBoard& board) {
             board.RemoveFromBoard(b);
             board.LeaveHostLists(b);
             b->DisconnectBubble(false);
-            if (b->subID == 51 && host) host->AddRecuedPandaBubble();
+            if (b->subID == BubbleSubtype::Kit && host) host->AddRecuedPandaBubble();
             if (host) host->AddBubbleToDropList(b);
         }
         if (host) ++host->shootDropedCount;
@@ -270,9 +283,9 @@ void BoardResolver::DropUnheld(BubbleBoard& board) {
 void BoardResolver::UpdateProcessList(BubbleBoard& board) {
     BoardHost* host = BoardHost::Current();
     if (Bubble* last = board._lastFlyingBubble.get()) {
-        if (last->IsNormalID() && last->effectID == 0)
+        if (last->IsNormalID() && last->effectID == ElementCode::None)
             ResolvePlainShot(board, last);
-        else if (last->effectID == 16)
+        else if (last->effectID == ElementCode::RainbowBooster)
             ResolveRainbowShot(board, last);
     }
     PopProcessList(board);

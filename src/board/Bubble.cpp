@@ -2,9 +2,11 @@
 
 #include "board/BoardEffects.h"
 #include "board/BoardHost.h"
+#include "board/BubbleIds.h"
 #include "board/BubbleKinds.h"
 #include "board/BubblePoints.h"
 #include "board/BubbleRemoval.h"
+#include "board/FlightStep.h"
 #include "board/IBubbleBoard.h"
 #include "board/catalogue/BubblePrefabManager.h"
 #include "board/catalogue/SpriteManager.h"
@@ -73,12 +75,12 @@ void Bubble::SetBubbleColor(int typeId, int special_, bool /*animateTouch*/, int
     subID = subID_;
     dataValue = value;
     int replaced = -1;
-    if (typeId == 26) {
-        dataValue = 26;
-        ID = Random::Range(0, 4);
+    if (typeId == BubbleId::Morph) {
+        dataValue = BubbleId::Morph;
+        ID = Random::Range(BubbleId::Blue, BubbleId::Green + 1);
         GameObject* part = MakePart(ID, replaced, transform(), {}, true);
         SetShowingPart(part);
-        if (part) AccessoryPart = MakePart(26, replaced, &part->transform(), {0, 0, -0.2f}, true);
+        if (part) AccessoryPart = MakePart(BubbleId::Morph, replaced, &part->transform(), {0, 0, -0.2f}, true);
     } else {
         SetShowingPart(MakePart(typeId, replaced, transform(), {}, false));
         BuildAccessory(replaced);
@@ -89,7 +91,7 @@ void Bubble::SetBubbleColor(int typeId, int special_, bool /*animateTouch*/, int
         else
             ID = replaced;
     }
-    if (ID == 12) FrostedState = 1;
+    if (ID == BubbleId::Frozen) FrostedState = 1;
 }
 
 void Bubble::BuildAccessory(int& replacedIndex) {
@@ -97,13 +99,17 @@ void Bubble::BuildAccessory(int& replacedIndex) {
     if (!parent) return;
     int unused = -1;
     switch (subID) {
-    case 51:
-        AccessoryPart = MakePart(100, unused, parent, {0, -0.04f, -0.2f}, true);
+    case BubbleSubtype::Kit:
+        AccessoryPart = MakePart(BubbleId::KitTemplate, unused, parent, {0, -0.04f, -0.2f}, true);
         ShowTrappedKit(AccessoryPart.get());
         return;
-    case 14: AccessoryPart = MakePart(200, unused, parent, {0, 0, -0.2f}, true); return;
-    case 15: AccessoryPart = MakePart(300, unused, parent, {0, 0, -0.2f}, true); return;
-    case 62: {
+    case BubbleSubtype::Badboon:
+        AccessoryPart = MakePart(BubbleId::BadboonTemplate, unused, parent, {0, 0, -0.2f}, true);
+        return;
+    case BubbleSubtype::Plus:
+        AccessoryPart = MakePart(BubbleId::PlusTemplate, unused, parent, {0, 0, -0.2f}, true);
+        return;
+    case BubbleSubtype::LanternFill: {
         BubblePrefabManager* catalogue = BubblePrefabManager::_instance;
         if (catalogue && catalogue->LanternFill) {
             AccessoryPart = GameObject::Instantiate(catalogue->LanternFill.get(), parent);
@@ -130,7 +136,7 @@ void Bubble::ShowTrappedKit(GameObject* kit) {
 
 void Bubble::UpdateEffectID(int id) {
     effectID += BubbleKinds::ElementBit(id);
-    if (effectID == 15)
+    if (effectID == ElementCode::AllElements)
         if (BoardEffects* effects = BoardEffects::Current()) effects->CreateBird(*this);
 }
 
@@ -139,11 +145,11 @@ void Bubble::AttachFire2(int id) {
     int unused = -1;
     GameObject* part = MakePart(id, unused, s_transform(), {}, true);
     if (!part) return;
-    if (auto* renderer = part->GetComponent<SpriteRenderer>()) renderer->sortingOrder = id == 6 ? 1 : 0;
+    if (auto* renderer = part->GetComponent<SpriteRenderer>()) renderer->sortingOrder = id == BubbleId::Water ? 1 : 0;
     switch (id) {
-    case 5: firePart = part; break;
-    case 6: waterPart = part; break;
-    case 7: vinePart = part; break;
+    case BubbleId::Fire: firePart = part; break;
+    case BubbleId::Water: waterPart = part; break;
+    case BubbleId::Vine: vinePart = part; break;
     default: sunPart = part; break;
     }
 }
@@ -155,14 +161,14 @@ bool Bubble::IsCannon() const { return BubbleKinds::IsCannon(ID); }
 
 bool Bubble::IsChain() {
     const int lock = BubbleKinds::ChainLock(ID);
-    if (lock != 0) Lock = lock;
-    return lock != 0;
+    if (lock != LockValue::None) Lock = lock;
+    return lock != LockValue::None;
 }
 
 bool Bubble::IsLock() {
     const int lock = BubbleKinds::LockLock(ID);
-    if (lock != 0) Lock = lock;
-    return lock != 0;
+    if (lock != LockValue::None) Lock = lock;
+    return lock != LockValue::None;
 }
 
 void Bubble::DisconnectBubble(bool isKilled) {
@@ -177,7 +183,8 @@ void Bubble::DisconnectBubble(bool isKilled) {
                 break;
             }
         if (!isKilled) continue;
-        if (!isInSpecialList && effectID == 0 && KillID == 0 && n->FrostedState == 1 && !n->isInSpecialList)
+        if (!isInSpecialList && effectID == ElementCode::None && KillID == 0 && n->FrostedState == 1 &&
+            !n->isInSpecialList)
             n->StartRoutine(n->Defrost(BubbleKinds::IsLock(ID) ? dataValue : ID), "Defrost");
         if (BubbleKinds::IsGift(n->ID)) StartRoutine(GetGift(n), "GetGift");
     }
@@ -200,9 +207,9 @@ Routine Bubble::Defrost(int newID) {
 }
 
 void Bubble::UnLock() {
-    if (Lock == 0) return;
+    if (Lock == LockValue::None) return;
     ID = dataValue;
-    Lock = 0;
+    Lock = LockValue::None;
     GameObject* lockPiece = ShowingPart.get();
     if (!lockPiece) return;
     lockPiece->transform().localRotation = 0;
@@ -289,12 +296,12 @@ void Bubble::ResetBadBubble() {
     }
     AccessoryPart = nullptr;
     subID = -1;
-    ID = 999;
+    ID = BubbleId::Neutral;
 }
 
 void Bubble::ChangeRandomColor() {
     int colour = ID;
-    while (colour == ID) colour = Random::Range(0, 4);
+    while (colour == ID) colour = Random::Range(BubbleId::Blue, BubbleId::Green + 1);
     ID = colour;
     if (ShowingPart)
         if (auto* renderer = ShowingPart->GetComponent<SpriteRenderer>())
@@ -324,20 +331,16 @@ void Bubble::ActiveSunFireEffect() {
 }
 
 Routine Bubble::Move() {
-    const float halfPitch = 0.5f * BUBBLE_RADIUS;
+    const auto wallTest = [this](Vector3 position) {
+        return motionDelegate ? motionDelegate(position, this) : static_cast<int>(FlightStep::FREE);
+    };
     while (isMoving) {
         if (BoardHost* host = gameplayController()) host->TryDeflect(*this);
-        Vector3 position = transform()->position();
-        position.x += velocity.x * 1.2f;
-        position.y += velocity.y * 1.2f;
-        transform()->SetPosition(position);
-        const int wall = motionDelegate ? motionDelegate(position, this) : 0;
-        if (wall == 1 || wall == 2) {
+        Vector3 position;
+        const int wall = FlightStep::Frame(*transform(), velocity, position, BoardGeometry::Walls(), wallTest);
+        if (wall == FlightStep::LEFT || wall == FlightStep::RIGHT) {
             Audio::PlayOneShot("bounce");
             metWall = true;
-            velocity.x = -velocity.x;
-            position.x = wall == 1 ? BoardGeometry::LeftWall + halfPitch : BoardGeometry::RightWall - halfPitch;
-            transform()->SetPosition(position);
         }
         co_await NextFrame();
     }
@@ -381,5 +384,5 @@ int Bubble::CalculatePoint(Vector3 /*lowestPosition*/, bool isUnlink, int /*coun
     const BoardHost* host = gameplayController();
     const int scored = host ? host->shootScoredCount : 0;
     const int dropped = host ? host->shootDropedCount : 0;
-    return BubblePoints::Points(isUnlink, subID == 51, scored, dropped);
+    return BubblePoints::Points(isUnlink, subID == BubbleSubtype::Kit, scored, dropped);
 }

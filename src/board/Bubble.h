@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/BoardGeometry.h"
+#include "board/BubbleIds.h"
 #include "board/BubbleList.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -35,16 +36,16 @@ public:
     ObjectRef waterPart;
     int ID = 0;
     int special = 0;
-    int subID = 0;
+    int subID = BubbleSubtype::None;
     int dataValue = -1;
     int counterID = 0;
     int _positionX = -1;
     int _positionY = -1;
     Ref<Bubble> touchedBubble;
     int KillID = 0;
-    int effectID = 0;
+    int effectID = ElementCode::None;
     int FrostedState = 0;
-    int Lock = 0;
+    int Lock = LockValue::None;
     bool markedToKill = false;
     bool isInSpecialList = false;
     bool isBounced = false;

@@ -3,10 +3,13 @@
 #include "board/BoardEffects.h"
 #include "board/BoardGeometry.h"
 #include "board/Bubble.h"
+#include "board/BubbleIds.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
+
+using namespace ElementCode;
 
 namespace {
 BoardEffects* Fx() { return BoardEffects::Current(); }
@@ -50,11 +53,12 @@ Routine BubbleBlast::EarthOpening(Bubble* b) {
 
 Routine BubbleBlast::Play(Bubble* b) {
     const int code = b->effectID;
-    if (code == 15)
+    if (code == AllElements)
         co_await Dragon(b);
-    else if (code == 7 || code == 11 || code == 13 || code == 14)
+    else if (code == (FireBit | WaterBit | VineBit) || code == (FireBit | WaterBit | SunBit) ||
+             code == (FireBit | VineBit | SunBit) || code == (WaterBit | VineBit | SunBit))
         co_await ThreeElements(b);
-    else if (code == 1 || code == 2 || code == 4 || code == 8 || code == 16)
+    else if (code == FireBit || code == WaterBit || code == VineBit || code == SunBit || code == RainbowBooster)
         co_await OneElement(b);
     else
         co_await TwoElements(b);
@@ -63,11 +67,11 @@ Routine BubbleBlast::Play(Bubble* b) {
 Routine BubbleBlast::OneElement(Bubble* b) {
     const int y = b->_positionY;
     switch (b->effectID) {
-    case 1: Audio::PlayOneShot("effect_fire"); HideShowing(*b); Fire(*b); break;
-    case 2: b->HideAllPart(); Audio::PlayOneShot("effect_water"); WaterBothWays(*b, y, y, 0); break;
-    case 4: if (b->vinePart) b->vinePart->SetActive(false); LeafBreak(*b, 0); break;
-    case 8: Audio::PlayOneShot("effect_sun"); b->ActiveSunEffect(); co_await Wait(0.2f); break;
-    case 16:
+    case FireBit: Audio::PlayOneShot("effect_fire"); HideShowing(*b); Fire(*b); break;
+    case WaterBit: b->HideAllPart(); Audio::PlayOneShot("effect_water"); WaterBothWays(*b, y, y, 0); break;
+    case VineBit: if (b->vinePart) b->vinePart->SetActive(false); LeafBreak(*b, 0); break;
+    case SunBit: Audio::PlayOneShot("effect_sun"); b->ActiveSunEffect(); co_await Wait(0.2f); break;
+    case RainbowBooster:
         if (GameObject* overlay = b->rainbowPart()) overlay->SetActive(false);
         if (b->ShowingPart)
             if (auto* renderer = b->ShowingPart->GetComponent<SpriteRenderer>()) renderer->SetVisible(true);
@@ -80,22 +84,22 @@ Routine BubbleBlast::OneElement(Bubble* b) {
 Routine BubbleBlast::TwoElements(Bubble* b) {
     const int y = b->_positionY;
     switch (b->effectID) {
-    case 3:
+    case FireBit | WaterBit:
         HideShowing(*b); Audio::PlayOneShot("effect_fire"); Audio::PlayOneShot("effect_water"); Fire(*b);
         co_await Wait(0.6f);
         WaterBothWays(*b, y - 1, y + 1, 1);
         break;
-    case 5:
+    case FireBit | VineBit:
         Audio::PlayOneShot("effect_fire"); HideShowing(*b); Fire(*b);
         co_await Wait(0.6f);
         LeafBreak(*b, 3);
         break;
-    case 6:
+    case WaterBit | VineBit:
         HideShowing(*b); Audio::PlayOneShot("effect_water"); WaterBothWays(*b, y - 1, y + 1, 0);
         co_await Wait(1.0f);
         LeafBreak(*b, 1);
         break;
-    case 9:
+    case FireBit | SunBit:
         Audio::PlayOneShot("effect_fire"); b->HideAllPart(); Fire(*b);
         co_await Wait(0.7f);
         Audio::PlayOneShot("effect_sun");
@@ -103,13 +107,13 @@ Routine BubbleBlast::TwoElements(Bubble* b) {
         b->ActiveSunFireEffect();
         co_await Wait(0.7f);
         break;
-    case 10:
+    case WaterBit | SunBit:
         b->HideAllPart(); Audio::PlayOneShot("effect_sun"); b->ActiveSunEffect();
         co_await Wait(1.2f);
         Audio::PlayOneShot("effect_water"); WaterBothWays(*b, y, y + 1, 0);
         co_await Wait(1.0f);
         break;
-    case 12:
+    case VineBit | SunBit:
         if (b->vinePart) b->vinePart->SetActive(false);
         Audio::PlayOneShot("effect_sun"); b->ActiveSunEffect();
         co_await Wait(0.8f);
@@ -121,7 +125,7 @@ Routine BubbleBlast::TwoElements(Bubble* b) {
 
 Routine BubbleBlast::ThreeElements(Bubble* b) {
     const int code = b->effectID;
-    if (code == 7) {
+    if (code == (FireBit | WaterBit | VineBit)) {
         b->HideAllPart();
         LowVineBreak(*b);
         co_await Wait(1.5f);
@@ -129,7 +133,7 @@ Routine BubbleBlast::ThreeElements(Bubble* b) {
         co_await Wait(1.5f);
         WideBlast(*b, true, 0, 12, 3);
         co_await Wait(1.5f);
-    } else if (code == 11) {
+    } else if (code == (FireBit | WaterBit | SunBit)) {
         b->HideAllPart();
         co_await EarthOpening(b);
         WideBlast(*b, false, 12, 0, 3);
@@ -141,8 +145,9 @@ Routine BubbleBlast::ThreeElements(Bubble* b) {
         co_await EarthOpening(b);
         LowVineBreak(*b);
         co_await Wait(1.5f);
-        if (code == 13) WideBlast(*b, true, 0, 12, 3); else WideBlast(*b, false, 11, 0, 3);
-        co_await Wait(code == 13 ? 1.8f : 1.5f);
+        const bool withFire = code == (FireBit | VineBit | SunBit);
+        if (withFire) WideBlast(*b, true, 0, 12, 3); else WideBlast(*b, false, 11, 0, 3);
+        co_await Wait(withFire ? 1.8f : 1.5f);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "board/BoardScroller.h"
 #include "board/BoardReactions.h"
 #include "board/Bubble.h"
+#include "board/BubbleIds.h"
 #include "board/BubbleKinds.h"
 #include "board/CannonBubbleManager.h"
 #include "board/catalogue/BubbleTemplateFactory.h"
@@ -18,7 +19,11 @@
 #include "platform/render/Camera.h"
 
 const std::vector<int>& BubbleBoard::RandomRange() {
-    static const std::vector<int> range = {27, 28, 50, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61};
+    static const std::vector<int> range = [] {
+        std::vector<int> ids = {BubbleId::RandomA, BubbleId::RandomB, BubbleId::RandomC};
+        for (int id = BubbleId::RandomFirstSlot; id <= BubbleId::RandomLastSlot; ++id) ids.push_back(id);
+        return ids;
+    }();
     return range;
 }
 
@@ -151,7 +156,7 @@ int BubbleBoard::GetRandomNormalBubble(int value) const {
     const auto slot = static_cast<size_t>(std::find(range.begin(), range.end(), value) - range.begin());
     if (slot >= mapData.randomlist.size() || mapData.randomlist[slot].empty()) {
         Log::Error("BubbleBoard: random identifier " + std::to_string(value) + " has no colours; drawing 0-3");
-        return Random::Range(0, 4);
+        return Random::Range(BubbleId::Blue, BubbleId::Green + 1);
     }
     const auto& colours = mapData.randomlist[slot];
     return colours[static_cast<size_t>(Random::Range(0, static_cast<int>(colours.size())))];
@@ -207,13 +212,13 @@ Bubble* BubbleBoard::CreateBubbleAt(int x, int y, int id, int special, int subID
 
 void BubbleBoard::ConfigureCreated(Bubble* b, int id, int subID) {
     BoardHost* host = BoardHost::Current();
-    if (id == 63) {
+    if (id == BubbleId::Cloud) {
         _CloudBubbles.emplace_back(b);
-    } else if (id == 26) {
+    } else if (id == BubbleId::Morph) {
         if (host) host->lstQuestion.emplace_back(b);
-    } else if (subID == 14) {
-        if (host) host->SetActiveAntiBooster(14);
-    } else if (id == 64 || id == 13) {
+    } else if (subID == BubbleSubtype::Badboon) {
+        if (host) host->SetActiveAntiBooster(BubbleSubtype::Badboon);
+    } else if (id == BubbleId::LanternDrain || id == BubbleId::Death) {
         if (host) host->SetActiveAntiBooster(id);
     }
 }
@@ -223,15 +228,15 @@ void BubbleBoard::ConfigureSmokeOrCannon(Bubble* b, int id) {
     if (BubbleKinds::IsSmoke(id)) {
         Transform* cloud = b->ShowingPart ? b->ShowingPart->transform().GetChild(0) : nullptr;
         if (!cloud) return;
-        if (id == 76 || id == 77) cloud->localScale = {0.65f, 0.65f, 0};
-        cloud->gameObject()->SetActive(id == 72 || id == 76);
+        if (id == BubbleId::SmallSmoke || id == BubbleId::SmallSmokeHidden) cloud->localScale = {0.65f, 0.65f, 0};
+        cloud->gameObject()->SetActive(id == BubbleId::Smoke || id == BubbleId::SmallSmoke);
         if (host) host->AddToLstSmokeBubble(b);
         return;
     }
     if (!BubbleKinds::IsCannon(id)) return;
     b->transform()->localRotation = 180;
     auto* gun = b->ShowingPart ? b->ShowingPart->GetComponent<CannonBubbleManager>() : nullptr;
-    const auto slot = static_cast<size_t>(id - 78);
+    const auto slot = static_cast<size_t>(id - BubbleId::CannonFirst);
     if (!gun) return;
     gun->_OrgPositionX = b->_positionX;
     gun->_OrgPositionY = b->_positionY;
@@ -268,7 +273,7 @@ void BubbleBoard::RemoveFromBoard(Bubble* b) {
 
 bool BubbleBoard::LeaveHostLists(Bubble* b) {
     BoardHost* host = BoardHost::Current();
-    if (b->dataValue == 26) {
+    if (b->dataValue == BubbleId::Morph) {
         if (host)
             for (size_t i = 0; i < host->lstQuestion.size(); ++i)
                 if (host->lstQuestion[i].get() == b) {

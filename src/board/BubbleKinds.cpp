@@ -1,34 +1,38 @@
 #include "board/BubbleKinds.h"
 
+using namespace BubbleId;
+
 bool BubbleKinds::IsBumper(int id) {
     switch (id) {
-    case 22: case 23: case 29: case 30: case 33: case 34: case 41: case 42: case 43: return true;
+    case BumperRow: case BumperDown60: case BumperUp60:
+    case Bumper2Row: case Bumper2Down60: case Bumper2Up60:
+    case Bumper3Row: case Bumper3Down60: case Bumper3Up60: return true;
     default: return false;
     }
 }
 
 int BubbleKinds::ChainLock(int id) {
     switch (id) {
-    case 16: case 35: case 38: return 1;
-    case 17: case 36: case 39: return 3;
-    case 18: case 37: case 40: return 2;
-    default: return 0;
+    case ChainRow: case ChainEndRow: case ChainEnd2Row: return LockValue::Row;
+    case ChainDown60: case ChainEndDown60: case ChainEnd2Down60: return LockValue::Down60;
+    case ChainUp60: case ChainEndUp60: case ChainEnd2Up60: return LockValue::Up60;
+    default: return LockValue::None;
     }
 }
 
 int BubbleKinds::LockLock(int id) {
     switch (id) {
-    case 19: case 44: case 47: return 1;
-    case 20: case 45: case 48: return 3;
-    case 21: case 46: case 49: return 2;
-    default: return 0;
+    case LockRow: case Lock2Row: case Lock3Row: return LockValue::Row;
+    case LockDown60: case Lock2Down60: case Lock3Down60: return LockValue::Down60;
+    case LockUp60: case Lock2Up60: case Lock3Up60: return LockValue::Up60;
+    default: return LockValue::None;
     }
 }
 
 bool BubbleKinds::IsRemovable(int id) {
-    if (id >= 0 && id <= 9) return true;
+    if (id >= Blue && id <= Rainbow) return true;
     switch (id) {
-    case 12: case 13: case 26: case 63: case 64: case 69: case 70: return true;
+    case Frozen: case Death: case Morph: case Cloud: case LanternDrain: case Purple: case Pink: return true;
     default: return IsLock(id) || IsSmoke(id) || IsCannon(id);
     }
 }

@@ -3,6 +3,7 @@
 #include "board/BoardHost.h"
 #include "board/Bubble.h"
 #include "board/BubbleBlast.h"
+#include "board/BubbleIds.h"
 #include "board/BubbleKinds.h"
 #include "level/GlobalData.h"
 #include "platform/anim/Animator.h"
@@ -63,36 +64,36 @@ Routine BubbleRemoval::PlainPop(Bubble* b) {
     BoardHost* host = b->gameplayController();
     const Vector3 at = b->transform()->position();
     switch (b->subID) {
-    case 14:
+    case BubbleSubtype::Badboon:
         if (b->AccessoryPart) b->AccessoryPart->SetActive(false);
         if (host) host->StartReduceShootTrigger(at);
         co_await Wait(0.2f);
         break;
-    case 15:
+    case BubbleSubtype::Plus:
         if (b->AccessoryPart) b->AccessoryPart->SetActive(false);
         if (host) host->StartAddShootTrigger(at);
         co_await Wait(0.2f);
         break;
-    case 51:
+    case BubbleSubtype::Kit:
         b->StartRoutine(b->CreateKid(0.01f), "CreateKid");
         co_await Wait(0.6f);
         break;
-    case 62:
+    case BubbleSubtype::LanternFill:
         if (b->AccessoryPart) b->AccessoryPart->SetActive(false);
         if (host) host->PopLanternFill(b->ID, at);
         break;
     default: break;
     }
-    if (b->ID == 63) {
+    if (b->ID == BubbleId::Cloud) {
         if (auto* renderer = b->ShowingPart ? b->ShowingPart->GetComponent<SpriteRenderer>() : nullptr)
             renderer->SetVisible(false);
         if (Transform* burst = b->ShowingPart ? b->ShowingPart->transform().GetChild(0) : nullptr)
             burst->gameObject()->SetActive(true);
         co_await Wait(0.5f);
-    } else if (b->ID == 64 && host) {
+    } else if (b->ID == BubbleId::LanternDrain && host) {
         host->DrainLanterns();
     }
-    if (b->dataValue == 26 || b->IsCannon()) SetChildrenActive(b->ShowingPart.get(), false);
+    if (b->dataValue == BubbleId::Morph || b->IsCannon()) SetChildrenActive(b->ShowingPart.get(), false);
     Audio::PlayOneShot("pop");
     PlayState(b, "Burst");
 }
@@ -105,7 +106,7 @@ Routine BubbleRemoval::Kill(Bubble* b, Vector3 lowestPosition, int killLength) {
     if (host) host->GiveBubblePoint(b->CalculatePoint(lowestPosition, false, killLength));
     if (b->IsNormalID() && b->ShowingPart)
         if (auto* renderer = b->ShowingPart->GetComponent<SpriteRenderer>()) b->SetOrigSprite(renderer->spriteName());
-    if (b->ID == 13 && host && host->TargetKits() != host->RescuedKits()) {
+    if (b->ID == BubbleId::Death && host && host->TargetKits() != host->RescuedKits()) {
         Audio::PlayOneShot("death_active");
         b->StartRoutine(b->ActiveDeath(), "ActiveDeath");
         co_return;
@@ -117,7 +118,7 @@ Routine BubbleRemoval::Kill(Bubble* b, Vector3 lowestPosition, int killLength) {
     }
     if (b->isForceKill) {
         ForcedPop(b);
-    } else if (b->effectID <= 0) {
+    } else if (b->effectID <= ElementCode::None) {
         co_await PlainPop(b);
     } else {
         co_await BubbleBlast::Play(b);
@@ -126,7 +127,7 @@ Routine BubbleRemoval::Kill(Bubble* b, Vector3 lowestPosition, int killLength) {
 }
 
 void BubbleRemoval::PrepareDrop(Bubble* b) {
-    if (b->subID == 51) {
+    if (b->subID == BubbleSubtype::Kit) {
         b->StartRoutine(b->CreateKid(0), "CreateKid");
     } else if (b->IsABounce() && b->ShowingPart) {
         for (auto* c : {static_cast<Component*>(b->ShowingPart->GetComponent<CircleCollider2D>()),
@@ -153,9 +154,9 @@ void BubbleRemoval::PlayBreakAfterFall(Bubble* b) {
     if (Rigidbody2D* body = b->rigid()) body->SetBodyType(RigidbodyType2D::Kinematic);
     if (b->AccessoryPart) b->AccessoryPart->SetActive(false);
     const char* sound = "pop";
-    if (b->ID == 10) sound = "metal_pop";
+    if (b->ID == BubbleId::Metal) sound = "metal_pop";
     else if (b->IsABounce()) sound = "bounce_hit";
-    else if (b->ID == 11) sound = "spike_pop";
+    else if (b->ID == BubbleId::Spike) sound = "spike_pop";
     Audio::PlayOneShot(sound);
     if ((b->IsABounce() || b->IsCannon()) && b->ShowingPart) {
         std::vector<SpriteRenderer*> sprites;
@@ -164,7 +165,9 @@ void BubbleRemoval::PlayBreakAfterFall(Bubble* b) {
         for (SpriteRenderer* s : sprites) s->SetVisible(false);
     }
     Animator* player = b->anim();
-    GameObject* elementPart = b->effectID == 8 ? b->sunPart.get() : b->effectID == 4 ? b->vinePart.get() : nullptr;
+    GameObject* elementPart = b->effectID == ElementCode::SunBit    ? b->sunPart.get()
+                              : b->effectID == ElementCode::VineBit ? b->vinePart.get()
+                                                                    : nullptr;
     if (!player && elementPart) {
         if (auto* mesh = elementPart->GetComponent<SpriteRenderer>()) mesh->SetVisible(false);
         if (Transform* first = elementPart->transform().GetChild(0)) player = first->gameObject()->GetComponent<Animator>();

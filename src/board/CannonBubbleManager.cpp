@@ -7,6 +7,7 @@
 #include "board/BoardHost.h"
 #include "board/Bubble.h"
 #include "board/BubbleBoard.h"
+#include "board/BubbleIds.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
@@ -71,7 +72,7 @@ void CannonBubbleManager::CreateBubbleCannonShot(int id, int x, int y) {
         GameObject::Destroy(obj);
         return;
     }
-    shot->SetBubbleColor(id, 0, false, 0, -1);
+    shot->SetBubbleColor(id, 0, false, BubbleSubtype::None, -1);
     board->AddCannonBubble(shot, x, y);
     Vector3 target = board->IndexToPosition(x, y);
     const Vector3 d = target - obj->transform().localPosition;

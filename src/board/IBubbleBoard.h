@@ -1,4 +1,5 @@
 #pragma once
+#include "board/BubbleIds.h"
 #include "board/BubbleList.h"
 #include "platform/core/Component.h"
 #include "platform/core/Vector3.h"
@@ -21,7 +22,7 @@ public:
     virtual void AddFlyingBubble(Bubble* /*b*/) {}
     virtual void AddFlyingBubble(Bubble* /*b*/, Bubble* /*metBubble*/) {}
     virtual void AddFlyingBubble(Bubble* /*b*/, int /*x*/, int /*y*/) {}
-    virtual int GetRandomColor() { return 0; }
+    virtual int GetRandomColor() { return BubbleId::Blue; }
     virtual bool IsValidPosition(int /*x*/, int /*y*/) { return false; }
     virtual void AddCannonBubble(Bubble* /*b*/, int /*x*/, int /*y*/) {}
     virtual void DropEveryThing() {}

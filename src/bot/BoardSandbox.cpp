@@ -4,13 +4,14 @@
 #include <unordered_map>
 
 #include "board/BoardAttacher.h"
+#include "board/BoardGeometry.h"
 #include "board/Bubble.h"
 #include "board/BubbleBoard.h"
+#include "board/BubbleIds.h"
 #include "board/BubbleKinds.h"
+#include "board/FlightStep.h"
 #include "bot/PredictionScope.h"
 #include "gameplay/AimMath.h"
-#include "gameplay/FlightStep.h"
-#include "gameplay/GameplayController.h"
 #include "platform/core/GameObject.h"
 
 namespace {
@@ -139,7 +140,7 @@ void BoardSandbox::Adopt(BubbleBoard& board, Bubble* b, const BoardSnapshot::Rec
     const int row = board.mapData.mapSizeY - r.y;
     board.EnsureRow(row);
     board._bubblesArray.Set(row, r.x, b);
-    if (r.id == 63) board._CloudBubbles.emplace_back(b);
+    if (r.id == BubbleId::Cloud) board._CloudBubbles.emplace_back(b);
 }
 
 void BoardSandbox::Relink(BubbleBoard& board, const std::unordered_map<const Bubble*, size_t>& order) {
@@ -167,7 +168,7 @@ void BoardSandbox::Relink(BubbleBoard& board, const std::unordered_map<const Bub
 Bubble* BoardSandbox::MakeShot(int shotId, int effectID) {
     GameObject* obj = GameObject::Instantiate(m_template, &m_board->transform()->gameObject()->transform());
     Bubble* shot = obj->GetComponent<Bubble>();
-    shot->SetBubbleColor(shotId, 0, false, 0, -1);
+    shot->SetBubbleColor(shotId, 0, false, BubbleSubtype::None, -1);
     shot->effectID = effectID;
     return shot;
 }
@@ -198,15 +199,14 @@ ShotOutcome BoardSandbox::Fly(int shotId, int effectID, Vector3 from, float angl
     m_host._flyingBubbles = {shot};
     m_host.speedDiv = speedDiv;
     BubbleBoard& board = *m_board;
-    const PlayfieldWalls walls = GameplayController::Walls();
+    const PlayfieldWalls walls = BoardGeometry::Walls();
+    const auto wallTest = [shot, &walls](Vector3 p) { return FlightStep::ExitCode(p.xy(), shot->isBounced, walls); };
     ShotOutcome out;
     for (m_frames = 1; m_frames <= kMaxFlightFrames; ++m_frames) {
         // The flight step of the frame, then the board's catching test of the same frame.
-        Vector3 p = FlightStep::Advance(shot->transform()->position(), shot->velocity);
-        const int wall = FlightStep::TestWalls(p.xy(), walls);
-        if (wall == FlightStep::FREE && shot->isBounced && FlightStep::BelowBottom(p.xy(), walls)) return out;
-        FlightStep::Bounce(wall, p, shot->velocity, walls);
-        shot->transform()->SetPosition(p);
+        Vector3 p;
+        if (FlightStep::Frame(*shot->transform(), shot->velocity, p, walls, wallTest) == FlightStep::LEFT_BOTTOM)
+            return out;
         if (p.y < board.lowestBubblePos - Bubble::BUBBLE_RADIUS) continue;
         bool caught = p.y > board.transform()->position().y;
         if (!caught && m_near.AnyWithin(p + Vector3(shot->velocity))) {
@@ -264,8 +264,8 @@ bool BoardSandbox::Touches(int x, int y, int id) {
     if (m_dirty) Reload();
     bool touches = false;
     m_board->ForEachNeighbour(x, y, [&](const Bubble* n) {
-        const bool plain = BubbleKinds::IsNormal(n->ID) && n->special == 0 && n->subID == 0 && n->Lock == 0 &&
-                           n->FrostedState == 0 && n->effectID == 0;
+        const bool plain = BubbleKinds::IsNormal(n->ID) && n->special == 0 && n->subID == BubbleSubtype::None &&
+                           n->Lock == LockValue::None && n->FrostedState == 0 && n->effectID == ElementCode::None;
         touches = touches || n->ID == id || !plain;
     });
     return touches;
@@ -282,12 +282,13 @@ void BoardSandbox::Survey(const Bubble* shot, ShotOutcome& out) {
         return n;
     };
     for (const Ref<Bubble>& ref : board._bubbleList)
-        if (ref && ref->subID == 51) out.kitExposure += freeNeighbours(ref->_positionX, ref->_positionY);
+        if (ref && ref->subID == BubbleSubtype::Kit)
+            out.kitExposure += freeNeighbours(ref->_positionX, ref->_positionY);
     if (!shot) return;
     for (const Ref<Bubble>& n : shot->linkedBubbles) {
         if (!n) continue;
         if (n->ID == shot->ID) ++out.sameColourNeighbours;
         // A bubble of the kit's own colour is a step towards freeing it; any other walls it in.
-        if (n->subID == 51 && n->ID != shot->ID) ++out.kitsBuried;
+        if (n->subID == BubbleSubtype::Kit && n->ID != shot->ID) ++out.kitsBuried;
     }
 }

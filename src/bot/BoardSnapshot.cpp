@@ -4,6 +4,7 @@
 
 #include "board/Bubble.h"
 #include "board/BubbleBoard.h"
+#include "board/BubbleIds.h"
 #include "board/BubbleKinds.h"
 #include "platform/core/GameObject.h"
 
@@ -23,7 +24,8 @@ BoardSnapshot BoardSnapshot::Capture(const BubbleBoard& board) {
 }
 
 int BoardSnapshot::KitCount() const {
-    return static_cast<int>(std::count_if(bubbles.begin(), bubbles.end(), [](const Record& r) { return r.subID == 51; }));
+    return static_cast<int>(std::count_if(bubbles.begin(), bubbles.end(),
+                                          [](const Record& r) { return r.subID == BubbleSubtype::Kit; }));
 }
 
 std::vector<int> BoardSnapshot::Colours() const {

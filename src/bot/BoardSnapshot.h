@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "board/BubbleIds.h"
 #include "level/MapData.h"
 #include "platform/core/Vector3.h"
 
@@ -10,7 +11,8 @@ class BubbleBoard;
 /// where the board hangs. Enough to rebuild the board with the board's own code.
 struct BoardSnapshot {
     struct Record {
-        int x = 0, y = 0, id = 0, special = 0, subID = 0, dataValue = -1, effectID = 0, frosted = 0, lock = 0;
+        int x = 0, y = 0, id = 0, special = 0, subID = BubbleSubtype::None, dataValue = -1;
+        int effectID = ElementCode::None, frosted = 0, lock = LockValue::None;
     };
     MapData map;  // the level's grid description (bubble records left empty)
     Vector3 origin;

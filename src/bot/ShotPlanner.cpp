@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/BubbleIds.h"
 #include "board/BubbleKinds.h"
 #include "bot/ShotScorer.h"
 
@@ -98,7 +99,7 @@ int ShotPlanner::DrawSupplyColour(const BoardSnapshot& board) {
     std::vector<int> normals;
     for (const BoardSnapshot::Record& r : board.bubbles)
         if (BubbleKinds::IsNormal(r.id)) normals.push_back(r.id);
-    if (normals.empty()) return 0;
+    if (normals.empty()) return BubbleId::Blue;
     const size_t span = normals.size() > 1 ? normals.size() - 1 : 1;
     return normals[std::uniform_int_distribution<size_t>(0, span - 1)(m_rng)];
 }
@@ -113,7 +114,7 @@ float ShotPlanner::BestScore(const BoardSnapshot& board, const Landings& landing
     for (const auto& [cell, angles] : landings)
         if (cell.first >= 0 && m_sandbox.Touches(cell.first, cell.second, id)) promising.emplace(cell, angles);
     const std::vector<Option> options =
-        Resolve(board, promising.empty() ? landings : promising, id, 0, next, kFollowStep, false);
+        Resolve(board, promising.empty() ? landings : promising, id, ElementCode::None, next, kFollowStep, false);
     return options.empty() ? 0 : options.front().score;
 }
 
@@ -123,7 +124,7 @@ void ShotPlanner::LookAhead(const Request& request, Option& option) {
     if (kitsLeft <= 0 || after.Empty()) return;
     // The flights do not depend on the colour: one trace of the board after the shot serves
     // the next bubble and every rollout colour, and a colour drawn twice is resolved once.
-    const Landings landings = Trace(after, 0, 0, request, kFollowStep);
+    const Landings landings = Trace(after, BubbleId::Blue, ElementCode::None, request, kFollowStep);
     std::map<int, float> known;
     auto best = [&](int colour) {
         auto it = known.find(colour);

@@ -4,6 +4,7 @@
 #include <random>
 #include <vector>
 
+#include "board/BubbleIds.h"
 #include "bot/BoardSandbox.h"
 #include "bot/BotSettings.h"
 
@@ -15,12 +16,12 @@ public:
     /// What the player sees when the bubble is loaded.
     struct Request {
         BoardSnapshot board;
-        int loadedId = 0, loadedEffect = 0;
-        int waitingId = -1, waitingEffect = 0;  // -1: no waiting bubble
-        Vector3 from;                           // the loaded slot
+        int loadedId = 0, loadedEffect = ElementCode::None;
+        int waitingId = -1, waitingEffect = ElementCode::None;  // -1: no waiting bubble
+        Vector3 from;                                           // the loaded slot
         float speedDiv = 4;
         int kitsLeft = 0;
-        float minAngle = 10, maxAngle = 170;    // the aimable range
+        float minAngle = 10, maxAngle = 170;  // the aimable range
     };
     /// One landing cell and the angle that reaches it best.
     struct Option {

@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "gameplay/PlayfieldWalls.h"
+#include "board/PlayfieldWalls.h"
 #include "platform/core/Vector2.h"
 
 /// The aim guide's decisions without its drawing: which dots of the line and of its extension

@@ -5,7 +5,7 @@
 #include "board/IBubbleBoard.h"
 #include "gameplay/AimMath.h"
 #include "gameplay/ArrowController.h"
-#include "gameplay/FlightStep.h"
+#include "board/FlightStep.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/HudWidgets.h"
 #include "gameplay/IBoosterManager.h"
@@ -74,7 +74,7 @@ Vector3 GameplayController::LoadedSlotPosition() const {
     return slot ? slot->transform().position() : Vector3{};
 }
 
-PlayfieldWalls GameplayController::Walls() { return {LeftWall, RightWall, TopWall, BotWall, Bubble::BUBBLE_RADIUS}; }
+PlayfieldWalls GameplayController::Walls() { return BoardGeometry::Walls(); }
 
 void GameplayController::PlaySound(const std::string& clip) {
     if (ProgressStore::Shared().GetBool("AudioEnable", true)) Audio::PlayOneShot(clip);

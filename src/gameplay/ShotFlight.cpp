@@ -4,8 +4,8 @@
 
 #include "board/Bubble.h"
 #include "board/BubbleBoard.h"
+#include "board/FlightStep.h"
 #include "gameplay/ArrowController.h"
-#include "gameplay/FlightStep.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/IPlayControl.h"
 #include "platform/core/GameObject.h"
@@ -17,10 +17,8 @@ void ShotFlight::UpdateFlyingBubbles() {
 }
 
 int ShotFlight::onBubbleMove(Vector3 position, Bubble* b) {
-    const PlayfieldWalls walls = GameplayController::Walls();
-    const int code = FlightStep::TestWalls(position.xy(), walls);
-    if (code != FlightStep::FREE) return code;
-    if (!b || !b->isBounced || !FlightStep::BelowBottom(position.xy(), walls)) return FlightStep::FREE;
+    const int code = FlightStep::ExitCode(position.xy(), b && b->isBounced, GameplayController::Walls());
+    if (code != FlightStep::LEFT_BOTTOM) return code;
     m_host.isShooting = false;
     m_host.NeedExecutingBubbleList = true;
     b->isForceKill = true;

@@ -2,6 +2,7 @@
 
 #include "level/AttributeError.h"
 #include "level/AttributeReader.h"
+#include "level/BubbleIds.h"
 #include "level/LevelSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -13,14 +14,14 @@
 namespace {
 
 constexpr size_t kCannonSlotCount = 6;
-constexpr int kKitSubtype = 51;
 constexpr int kColumns = 12;
 
 // An entry of a chance list counts only as on or off; its size is no weight.
 bool IsOn(const std::string& entry) { return entry != "0"; }
 
 // Cannon and random slots list their colours in this order: blue, red, yellow, green, purple, pink.
-constexpr int kColourOrder[] = {0, 1, 2, 3, 69, 70};
+constexpr int kColourOrder[] = {BubbleId::Blue,  BubbleId::Red,    BubbleId::Yellow,
+                                BubbleId::Green, BubbleId::Purple, BubbleId::Pink};
 
 // chances[c] is the split chance list of colour kColourOrder[c].
 void AppendOnColours(std::vector<int>& slot, const std::vector<std::vector<std::string>>& chances, size_t entry) {
@@ -37,8 +38,9 @@ std::string MapData::ResourceName(int level) {
 }
 
 int MapData::ForcedColour(int value) {
-    const bool valid = (value >= 0 && value <= 4) || value == 69 || value == 70;
-    return valid ? value : Random::Range(0, 4);
+    const bool valid = (value >= BubbleId::Blue && value <= BubbleId::DrawnPurple) || value == BubbleId::Purple ||
+                       value == BubbleId::Pink;
+    return valid ? value : Random::Range(BubbleId::Blue, BubbleId::Green + 1);
 }
 
 bool MapData::LoadData(int level) {
@@ -104,7 +106,7 @@ void MapData::ReadBubbles(const AttributeReader& level) {
         // The board indexes its grid by column; a column off the grid would write outside it.
         if (gridX < 0 || gridX >= kColumns)
             throw AttributeError(bubble.PathOf("@grid_x"), "column " + std::to_string(gridX) + " is outside 0 to 11");
-        if (subtype == kKitSubtype) ++target;
+        if (subtype == BubbleSubtype::Kit) ++target;
         if (gridY > mapSizeY) mapSizeY = gridY;
         bubbleData.push_back({gridX, gridY, typeID, subtype, dataValue});
     }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "gameplay/PlayStatics.h"
 #include "level/GlobalData.h"
 #include "level/LevelSource.h"
 #include "level/MapData.h"
@@ -12,7 +13,6 @@
 #include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Resources.h"
-#include "scenes/PlayStatics.h"
 #include "scenes/SampleScene.h"
 #include "scenes/ShippedLevels.h"
 #include "scenes/gallery/GalleryScenes.h"

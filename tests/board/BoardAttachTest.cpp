@@ -2,10 +2,14 @@
 
 #include "board/BoardAttacher.h"
 #include "board/BoardTestBed.h"
+#include "board/BubbleIds.h"
 #include "board/BumperBounce.h"
 #include "platform/core/Mathf.h"
 
 namespace {
+
+using namespace BubbleId;
+using namespace BubbleSubtype;
 
 class BoardAttachTest : public BoardTestBed {
 protected:
@@ -24,9 +28,9 @@ protected:
 };
 
 TEST_F(BoardAttachTest, AShotAboveTheTopRowTakesTheTopRowCellUnderIt) {
-    Build({{0, 4, 0, 0, -1}});
+    Build({{0, 4, Blue, None, -1}});
     const float r = Bubble::BUBBLE_RADIUS;
-    Bubble* shot = MakeShot(1, World({5 * r + 0.05f, 0.3f, 0}));
+    Bubble* shot = MakeShot(Red, World({5 * r + 0.05f, 0.3f, 0}));
     shot->velocity = {0, 0.25f};
     board->AddFlyingBubble(shot, nullptr);
     EXPECT_EQ(shot->_positionX, 5);
@@ -40,7 +44,7 @@ TEST_F(BoardAttachTest, AnOccupiedSnapIsWalkedBackToAFreeCell) {
     // Rows 4 to 1 are full; the shot came up from the left wall heading up-right.
     Build(FullRows(1, 4));
     const float pitch = Bubble::BUBBLE_RADIUS - 0.06f;
-    Bubble* shot = MakeShot(2, World({0.3f, pitch * (2 - 4), 0}));
+    Bubble* shot = MakeShot(Yellow, World({0.3f, pitch * (2 - 4), 0}));
     shot->velocity = {0.1f, 0.2f};
     board->AddFlyingBubble(shot, nullptr);
     EXPECT_EQ(shot->_positionX, 0);
@@ -53,7 +57,7 @@ TEST_F(BoardAttachTest, TheBackWalkReflectsAtTheWallLine) {
     Build(FullRows(1, 4));
     const float pitch = Bubble::BUBBLE_RADIUS - 0.06f;
     const Vector3 start{0.3f, pitch * (2 - 4), 0};
-    Bubble* shot = MakeShot(2, World(start));
+    Bubble* shot = MakeShot(Yellow, World(start));
     shot->velocity = {0.1f, 0.2f};
     shot->transform()->SetParent(board->transform(), true);
     int x = 0, y = 0;
@@ -72,7 +76,7 @@ TEST_F(BoardAttachTest, TheBackWalkReflectsAtTheWallLine) {
 }
 
 TEST_F(BoardAttachTest, FirstBounceOnAMinusSixtyBumper) {
-    Build({{5, 4, 29, 0, -1}});
+    Build({{5, 4, BumperDown60, None, -1}});
     Bubble* bumper = At(5, 4);
     const Vector3 at = bumper->transform()->position();
     struct Case {
@@ -80,7 +84,7 @@ TEST_F(BoardAttachTest, FirstBounceOnAMinusSixtyBumper) {
         float expected;
     };
     for (const Case c : {Case{100, 140}, Case{260, 260}}) {
-        Bubble* shot = MakeShot(1, at - Vector3{0, 0.2f, 0});
+        Bubble* shot = MakeShot(Red, at - Vector3{0, 0.2f, 0});
         shot->velocity = host->GetVelocity(c.angle) * 0.5f;  // slower than full speed
         EXPECT_EQ(board->MeetAnyBubble(at, true, shot), bumper);
         EXPECT_TRUE(shot->isBounced);
@@ -114,8 +118,8 @@ TEST_F(BoardAttachTest, BumperAnglesAfterTheFirstBounce) {
 }
 
 TEST_F(BoardAttachTest, ASpikeWithoutANormalNeighbourPopsTheShot) {
-    Build({{4, 4, 11, 0, -1}, {5, 4, 10, 0, -1}});
-    Bubble* shot = MakeShot(1);
+    Build({{4, 4, Spike, None, -1}, {5, 4, Metal, None, -1}});
+    Bubble* shot = MakeShot(Red);
     board->AddFlyingBubble(shot, 4, 3);  // under both
     EXPECT_TRUE(At(4, 4)->markedToKill);
     board->UpdateProcessList();
@@ -125,8 +129,8 @@ TEST_F(BoardAttachTest, ASpikeWithoutANormalNeighbourPopsTheShot) {
 }
 
 TEST_F(BoardAttachTest, TwoLanternDrainsDrainOnceOnLanding) {
-    Build({{4, 4, 64, 0, -1}, {5, 4, 64, 0, -1}});
-    Bubble* shot = MakeShot(0);
+    Build({{4, 4, LanternDrain, None, -1}, {5, 4, LanternDrain, None, -1}});
+    Bubble* shot = MakeShot(Blue);
     board->AddFlyingBubble(shot, 4, 3);
     EXPECT_EQ(host->drains, 1);
     board->UpdateProcessList();
@@ -134,9 +138,9 @@ TEST_F(BoardAttachTest, TwoLanternDrainsDrainOnceOnLanding) {
 }
 
 TEST_F(BoardAttachTest, WithTwoShotsInFlightOnlyTheLastIsRecorded) {
-    Build({{0, 4, 3, 0, -1}});
-    Bubble* first = MakeShot(1);
-    Bubble* second = MakeShot(2);
+    Build({{0, 4, Green, None, -1}});
+    Bubble* first = MakeShot(Red);
+    Bubble* second = MakeShot(Yellow);
     host->_flyingBubbles = {first, second};
     board->AddFlyingBubble(first, 6, 4);
     EXPECT_EQ(board->_lastFlyingBubble.get(), nullptr);
@@ -152,9 +156,9 @@ namespace {
 class BoardFlightTest : public BoardTestBed {};
 
 TEST_F(BoardFlightTest, TheFrameStepCatchesAFlyingShotAtTheBubbleItMeets) {
-    Build({{5, 4, 0, 0, -1}, {6, 4, 0, 0, -1}});
+    Build({{5, 4, Blue, None, -1}, {6, 4, Blue, None, -1}});
     const Vector3 target = At(5, 4)->transform()->position();
-    Bubble* shot = MakeShot(0, target - Vector3{0, 3, 0});
+    Bubble* shot = MakeShot(Blue, target - Vector3{0, 3, 0});
     shot->velocity = host->GetVelocity(90);
     shot->isMoving = true;
     host->_flyingBubbles = {shot};

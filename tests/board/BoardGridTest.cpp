@@ -1,13 +1,17 @@
 #include <string>
 
 #include "board/BoardTestBed.h"
+#include "board/BubbleIds.h"
 
 namespace {
+
+using namespace BubbleId;
+using namespace BubbleSubtype;
 
 class BoardGridTest : public BoardTestBed {};
 
 TEST_F(BoardGridTest, CellPositionsFollowTheRowShiftAndPitch) {
-    Build({{0, 6, 0, 0, -1}});
+    Build({{0, 6, Blue, None, -1}});
     const float r = Bubble::BUBBLE_RADIUS;
     const float pitch = r - 0.06f;
     const Vector3 c00 = board->IndexToPosition(0, 0);
@@ -20,15 +24,15 @@ TEST_F(BoardGridTest, CellPositionsFollowTheRowShiftAndPitch) {
 }
 
 TEST_F(BoardGridTest, TheArrayLeavesFourEmptyRowsBelowTheLevel) {
-    Build({{2, 6, 0, 0, -1}, {4, 0, 1, 0, -1}});
+    Build({{2, 6, Blue, None, -1}, {4, 0, Red, None, -1}});
     EXPECT_EQ(board->lengthY, 11);
     EXPECT_EQ(board->_bubblesArray.At(6, 4), At(4, 0));
     ASSERT_NE(At(4, 0), nullptr);
-    EXPECT_EQ(At(4, 0)->ID, 1);
+    EXPECT_EQ(At(4, 0)->ID, Red);
 }
 
 TEST_F(BoardGridTest, BoardOriginSitsOnTheLeftmostColumnAtTheTop) {
-    Build({{0, 6, 0, 0, -1}});
+    Build({{0, 6, Blue, None, -1}});
     const float r = Bubble::BUBBLE_RADIUS;
     const Vector3 origin = board->transform()->position();
     EXPECT_NEAR(origin.x, BoardGeometry::LeftWall - 0.05f + r / 2, 1e-5f);
@@ -58,14 +62,14 @@ TEST_F(BoardGridTest, IsValidPositionTable) {
         {"odd top row, column 11 flush", 5, 11, 4, true},
     };
     for (const ValidCase& c : cases) {
-        Build({{3, c.mapSizeY, 0, 0, -1}, {3, 4, 1, 0, -1}});
+        Build({{3, c.mapSizeY, Blue, None, -1}, {3, 4, Red, None, -1}});
         EXPECT_EQ(board->IsValidPosition(c.x, c.y), c.valid) << c.name;
     }
 }
 
 TEST_F(BoardGridTest, NeighboursAreLinkedBothWays) {
     // (4,3) is on a shifted row: its upper neighbours are (4,4) and (5,4).
-    Build({{4, 4, 0, 0, -1}, {5, 4, 1, 0, -1}, {3, 4, 2, 0, -1}, {4, 3, 3, 0, -1}});
+    Build({{4, 4, Blue, None, -1}, {5, 4, Red, None, -1}, {3, 4, Yellow, None, -1}, {4, 3, Green, None, -1}});
     Bubble* below = At(4, 3);
     ASSERT_NE(below, nullptr);
     ASSERT_EQ(below->linkedBubbles.size(), 2u);

@@ -1,15 +1,19 @@
 #include <set>
 
 #include "board/BoardTestBed.h"
+#include "board/BubbleIds.h"
 #include "level/FixtureSource.h"
 
 namespace {
 
+using namespace BubbleId;
+using namespace BubbleSubtype;
+
 class BoardResolverTest : public BoardTestBed {};
 
 TEST_F(BoardResolverTest, ThreeOfAColourPopAndTwoDoNot) {
-    Build({{4, 4, 1, 0, -1}, {5, 4, 1, 0, -1}, {8, 4, 1, 0, -1}, {0, 4, 3, 0, -1}});
-    Bubble* popping = ShootAt(1, 4, 3);  // under (4,4) and (5,4)
+    Build({{4, 4, Red, None, -1}, {5, 4, Red, None, -1}, {8, 4, Red, None, -1}, {0, 4, Green, None, -1}});
+    Bubble* popping = ShootAt(Red, 4, 3);  // under (4,4) and (5,4)
     EXPECT_EQ(host->KillList.size(), 3u);
     EXPECT_TRUE(host->InKillList(popping));
     EXPECT_EQ(host->shootScoredCount, 1);
@@ -18,7 +22,7 @@ TEST_F(BoardResolverTest, ThreeOfAColourPopAndTwoDoNot) {
     // Two bubbles where the shot touches only one red: nothing pops, nothing drops.
     host->KillList.clear();
     host->shootDropedCount = 2;
-    ShootAt(1, 8, 3);
+    ShootAt(Red, 8, 3);
     EXPECT_TRUE(host->KillList.empty());
     EXPECT_TRUE(host->DropList.empty());
     EXPECT_EQ(host->shootScoredCount, 0);
@@ -26,8 +30,8 @@ TEST_F(BoardResolverTest, ThreeOfAColourPopAndTwoDoNot) {
 }
 
 TEST_F(BoardResolverTest, PopDelaysGrowWithDistanceFromTheShot) {
-    Build({{2, 4, 1, 0, -1}, {3, 4, 1, 0, -1}, {4, 4, 1, 0, -1}});
-    Bubble* shot = ShootAt(1, 4, 3);
+    Build({{2, 4, Red, None, -1}, {3, 4, Red, None, -1}, {4, 4, Red, None, -1}});
+    Bubble* shot = ShootAt(Red, 4, 3);
     EXPECT_EQ(shot->dieDelayCount, 0);
     ASSERT_EQ(host->KillList.size(), 4u);
     for (const auto& b : host->KillList)
@@ -35,8 +39,8 @@ TEST_F(BoardResolverTest, PopDelaysGrowWithDistanceFromTheShot) {
 }
 
 TEST_F(BoardResolverTest, AKitInTheGroupAddsToTheDropDelay) {
-    Build({{4, 4, 2, 51, -1}, {5, 4, 2, 0, -1}});
-    ShootAt(2, 4, 3);
+    Build({{4, 4, Yellow, Kit, -1}, {5, 4, Yellow, None, -1}});
+    ShootAt(Yellow, 4, 3);
     EXPECT_NEAR(BoardHost::DROP_DELAY_TIME, 0.6f + 0.06f, 1e-5f);
     EXPECT_EQ(host->rescued, 1);
 }
@@ -50,7 +54,7 @@ TEST_F(BoardResolverTest, ALockHoldingTheColourJoinsAndReleasesItsChain) {
     Bubble* lock = At(5, 4);
     const std::vector<Bubble*> chainInOrder = {At(4, 4), At(6, 4), At(3, 4), At(7, 4)};
     const std::vector<Bubble*> cloudBranch = {At(9, 2), At(9, 1), At(9, 0), At(10, 0)};
-    ShootAt(1, 4, 2);  // under the two reds of row 3
+    ShootAt(Red, 4, 2);  // under the two reds of row 3
 
     EXPECT_EQ(host->KillList.size(), 4u);
     EXPECT_TRUE(host->InKillList(lock));
@@ -65,15 +69,45 @@ TEST_F(BoardResolverTest, ALockHoldingTheColourJoinsAndReleasesItsChain) {
 }
 
 TEST_F(BoardResolverTest, ChainsNeverJoinAGroup) {
-    Build({{4, 4, 1, 0, -1}, {5, 4, 16, 0, 1}});
-    ShootAt(1, 4, 3);
+    Build({{4, 4, Red, None, -1}, {5, 4, ChainRow, None, Red}});
+    ShootAt(Red, 4, 3);
     EXPECT_TRUE(host->KillList.empty());
 }
 
+class ElementCodeGroupTest : public BoardResolverTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ElementCodeGroupTest, ABubbleCarryingAnElementCodeStaysOutOfItsColourGroup) {
+    // Four reds in the top row; the third carries the code. The shot under the second and third
+    // gathers only the two reds on its side of the coded one: those three pop, and the coded
+    // bubble and the red it alone links to the group stay.
+    Build({{3, 4, Red, None, -1}, {4, 4, Red, None, -1}, {5, 4, Red, None, -1}, {6, 4, Red, None, -1}});
+    const std::vector<Bubble*> group = {At(3, 4), At(4, 4)};
+    Bubble* coded = At(5, 4);
+    Bubble* beyond = At(6, 4);
+    coded->effectID = GetParam();
+    Bubble* shot = ShootAt(Red, 4, 3);
+    EXPECT_EQ(host->KillList.size(), 3u);
+    EXPECT_TRUE(host->InKillList(shot));
+    for (Bubble* b : group) EXPECT_TRUE(host->InKillList(b));
+    EXPECT_FALSE(host->InKillList(coded));
+    EXPECT_FALSE(host->InKillList(beyond));
+    EXPECT_EQ(At(5, 4), coded);
+    EXPECT_EQ(At(6, 4), beyond);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, ElementCodeGroupTest,
+                         ::testing::Values(ElementCode::FireBit, ElementCode::WaterBit, ElementCode::VineBit,
+                                           ElementCode::SunBit, ElementCode::FireBit + ElementCode::VineBit,
+                                           ElementCode::AllElements, ElementCode::SweptByFire));
+
 TEST_F(BoardResolverTest, AFloatingCloudClusterPopsWithTenExtraSteps) {
-    Build({{6, 2, 0, 0, -1}, {7, 2, 0, 0, -1}, {0, 0, 63, 0, -1}, {1, 0, 63, 0, -1}, {2, 0, 63, 0, -1}});
+    Build({{6, 2, Blue, None, -1},
+           {7, 2, Blue, None, -1},
+           {0, 0, Cloud, None, -1},
+           {1, 0, Cloud, None, -1},
+           {2, 0, Cloud, None, -1}});
     const std::vector<Bubble*> clouds = {At(0, 0), At(1, 0), At(2, 0)};
-    ShootAt(0, 6, 1);
+    ShootAt(Blue, 6, 1);
     EXPECT_EQ(host->KillList.size(), 6u);
     for (Bubble* c : clouds) {
         EXPECT_TRUE(host->InKillList(c));
@@ -84,10 +118,14 @@ TEST_F(BoardResolverTest, AFloatingCloudClusterPopsWithTenExtraSteps) {
 }
 
 TEST_F(BoardResolverTest, PoppingTheAnchorDropsTheBranchAndFreesItsKits) {
-    Build({{0, 4, 3, 0, -1}, {5, 4, 1, 0, -1}, {6, 4, 1, 0, -1}, {5, 3, 0, 0, -1}, {5, 2, 2, 51, -1}});
+    Build({{0, 4, Green, None, -1},
+           {5, 4, Red, None, -1},
+           {6, 4, Red, None, -1},
+           {5, 3, Blue, None, -1},
+           {5, 2, Yellow, Kit, -1}});
     Bubble* hanging = At(5, 3);
     Bubble* kit = At(5, 2);
-    ShootAt(1, 7, 4);
+    ShootAt(Red, 7, 4);
     EXPECT_TRUE(host->InDropList(hanging));
     EXPECT_TRUE(host->InDropList(kit));
     EXPECT_EQ(host->DropList.size(), 2u);
@@ -98,22 +136,22 @@ TEST_F(BoardResolverTest, PoppingTheAnchorDropsTheBranchAndFreesItsKits) {
 }
 
 TEST_F(BoardResolverTest, SupplyColoursNeverComeFromTheLastNormalBubble) {
-    Build({{0, 4, 0, 0, -1}, {1, 4, 10, 0, -1}, {2, 4, 1, 0, -1}, {3, 4, 2, 0, -1}});
+    Build({{0, 4, Blue, None, -1}, {1, 4, Metal, None, -1}, {2, 4, Red, None, -1}, {3, 4, Yellow, None, -1}});
     std::set<int> seen;
     for (int i = 0; i < 300; ++i) seen.insert(board->GetRandomColor());
-    EXPECT_EQ(seen, (std::set<int>{0, 1}));  // yellow is last in the list
+    EXPECT_EQ(seen, (std::set<int>{Blue, Red}));  // yellow is last in the list
 }
 
 TEST_F(BoardResolverTest, SupplyColourOfOneOrNoNormalBubble) {
-    Build({{0, 4, 10, 0, -1}, {1, 4, 70, 0, -1}});
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(board->GetRandomColor(), 70);
-    Build({{0, 4, 10, 0, -1}});
+    Build({{0, 4, Metal, None, -1}, {1, 4, Pink, None, -1}});
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(board->GetRandomColor(), Pink);
+    Build({{0, 4, Metal, None, -1}});
     board->ClearBubbleList();
-    EXPECT_EQ(board->GetRandomColor(), 0);
+    EXPECT_EQ(board->GetRandomColor(), Blue);
 }
 
 TEST_F(BoardResolverTest, WinAndLossAfterAResolution) {
-    Build({{0, 4, 0, 0, -1}});
+    Build({{0, 4, Blue, None, -1}});
     host->target = 1;
     host->chance = true;
     board->UpdateWinLose();

@@ -1,6 +1,10 @@
 #include "board/BoardTestBed.h"
+#include "board/BubbleIds.h"
 
 namespace {
+
+using namespace BubbleId;
+using namespace BubbleSubtype;
 
 class BoardScrollTest : public BoardTestBed {
 protected:
@@ -11,10 +15,14 @@ protected:
 };
 
 TEST_F(BoardScrollTest, AShortLevelKeepsItsTopRowAtTheTopLimit) {
-    Build({{5, 4, 10, 0, -1}, {5, 3, 10, 0, -1}, {5, 2, 10, 0, -1}, {5, 1, 10, 0, -1}, {5, 0, 10, 0, -1}});
+    Build({{5, 4, Metal, None, -1},
+           {5, 3, Metal, None, -1},
+           {5, 2, Metal, None, -1},
+           {5, 1, Metal, None, -1},
+           {5, 0, Metal, None, -1}});
     EXPECT_FLOAT_EQ(Height(), BoardGeometry::TopLimit);
     host->isShooting = true;
-    ShootAt(1, 3, 4);  // pops nothing
+    ShootAt(Red, 3, 4);  // pops nothing
     engine.Frame();
     EXPECT_FALSE(board->IsMoving());
     EXPECT_FALSE(host->isShooting);  // the fit of range 0 ends at once
@@ -23,16 +31,16 @@ TEST_F(BoardScrollTest, AShortLevelKeepsItsTopRowAtTheTopLimit) {
 
 TEST_F(BoardScrollTest, ATallBoardMovesDownOnePitchWhenItsLowestRowGoes) {
     std::vector<Record> column;
-    for (int y = 9; y >= 1; --y) column.push_back({5, y, 10, 0, -1});
-    column.push_back({5, 0, 0, 0, -1});
-    column.push_back({6, 0, 0, 0, -1});
+    for (int y = 9; y >= 1; --y) column.push_back({5, y, Metal, None, -1});
+    column.push_back({5, 0, Blue, None, -1});
+    column.push_back({6, 0, Blue, None, -1});
     Build(column);
     const float pitch = Bubble::BUBBLE_RADIUS - 0.06f;
-    ShootAt(3, 0, 9);  // pops nothing; the fit puts the lowest row two pitches above the bottom limit
+    ShootAt(Green, 0, 9);  // pops nothing; the fit puts the lowest row two pitches above the bottom limit
     ASSERT_TRUE(RunUntilStill(60));
     const float start = Height();
     EXPECT_NEAR(start, pitch * 11, 1e-5f);
-    ShootAt(0, 7, 0);
+    ShootAt(Blue, 7, 0);
     EXPECT_EQ(board->lowestBubbleY, 0);
     engine.Frame();  // the fit starts and waits for the pops
     engine.Frame();
@@ -46,7 +54,7 @@ TEST_F(BoardScrollTest, ATallBoardMovesDownOnePitchWhenItsLowestRowGoes) {
 }
 
 TEST_F(BoardScrollTest, AnEmptyBoardReportsItsOriginAndKeepsTheLastRow) {
-    Build({{5, 2, 0, 0, -1}});
+    Build({{5, 2, Blue, None, -1}});
     EXPECT_EQ(board->lowestBubbleY, 2);
     board->RemoveFromBoard(At(5, 2));
     board->UpdateBoardedBubbles();

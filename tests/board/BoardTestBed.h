@@ -10,6 +10,7 @@
 #include "board/catalogue/BubbleTemplateFactory.h"
 #include "board/catalogue/SpriteManager.h"
 #include "board/FakeBoardHost.h"
+#include "gameplay/PlayStatics.h"
 #include "level/GlobalData.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Log.h"
@@ -22,10 +23,7 @@ protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::Clear();
-        BoardGeometry::Reset();
-        BoardHost::ResetStatics();
-        GlobalData::Reset();
-        BubbleBoard::needUpdateMoving = false;
+        PlayStatics::Reset();
         host = std::make_unique<FakeBoardHost>();
         host->gameStarted = true;
         GameObject* catalogueObject = GameObject::Create("BubblePrefabManager");
@@ -54,7 +52,7 @@ protected:
     Bubble* MakeShot(int id, Vector3 position = {}) {
         GameObject* obj = GameObject::Instantiate(host->bubbleTemplate, position);
         Bubble* b = obj->GetComponent<Bubble>();
-        b->SetBubbleColor(id, 0, false, 0, -1);
+        b->SetBubbleColor(id, 0, false, BubbleSubtype::None, -1);
         return b;
     }
     /// Attaches a shot of that colour at the cell and resolves the board.

@@ -2,14 +2,16 @@
 #include <vector>
 
 #include "board/BoardTestBed.h"
+#include "board/BubbleIds.h"
 
 namespace {
+
+using namespace ElementCode;
 
 /// Records the elemental effects a popped bubble sets off.
 class RecordingEffects : public BoardEffects {
 public:
     std::vector<std::string> calls;
-    RecordingEffects() { SetCurrent(this); }
 
     void CreateBird(Bubble&) override { calls.push_back("bird"); }
     void ShowBird(Bubble&, bool shown) override { calls.push_back(shown ? "show bird" : "hide bird"); }
@@ -31,9 +33,13 @@ private:
 
 class BubbleBlastTest : public BoardTestBed {
 protected:
+    void SetUp() override {
+        BoardTestBed::SetUp();
+        BoardEffects::SetCurrent(&effects);  // after the reset of the statics, which clears it
+    }
     std::vector<std::string> Pop(int effectID, bool forced) {
         effects.calls.clear();
-        Build({{4, 4, 1, 0, -1}});
+        Build({{4, 4, BubbleId::Red, BubbleSubtype::None, -1}});
         Bubble* b = At(4, 4);
         b->effectID = effectID;
         b->isForceKill = forced;
@@ -46,25 +52,27 @@ protected:
 
 TEST_F(BubbleBlastTest, EachCodeSetsOffItsEffectsInOrder) {
     using Calls = std::vector<std::string>;
-    EXPECT_EQ(Pop(1, false), (Calls{"fire 4,4"}));
-    EXPECT_EQ(Pop(2, false), (Calls{"water row 4>12 rows 4..4 v0", "water row 3>0 rows 4..4 v0"}));
-    EXPECT_EQ(Pop(3, false), (Calls{"fire 4,4", "water row 4>12 rows 3..5 v1", "water row 3>0 rows 3..5 v1"}));
-    EXPECT_EQ(Pop(9, false), (Calls{"fire 4,4", "sunfire 4,4"}));
-    EXPECT_EQ(Pop(13, false), (Calls{"earth 4,4", "leaf v2", "fire row 0>12 rows 1..7 v0"}));
-    EXPECT_EQ(Pop(15, false), (Calls{"dragon", "crystal", "show bird", "hide bird", "fire row 5>0 rows 0..8 v0",
-                                     "water row 6>12 rows 0..8 v0"}));
+    EXPECT_EQ(Pop(FireBit, false), (Calls{"fire 4,4"}));
+    EXPECT_EQ(Pop(WaterBit, false), (Calls{"water row 4>12 rows 4..4 v0", "water row 3>0 rows 4..4 v0"}));
+    EXPECT_EQ(Pop(FireBit | WaterBit, false),
+              (Calls{"fire 4,4", "water row 4>12 rows 3..5 v1", "water row 3>0 rows 3..5 v1"}));
+    EXPECT_EQ(Pop(FireBit | SunBit, false), (Calls{"fire 4,4", "sunfire 4,4"}));
+    EXPECT_EQ(Pop(FireBit | VineBit | SunBit, false),
+              (Calls{"earth 4,4", "leaf v2", "fire row 0>12 rows 1..7 v0"}));
+    EXPECT_EQ(Pop(AllElements, false), (Calls{"dragon", "crystal", "show bird", "hide bird",
+                                              "fire row 5>0 rows 0..8 v0", "water row 6>12 rows 0..8 v0"}));
 }
 
 TEST_F(BubbleBlastTest, AForcedPopPlaysNoBlast) {
-    EXPECT_TRUE(Pop(5, true).empty());
+    EXPECT_TRUE(Pop(FireBit | VineBit, true).empty());
 }
 
 TEST_F(BubbleBlastTest, TheFourthElementShowsTheBird) {
-    Bubble* b = MakeShot(1);
-    for (int id : {5, 6, 7, 8}) b->UpdateEffectID(id);
-    EXPECT_EQ(b->effectID, 15);
+    Bubble* b = MakeShot(BubbleId::Red);
+    for (int id : {BubbleId::Fire, BubbleId::Water, BubbleId::Vine, BubbleId::Sun}) b->UpdateEffectID(id);
+    EXPECT_EQ(b->effectID, AllElements);
     EXPECT_EQ(effects.calls, (std::vector<std::string>{"bird"}));
-    b->UpdateEffectID(1);
+    b->UpdateEffectID(BubbleId::Red);
     EXPECT_EQ(effects.calls.size(), 2u);
 }
 

@@ -1,56 +1,61 @@
 #include "board/BoardTestBed.h"
+#include "board/BubbleIds.h"
 #include "board/BubblePoints.h"
 
 namespace {
+
+using namespace BubbleId;
+using namespace BubbleSubtype;
 
 class BubbleTest : public BoardTestBed {};
 
 TEST_F(BubbleTest, AMorphBubbleShowsAColourUnderItsQuestionMark) {
     for (int i = 0; i < 20; ++i) {
-        Bubble* b = MakeShot(26);
-        EXPECT_GE(b->ID, 0);
-        EXPECT_LE(b->ID, 3);
-        EXPECT_EQ(b->dataValue, 26);
+        Bubble* b = MakeShot(Morph);
+        EXPECT_GE(b->ID, Blue);
+        EXPECT_LE(b->ID, Green);
+        EXPECT_EQ(b->dataValue, Morph);
         EXPECT_NE(b->AccessoryPart.get(), nullptr);
     }
 }
 
 TEST_F(BubbleTest, AnUnknownIdentifierBecomesARandomColour) {
-    Bubble* b = MakeShot(14);
-    EXPECT_GE(b->ID, 0);
-    EXPECT_LE(b->ID, 3);
+    const int unknown = 14;  // no bubble has it (a badboon is a subtype)
+    Bubble* b = MakeShot(unknown);
+    EXPECT_GE(b->ID, Blue);
+    EXPECT_LE(b->ID, Green);
     EXPECT_TRUE(Log::Contains("WARNING !!!!!!!!!!!!!!!!!!! ID NOT EXIST  -> 14"));
 }
 
 TEST_F(BubbleTest, ALockUnlocksIntoItsColour) {
-    Bubble* b = MakeShot(0);
-    b->SetBubbleColor(20, 0, false, 0, 2);
-    EXPECT_EQ(b->Lock, 3);
+    Bubble* b = MakeShot(Blue);
+    b->SetBubbleColor(LockDown60, 0, false, None, Yellow);
+    EXPECT_EQ(b->Lock, LockValue::Down60);
     ASSERT_NE(b->AccessoryPart.get(), nullptr);
     EXPECT_GT(b->AccessoryPart->transform().localPosition.z, 0);  // behind the lock
     b->UnLock();
-    EXPECT_EQ(b->ID, 2);
-    EXPECT_EQ(b->Lock, 0);
+    EXPECT_EQ(b->ID, Yellow);
+    EXPECT_EQ(b->Lock, LockValue::None);
     EXPECT_TRUE(b->IsNormalID());
 }
 
 TEST_F(BubbleTest, ElementBitsAreAdded) {
-    Bubble* b = MakeShot(1);
-    b->UpdateEffectID(5);
-    b->UpdateEffectID(5);
-    EXPECT_EQ(b->effectID, 2);
-    b->UpdateEffectID(1);
-    EXPECT_EQ(b->effectID, 2);
+    Bubble* b = MakeShot(Red);
+    b->UpdateEffectID(Fire);
+    b->UpdateEffectID(Fire);
+    EXPECT_EQ(b->effectID, 2 * ElementCode::FireBit);
+    b->UpdateEffectID(Red);
+    EXPECT_EQ(b->effectID, 2 * ElementCode::FireBit);
 }
 
 TEST_F(BubbleTest, APlainPopThawsAFrozenNeighbourAndAFirePopDoesNot) {
-    Build({{4, 4, 12, 0, -1}, {5, 4, 1, 0, -1}, {8, 4, 12, 0, -1}, {9, 4, 5, 0, -1}});
+    Build({{4, 4, Frozen, None, -1}, {5, 4, Red, None, -1}, {8, 4, Frozen, None, -1}, {9, 4, Fire, None, -1}});
     At(5, 4)->DisconnectBubble(true);
     At(9, 4)->DisconnectBubble(true);
     engine.RunFrames(20);
-    EXPECT_EQ(At(4, 4)->ID, 1);
+    EXPECT_EQ(At(4, 4)->ID, Red);
     EXPECT_EQ(At(4, 4)->FrostedState, 0);
-    EXPECT_EQ(At(8, 4)->ID, 12);
+    EXPECT_EQ(At(8, 4)->ID, Frozen);
     EXPECT_EQ(At(8, 4)->FrostedState, 1);
 }
 
@@ -79,7 +84,7 @@ TEST_F(BubbleTest, PointsTable) {
 }
 
 TEST_F(BubbleTest, APopWaitsItsDelayBeforeGivingItsPoints) {
-    Build({{4, 4, 1, 0, -1}});
+    Build({{4, 4, Red, None, -1}});
     Bubble* b = At(4, 4);
     b->dieDelayCount = 12;  // 0.6 s
     host->shootScoredCount = 4;
@@ -94,7 +99,7 @@ TEST_F(BubbleTest, APopWaitsItsDelayBeforeGivingItsPoints) {
 }
 
 TEST_F(BubbleTest, ADeathBubbleEndsThePlayUnlessEveryKitIsSaved) {
-    Build({{4, 4, 13, 0, -1}, {6, 4, 13, 0, -1}});
+    Build({{4, 4, Death, None, -1}, {6, 4, Death, None, -1}});
     host->target = 1;
     At(4, 4)->StartRoutine(At(4, 4)->Kill({}, -1), "Kill");
     engine.RunFrames(60);
@@ -110,7 +115,7 @@ TEST_F(BubbleTest, ADeathBubbleEndsThePlayUnlessEveryKitIsSaved) {
 }
 
 TEST_F(BubbleTest, ADroppedBubbleFallsAndGivesDropPoints) {
-    Build({{4, 4, 1, 0, -1}});
+    Build({{4, 4, Red, None, -1}});
     Bubble* b = At(4, 4);
     const float startY = b->transform()->position().y;
     host->shootDropedCount = 1;

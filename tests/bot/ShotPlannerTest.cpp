@@ -1,7 +1,8 @@
 #include "board/BoardTestBed.h"
+#include "board/BubbleIds.h"
+#include "board/FlightStep.h"
 #include "bot/BoardSandbox.h"
 #include "bot/ShotPlanner.h"
-#include "gameplay/FlightStep.h"
 #include "gameplay/GameplayController.h"
 #include "level/FixtureSource.h"
 #include "platform/audio/Audio.h"
@@ -37,9 +38,9 @@ protected:
 TEST_F(ShotPlannerTest, SweepMergesAnglesByCellAndFindsTheWinningCell) {
     BuildFixture("TinyWin.json");
     ShotPlanner planner(host->bubbleTemplate, BotSettings::For("expert"), 1);
-    const auto request = RequestFor(1, -1);
+    const auto request = RequestFor(BubbleId::Red, -1);
     const Random::State randomBefore = Random::SaveState();
-    const auto options = planner.Sweep(request.board, 1, 0, request, 0.25f, false);
+    const auto options = planner.Sweep(request.board, BubbleId::Red, ElementCode::None, request, 0.25f, false);
     // the play's random sequence and sound are as they were
     const Random::State randomAfter = Random::SaveState();
     EXPECT_TRUE(randomAfter.s[0] == randomBefore.s[0] && randomAfter.s[1] == randomBefore.s[1]);
@@ -63,13 +64,14 @@ TEST_F(ShotPlannerTest, PredictedCellIsWhereTheBoardAttachesTheShot) {
     BuildFixture("NoHope.json");
     BoardSandbox sandbox(host->bubbleTemplate);
     const BoardSnapshot snap = BoardSnapshot::Capture(*board);
+    int bounced = 0;
     for (float angle : {30.0f, 62.5f, 90.0f, 118.0f, 151.25f, 165.0f}) {
         SCOPED_TRACE(angle);
         sandbox.Load(snap);
-        const ShotOutcome predicted = sandbox.Fly(3, 0, kFrom, angle, 4);
+        const ShotOutcome predicted = sandbox.Fly(BubbleId::Green, ElementCode::None, kFrom, angle, 4);
         ASSERT_TRUE(predicted.onBoard);
         // the real board catches a real shot flown frame by frame
-        Bubble* shot = MakeShot(3, kFrom);
+        Bubble* shot = MakeShot(BubbleId::Green, kFrom);
         shot->velocity = host->GetVelocity(angle);
         shot->isMoving = true;
         shot->SetMotionDelegate([](Vector3 p, Bubble*) {
@@ -80,11 +82,13 @@ TEST_F(ShotPlannerTest, PredictedCellIsWhereTheBoardAttachesTheShot) {
         ASSERT_TRUE(engine.RunUntil([&] { return host->_flyingBubbles.empty(); }, 600));
         EXPECT_EQ(shot->_positionX, predicted.x);
         EXPECT_EQ(shot->_positionY, predicted.y);
+        if (shot->metWall) ++bounced;
         board->RemoveFromBoard(shot);
         shot->DisconnectBubble(false);
         GameObject::Destroy(shot->gameObject());
         engine.Frame();
     }
+    EXPECT_GT(bounced, 0);  // the bounce off a side wall is part of what must agree
 }
 
 void ExpectSameOutcome(const ShotOutcome& a, const ShotOutcome& b) {
@@ -116,15 +120,16 @@ TEST_P(BoardRestoreTest, CopyPutBackAfterALandingPredictsLikeAFreshOne) {
     const BoardSnapshot snap = BoardSnapshot::Capture(*board);
     BoardSandbox reused(host->bubbleTemplate), fresh(host->bubbleTemplate);
     reused.Load(snap);
-    for (int colour = 0; colour < 4; ++colour) {
+    for (int colour = BubbleId::Blue; colour <= BubbleId::Green; ++colour) {
         int landings = 0;
         for (float angle = 20; angle <= 160; angle += 2.5f) {
             SCOPED_TRACE(testing::Message() << "colour " << colour << " angle " << angle);
-            const ShotOutcome flight = reused.Fly(colour, 0, kFrom, angle, 4);
+            const ShotOutcome flight = reused.Fly(colour, ElementCode::None, kFrom, angle, 4);
             fresh.Load(snap);
-            const ShotOutcome expected = fresh.Land(colour, 0, fresh.Fly(colour, 0, kFrom, angle, 4));
+            const ShotOutcome expected =
+                fresh.Land(colour, ElementCode::None, fresh.Fly(colour, ElementCode::None, kFrom, angle, 4));
             EXPECT_TRUE(flight.x == expected.x && flight.y == expected.y);
-            ExpectSameOutcome(reused.Land(colour, 0, flight), expected);
+            ExpectSameOutcome(reused.Land(colour, ElementCode::None, flight), expected);
             landings += flight.onBoard;
         }
         EXPECT_GT(landings, 10);
@@ -139,7 +144,7 @@ TEST_F(ShotPlannerTest, NoShotFreesKitsThreeCellsApart) {
     BuildFixture("NoHope.json");
     for (const char* strength : {"expert", "casual"}) {
         ShotPlanner planner(host->bubbleTemplate, BotSettings::For(strength), 7);
-        const auto request = RequestFor(3, -1);
+        const auto request = RequestFor(BubbleId::Green, -1);
         const auto options = planner.Sweep(request.board, 3, 0, request, 0.25f, false);
         for (const auto& o : options) EXPECT_LT(o.outcome.kitsFreed, 3) << strength;
         EXPECT_TRUE(planner.Plan(request).valid);

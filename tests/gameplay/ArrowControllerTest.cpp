@@ -38,11 +38,13 @@ TEST_F(ArrowControllerTest, ExtensionIsShortBelowTheLimitLevel) {
 TEST_F(ArrowControllerTest, DotColoursFollowTheLoadedBubble) {
     const struct {
         int id, effect, index;
-    } cases[] = {{0, 0, 0}, {3, 0, 3}, {1, 2, 4}, {69, 0, 6}, {70, 0, 5}, {9, 0, 4}};
+    } cases[] = {{BubbleId::Blue, ElementCode::None, 0},   {BubbleId::Green, ElementCode::None, 3},
+                 {BubbleId::Red, ElementCode::WaterBit, 4}, {BubbleId::Purple, ElementCode::None, 6},
+                 {BubbleId::Pink, ElementCode::None, 5},    {BubbleId::Rainbow, ElementCode::None, 4}};
     for (const auto& t : cases) EXPECT_EQ(ArrowController::DotColorIndex(t.id, t.effect), t.index) << t.id;
     ArrowController* arrow = MakeArrow(12);
     arrow->CreateDots();
-    arrow->UpdateDotColor(70, 0);
+    arrow->UpdateDotColor(BubbleId::Pink, ElementCode::None);
     EXPECT_EQ(arrow->ArrowParts[3]->spriteName(), "dot_pink");
     EXPECT_EQ(arrow->extenderParts[1]->spriteName(), "dot_pink");
 }

@@ -149,12 +149,12 @@ TEST_F(BubbleExecutorTest, LowestPointMovesOnlyForABubbleWellBelowTheLastChoice)
 }
 
 TEST_F(BubbleExecutorTest, SlotColourGoneFromTheBoardIsReplacedAtTheNextCheck) {
-    c->_waitingBubble->SetBubbleColor(3, 0, false, 0, -1);  // no green on this board
+    c->_waitingBubble->SetBubbleColor(BubbleId::Green, 0, false, BubbleSubtype::None, -1);  // none on this board
     c->needUpdateBullet = true;
     engine.Frame();
     EXPECT_FALSE(c->needUpdateBullet);
     const int id = c->_waitingBubble->ID;
-    EXPECT_TRUE(id == 0 || id == 1) << id;
+    EXPECT_TRUE(id == BubbleId::Blue || id == BubbleId::Red) << id;
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST_F(GameplayControllerTest, StartGameFitsTheScreenBuildsTheBoardAndTheSupply)
     const float flags[] = {-25, 0, 50};
     for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(c->StarTargetFlags[i]->transform().localPosition.x, flags[i]);
     ASSERT_TRUE(c->_waitingBubble);
-    EXPECT_EQ(c->_waitingBubble->ID, 0);  // the forced first colour
+    EXPECT_EQ(c->_waitingBubble->ID, BubbleId::Blue);  // the forced first colour
     EXPECT_EQ(QueueSize(), 11);
     engine.Frame();  // the loop refreshes the HUD
     EXPECT_EQ(TextOf(c->txtRemain), "12");
@@ -46,7 +46,7 @@ TEST_F(GameplayControllerTest, IntroPansTheCameraDownAndThenPlayBegins) {
     EXPECT_TRUE(c->gameStarted);
     EXPECT_NEAR(Camera::main()->transform()->position().y, 0, 1e-4);
     ASSERT_TRUE(c->_loadedBubble);
-    EXPECT_EQ(c->_waitingBubble->ID, 1);  // the forced second colour
+    EXPECT_EQ(c->_waitingBubble->ID, BubbleId::Red);  // the forced second colour
 }
 
 TEST_F(GameplayControllerTest, TapDuringThePanSkipsIt) {
@@ -87,12 +87,12 @@ TEST_F(GameplayControllerTest, PowerUpsDressTheLoadedBubbleOrUpgradeTheArrow) {
     c->PowerUp(2);
     EXPECT_TRUE(c->_arrowUpgraded);
     c->PowerUp(1);
-    EXPECT_EQ(c->_loadedBubble->dataValue, 26);  // a morph bubble shows a colour under its mark
+    EXPECT_EQ(c->_loadedBubble->dataValue, BubbleId::Morph);  // a morph bubble shows a colour under its mark
     PlayStateAccess::Loaded(c->supply) = nullptr;
     c->PowerUp(9);
-    EXPECT_NE(c->_waitingBubble->dataValue, 26);
+    EXPECT_NE(c->_waitingBubble->dataValue, BubbleId::Morph);
     c->PowerUp(1);
-    EXPECT_EQ(c->_waitingBubble->dataValue, 26);
+    EXPECT_EQ(c->_waitingBubble->dataValue, BubbleId::Morph);
 }
 
 }  // namespace

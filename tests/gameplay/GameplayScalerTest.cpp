@@ -3,6 +3,7 @@
 #include "board/BoardGeometry.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/GameplayScaler.h"
+#include "gameplay/PlayStatics.h"
 #include "platform/app/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
@@ -18,8 +19,7 @@ protected:
     }
     void TearDown() override {
         Screen::SetSize(540, 960);
-        BoardGeometry::Reset();
-        GameplayController::scaleRate = 1;
+        PlayStatics::Reset();
     }
     Vector3 Fit(int policy) {
         GameObject* obj = GameObject::CreateTemplate("scaled");

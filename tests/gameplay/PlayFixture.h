@@ -4,6 +4,7 @@
 #include "board/BoardGeometry.h"
 #include "board/BoardHost.h"
 #include "board/BubbleBoard.h"
+#include "board/BubbleIds.h"
 #include "board/catalogue/BubblePrefabManager.h"
 #include "board/catalogue/BubbleTemplateFactory.h"
 #include "gameplay/ArrowController.h"
@@ -13,6 +14,7 @@
 #include "gameplay/MovingQueue.h"
 #include "gameplay/PlayServices.h"
 #include "gameplay/PlayStateAccess.h"
+#include "gameplay/PlayStatics.h"
 #include "gameplay/ProgressStore.h"
 #include "level/GlobalData.h"
 #include "platform/app/Engine.h"
@@ -39,10 +41,10 @@ protected:
         map.moves = moves;
         map.mapSizeY = 4;
         map.targets = {1000, 2000, 4000};
-        map.forcedFirstBubble = 0;
-        map.forcedSecondBubble = 1;
-        for (int x = 0; x < 12; ++x) map.bubbleData.push_back({x, 4, 0, 0, -1});
-        for (int x = 0; x < 6; ++x) map.bubbleData.push_back({x, 3, 1, 0, -1});
+        map.forcedFirstBubble = BubbleId::Blue;
+        map.forcedSecondBubble = BubbleId::Red;
+        for (int x = 0; x < 12; ++x) map.bubbleData.push_back({x, 4, BubbleId::Blue, BubbleSubtype::None, -1});
+        for (int x = 0; x < 6; ++x) map.bubbleData.push_back({x, 3, BubbleId::Red, BubbleSubtype::None, -1});
         return map;
     }
 
@@ -50,8 +52,7 @@ protected:
         Log::SetEcho(false);
         Log::Clear();
         Settings::Reset();
-        ProgressStore::ResetShared();
-        GlobalData::Reset();
+        PlayStatics::Reset();
         GlobalData::PreloadedMapData[1] = SmallLevel(12);
         GlobalData::SetCurrentLevel(1);
         GameObject* cam = GameObject::Create("Main Camera");
@@ -64,13 +65,8 @@ protected:
         // a play of a well-formed level logs no error (missing art, clips or templates)
         for (const auto& line : Log::Lines())
             EXPECT_NE(line.level, Log::Level::Error) << line.text;
-        BoardHost::ResetStatics();
-        BoardGeometry::Reset();
-        PlayServices::Reset();
-        ArrowController::punchPosition = {};
-        GlobalData::Reset();
+        PlayStatics::Reset();
         Settings::Reset();
-        ProgressStore::ResetShared();
         Input::Reset();
     }
 

@@ -2,14 +2,14 @@
 
 namespace {
 
-// A smoke bubble whose cloud starts shown (72) and a morph bubble (26) in the row below the top.
+// A smoke bubble whose cloud starts shown and a morph bubble in the row below the top.
 class ShotRoutinesTest : public PlayFixture {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
         MapData map = SmallLevel(12);
-        map.bubbleData.push_back({7, 3, 72, 0, -1});
-        map.bubbleData.push_back({8, 3, 26, 0, 26});
+        map.bubbleData.push_back({7, 3, BubbleId::Smoke, BubbleSubtype::None, -1});
+        map.bubbleData.push_back({8, 3, BubbleId::Morph, BubbleSubtype::None, BubbleId::Morph});
         GlobalData::PreloadedMapData[1] = map;
         StartAndPlay();
         ASSERT_EQ(c->lstSmokeBubble.size(), 1u);
@@ -43,8 +43,8 @@ TEST_F(ShotRoutinesTest, MorphBubbleChangesColourAfterTheShot) {
     EXPECT_EQ(morph->ID, before);
     engine.RunFrames(48 + 30);  // 0.8 s, then 0.5 s of fading
     EXPECT_NE(morph->ID, before);
-    EXPECT_GE(morph->ID, 0);
-    EXPECT_LE(morph->ID, 3);
+    EXPECT_GE(morph->ID, BubbleId::Blue);
+    EXPECT_LE(morph->ID, BubbleId::Green);
 }
 
 }  // namespace

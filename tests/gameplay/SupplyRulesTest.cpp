@@ -1,20 +1,24 @@
 #include <gtest/gtest.h>
 
+#include "board/BubbleIds.h"
 #include "gameplay/SupplyRules.h"
 
 namespace {
 
 TEST(SupplyRules, ForcedColoursFollowTheQueueLengthThenTheBoard) {
-    const auto board = [] { return 3; };
+    using namespace BubbleId;
+    const auto board = [] { return Green; };
     const int none = SupplyRules::NO_BUBBLE;
     const struct {
         int queue, supply, postWaiting, expect;
-    } cases[] = {{20, 20, none, 69}, {19, 20, none, 70}, {18, 20, none, 3}, {18, 20, 1, 1}, {20, 20, 1, 69},
+    } cases[] = {{20, 20, none, Purple}, {19, 20, none, Pink}, {18, 20, none, Green}, {18, 20, Red, Red},
+                 {20, 20, Red, Purple},
                  // after ten bought bubbles the queue can pass the forced lengths again
-                 {20, 20, 2, 69}};
+                 {20, 20, Yellow, Purple}};
     for (const auto& c : cases)
-        EXPECT_EQ(SupplyRules::WaitingColor(c.queue, c.supply, 69, 70, c.postWaiting, board), c.expect) << c.queue;
-    EXPECT_EQ(SupplyRules::WaitingColor(5, 20, 0, 0, none, [] { return -1; }), -1);
+        EXPECT_EQ(SupplyRules::WaitingColor(c.queue, c.supply, Purple, Pink, c.postWaiting, board), c.expect)
+            << c.queue;
+    EXPECT_EQ(SupplyRules::WaitingColor(5, 20, Blue, Blue, none, [] { return -1; }), -1);
 }
 
 TEST(SupplyRules, RemainingCountsTheQueueAndTheOccupiedSlots) {

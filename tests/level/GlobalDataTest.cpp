@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "gameplay/PlayStatics.h"
 #include "level/FixtureSource.h"
 #include "level/GlobalData.h"
 #include "platform/core/Log.h"
@@ -13,9 +14,9 @@ protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::Clear();
-        GlobalData::Reset();
+        PlayStatics::Reset();
     }
-    void TearDown() override { GlobalData::Reset(); }
+    void TearDown() override { PlayStatics::Reset(); }
     void AddGoodLevels(int from, int to) {
         for (int level = from; level <= to; ++level) source.Add(MapData::ResourceName(level), good);
     }

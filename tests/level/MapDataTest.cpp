@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "level/BubbleIds.h"
 #include "level/FixtureSource.h"
 #include "level/MapData.h"
 #include "platform/core/Log.h"
@@ -12,6 +13,8 @@
 
 namespace {
 
+using namespace BubbleId;
+using namespace BubbleSubtype;
 using Slots = std::vector<std::vector<int>>;
 const char* const kLevel1 = "levels/json/Level_1_1";
 
@@ -57,12 +60,15 @@ TEST_F(MapDataTest, FullFileFillsEveryField) {
     EXPECT_FLOAT_EQ(data.horzFill, 0);
     EXPECT_FLOAT_EQ(data.snakeFill, 0.125f);
     EXPECT_FLOAT_EQ(data.fireFill, 1.5f);
-    EXPECT_EQ(data.forcedFirstBubble, 4);
-    EXPECT_EQ(data.forcedSecondBubble, 70);
+    EXPECT_EQ(data.forcedFirstBubble, DrawnPurple);
+    EXPECT_EQ(data.forcedSecondBubble, Pink);
     EXPECT_EQ(data.target, 2);
     EXPECT_EQ(data.mapSizeY, 6);
-    const std::vector<std::array<int, 5>> bubbles = {
-        {0, 6, 1, 0, -1}, {11, 6, 2, 51, -1}, {5, 5, 19, 0, 3}, {3, 0, 0, 51, -1}, {4, -1, 27, 14, -1}};
+    const std::vector<std::array<int, 5>> bubbles = {{0, 6, Red, None, -1},
+                                                     {11, 6, Yellow, Kit, -1},
+                                                     {5, 5, LockRow, None, Green},
+                                                     {3, 0, Blue, Kit, -1},
+                                                     {4, -1, RandomA, Badboon, -1}};
     EXPECT_EQ(data.bubbleData, bubbles);
 }
 
@@ -71,7 +77,12 @@ TEST_F(MapDataTest, CannonSlotsTakeRangeFrequencyAndColoursInIdentifierOrder) {
     source.Add(kLevel1, FixtureSource::Fixture("FullLevel.json"));
     ASSERT_TRUE(data.LoadData(1));
     // "100" is as on as "1"; the slot order is blue, red, yellow, green, purple, pink.
-    EXPECT_EQ(data.canon, (Slots{{3, 2, 0}, {4, 2, 1}, {5, 3, 2}, {6, 3, 3}, {7, 4, 69, 70}, {8, 4, 0, 1, 2, 3}}));
+    EXPECT_EQ(data.canon, (Slots{{3, 2, Blue},
+                                 {4, 2, Red},
+                                 {5, 3, Yellow},
+                                 {6, 3, Green},
+                                 {7, 4, Purple, Pink},
+                                 {8, 4, Blue, Red, Yellow, Green}}));
 
     UseVariant([](nlohmann::json& d) {
         for (const char* key : {"@cannonPinkChance", "@cannonPurpleChance", "@cannonGreenChance", "@cannonYellowChance",
@@ -87,18 +98,18 @@ TEST_F(MapDataTest, RandomSlotsAreCountedByThePinkList) {
     source.Add(kLevel1, FixtureSource::Fixture("FullLevel.json"));
     ASSERT_TRUE(data.LoadData(1));
     // Three pink entries give three slots although red and blue are longer; the last is empty.
-    EXPECT_EQ(data.randomlist, (Slots{{0, 1}, {2, 70}, {}}));
+    EXPECT_EQ(data.randomlist, (Slots{{Blue, Red}, {Yellow, Pink}, {}}));
 
     UseVariant([](nlohmann::json& d) {
         SetAttribute(d, "@randomPinkChance", "0");
         SetAttribute(d, "@randomPurpleChance", "7");
     });
     ASSERT_TRUE(data.LoadData(1));
-    EXPECT_EQ(data.randomlist, (Slots{{0, 1, 69}}));
+    EXPECT_EQ(data.randomlist, (Slots{{Blue, Red, Purple}}));
 }
 
 TEST_F(MapDataTest, ForcedColoursOutsideTheSetBecomeRandomColours) {
-    for (const int kept : {0, 3, 4, 69, 70}) {
+    for (const int kept : {Blue, Green, DrawnPurple, Purple, Pink}) {
         UseVariant([&](nlohmann::json& d) { SetAttribute(d, "@forcedFirstBubble", std::to_string(kept)); });
         MapData data;
         ASSERT_TRUE(data.LoadData(1));
@@ -110,8 +121,8 @@ TEST_F(MapDataTest, ForcedColoursOutsideTheSetBecomeRandomColours) {
         for (int run = 0; run < 40; ++run) {
             MapData data;
             ASSERT_TRUE(data.LoadData(1));
-            EXPECT_GE(data.forcedSecondBubble, 0);
-            EXPECT_LE(data.forcedSecondBubble, 3);
+            EXPECT_GE(data.forcedSecondBubble, Blue);
+            EXPECT_LE(data.forcedSecondBubble, Green);
             seen.insert(data.forcedSecondBubble);
         }
         EXPECT_GT(seen.size(), 1u) << replaced << " must give a random colour, not a fixed one";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "gameplay/PlayStatics.h"
+#include "level/BubbleIds.h"
 #include "level/FixtureSource.h"
 #include "level/GlobalData.h"
 #include "level/MapData.h"
@@ -12,8 +14,6 @@
 namespace {
 
 using Cell = std::pair<int, int>;
-constexpr int kKit = 51;
-constexpr int kCloud = 63;
 
 // The six neighbours of a cell on a grid whose even rows start flush left.
 std::vector<Cell> Neighbours(Cell c) {
@@ -28,7 +28,7 @@ std::vector<Cell> LooseCells(const MapData& data) {
     for (const auto& b : data.bubbleData) ids[{b[0], b[1]}] = b[2];
     std::vector<Cell> todo;
     for (const auto& [cell, id] : ids)
-        if (cell.second == data.mapSizeY || id == kCloud) todo.push_back(cell);
+        if (cell.second == data.mapSizeY || id == BubbleId::Cloud) todo.push_back(cell);
     std::set<Cell> held(todo.begin(), todo.end());
     while (!todo.empty()) {
         const Cell c = todo.back();
@@ -66,9 +66,9 @@ protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::Clear();
-        GlobalData::Reset();
+        PlayStatics::Reset();
     }
-    void TearDown() override { GlobalData::Reset(); }
+    void TearDown() override { PlayStatics::Reset(); }
     FixtureSource source;
 };
 
@@ -84,14 +84,14 @@ TEST_F(ShippedLevelsTest, FirstWorldLevelsLoadAndAreSound) {
 
         // The first world teaches plain colours and kits; fire bubbles arrive with level 6, vine
         // bubbles with level 9, lanterns with level 5, each when its help text explains it.
-        std::set<int> allowed = {0, 1, 2, 3};
-        if (level >= 6) allowed.insert(5);
-        if (level >= 9) allowed.insert(7);
+        std::set<int> allowed = {BubbleId::Blue, BubbleId::Red, BubbleId::Yellow, BubbleId::Green};
+        if (level >= 6) allowed.insert(BubbleId::Fire);
+        if (level >= 9) allowed.insert(BubbleId::Vine);
         std::set<int> colours;
         for (const auto& b : data.bubbleData) {
             EXPECT_EQ(allowed.count(b[2]), 1u) << "identifier " << b[2];
-            EXPECT_TRUE(b[3] == 0 || b[3] == kKit) << "subtype " << b[3];
-            if (b[2] <= 3) colours.insert(b[2]);
+            EXPECT_TRUE(b[3] == BubbleSubtype::None || b[3] == BubbleSubtype::Kit) << "subtype " << b[3];
+            if (b[2] <= BubbleId::Green) colours.insert(b[2]);
         }
         EXPECT_EQ(colours.count(data.forcedFirstBubble), 1u) << "the first bubble's colour is not on the board";
         EXPECT_EQ(colours.count(data.forcedSecondBubble), 1u) << "the second bubble's colour is not on the board";

@@ -1,5 +1,6 @@
 #include "board/catalogue/BubblePrefabManager.h"
 
+#include "board/BubbleIds.h"
 #include "board/catalogue/BubbleTemplateFactory.h"
 #include "level/GlobalData.h"
 #include "level/TutorialTexts.h"
@@ -31,7 +32,7 @@ GameObject* BubblePrefabManager::NormalOrFirst(int index) const {
 }
 
 GameObject* BubblePrefabManager::Unknown(int id, int& index) const {
-    index = Random::Range(0, 4);
+    index = Random::Range(BubbleId::Blue, BubbleId::Green + 1);
     Log::Warning("WARNING !!!!!!!!!!!!!!!!!!! ID NOT EXIST  -> " + std::to_string(id));
     return NormalOrFirst(index);
 }
@@ -44,43 +45,47 @@ GameObject* BubblePrefabManager::GetBubbleWithID(int id, int& index) {
         static const ObjectRef none;
         return slot < static_cast<int>(BumperPrefabs.size()) ? BumperPrefabs[slot] : none;
     };
+    using namespace BubbleId;
     switch (id) {
-    case 0: case 1: case 2: case 3: case 4: return NormalOrFirst(id);
-    case 5: return firePrefab.get();
-    case 6: return waterPrefab.get();
-    case 7: return leafPrefab.get();
-    case 8: return sunPrefab.get();
-    case 9: return rainbowPrefab.get();
-    case 10: return metalPrefab.get();
-    case 11: return spikePrefab.get();
-    case 12: return icePrefab.get();
-    case 13: return special(2);
-    case 15: return dragonEgg.get();
-    case 16: case 17: case 18: return Rotated(chain16Prefab, id - 16);
-    case 19: case 20: case 21: return Rotated(lock19Prefab, id - 19);
-    case 22: return Rotated(bumper(0), 0);
-    case 29: case 30: return Rotated(bumper(0), id - 28);
-    case 23: return Rotated(bumper(1), 0);
-    case 33: case 34: return Rotated(bumper(1), id - 32);
-    case 26: return Question.get();
-    case 27: case 28: case 50: case 51: case 52: case 53: case 54: return NormalOrFirst(GetRandomNormalBubble());
-    case 35: case 36: case 37: return Rotated(chain35Prefab, id - 35);
-    case 38: case 39: case 40: return Rotated(chain38Prefab, id - 38);
-    case 41: case 42: case 43: return Rotated(bumper(2), id - 41);
-    case 44: case 45: case 46: return Rotated(lock44Prefab, id - 44);
-    case 47: case 48: case 49: return Rotated(lock47Prefab, id - 47);
-    case 63: return special(3);
-    case 64: return LanternDrain.get();
-    case 65: case 66: case 67: case 68: return giftPrefab.get();
-    case 69: return NormalOrFirst(4);
-    case 70: return NormalOrFirst(5);
-    case 72: case 73: case 76: case 77: return smokePrefab.get();
-    case 78: case 79: case 80: case 81: case 82: case 83: return cannonPrefab.get();
-    case 100: return KidPrefab.get();
-    case 156: return dragonEffect.get();
-    case 157: return scoredTextPrefab.get();
-    case 200: return DogPrefab.get();
-    case 300: return PlusPrefab.get();
+    case Blue: case Red: case Yellow: case Green: case DrawnPurple: return NormalOrFirst(id);
+    case Fire: return firePrefab.get();
+    case Water: return waterPrefab.get();
+    case Vine: return leafPrefab.get();
+    case Sun: return sunPrefab.get();
+    case Rainbow: return rainbowPrefab.get();
+    case Metal: return metalPrefab.get();
+    case Spike: return spikePrefab.get();
+    case Frozen: return icePrefab.get();
+    case Death: return special(2);
+    case DragonEgg: return dragonEgg.get();
+    case ChainRow: case ChainDown60: case ChainUp60: return Rotated(chain16Prefab, id - ChainRow);
+    case LockRow: case LockDown60: case LockUp60: return Rotated(lock19Prefab, id - LockRow);
+    case BumperRow: return Rotated(bumper(0), 0);
+    case BumperDown60: case BumperUp60: return Rotated(bumper(0), id - BumperDown60 + 1);
+    case Bumper2Row: return Rotated(bumper(1), 0);
+    case Bumper2Down60: case Bumper2Up60: return Rotated(bumper(1), id - Bumper2Down60 + 1);
+    case Morph: return Question.get();
+    case RandomA: case RandomB: case RandomC: case CatalogueRandom: case RandomFirstSlot: case RandomFirstSlot + 1:
+    case RandomFirstSlot + 2: return NormalOrFirst(GetRandomNormalBubble());
+    case ChainEndRow: case ChainEndDown60: case ChainEndUp60: return Rotated(chain35Prefab, id - ChainEndRow);
+    case ChainEnd2Row: case ChainEnd2Down60: case ChainEnd2Up60: return Rotated(chain38Prefab, id - ChainEnd2Row);
+    case Bumper3Row: case Bumper3Down60: case Bumper3Up60: return Rotated(bumper(2), id - Bumper3Row);
+    case Lock2Row: case Lock2Down60: case Lock2Up60: return Rotated(lock44Prefab, id - Lock2Row);
+    case Lock3Row: case Lock3Down60: case Lock3Up60: return Rotated(lock47Prefab, id - Lock3Row);
+    case Cloud: return special(3);
+    case BubbleId::LanternDrain: return LanternDrain.get();  // the member of that name hides it
+    case GiftFirst: case GiftFirst + 1: case GiftFirst + 2: case GiftLast: return giftPrefab.get();
+    // Purple and pink have the normal templates after the four colours and the drawn purple.
+    case Purple: return NormalOrFirst(4);
+    case Pink: return NormalOrFirst(5);
+    case Smoke: case SmokeHidden: case SmallSmoke: case SmallSmokeHidden: return smokePrefab.get();
+    case CannonFirst: case CannonFirst + 1: case CannonFirst + 2: case CannonFirst + 3: case CannonFirst + 4:
+    case CannonLast: return cannonPrefab.get();
+    case KitTemplate: return KidPrefab.get();
+    case DragonEffectTemplate: return dragonEffect.get();
+    case ScoreTextTemplate: return scoredTextPrefab.get();
+    case BadboonTemplate: return DogPrefab.get();
+    case PlusTemplate: return PlusPrefab.get();
     default: return Unknown(id, index);
     }
 }

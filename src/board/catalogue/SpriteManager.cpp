@@ -1,5 +1,7 @@
 #include "board/catalogue/SpriteManager.h"
 
+#include "board/BubbleIds.h"
+
 void SpriteManager::Awake() {
     _instance = this;
     if (BubbleSprites.empty())
@@ -14,6 +16,7 @@ void SpriteManager::OnDestroy() {
 }
 
 std::string SpriteManager::GetSprite(int id, int /*arg*/) {
-    if (!_instance || id < 0 || id > 4 || id >= static_cast<int>(_instance->BubbleSprites.size())) return {};
+    if (!_instance || id < BubbleId::Blue || id > BubbleId::DrawnPurple) return {};
+    if (id >= static_cast<int>(_instance->BubbleSprites.size())) return {};
     return _instance->BubbleSprites[static_cast<size_t>(id)];
 }

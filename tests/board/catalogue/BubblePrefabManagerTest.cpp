@@ -2,9 +2,11 @@
 
 #include <vector>
 
+#include "board/BubbleIds.h"
 #include "board/catalogue/BubblePrefabManager.h"
 #include "board/catalogue/BubbleTemplateFactory.h"
 #include "board/catalogue/SpriteManager.h"
+#include "gameplay/PlayStatics.h"
 #include "level/GlobalData.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/app/Engine.h"
@@ -16,12 +18,14 @@
 
 namespace {
 
+using namespace BubbleId;
+
 class BubblePrefabManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::Clear();
-        GlobalData::Reset();
+        PlayStatics::Reset();
         GameObject* obj = GameObject::Create("BubblePrefabManager");
         catalogue = obj->AddComponent<BubblePrefabManager>();
         sprites = obj->AddComponent<SpriteManager>();
@@ -40,10 +44,33 @@ protected:
 
 // Every identifier the board, the launcher and the overlays ask for.
 std::vector<int> KnownIdentifiers() {
-    std::vector<int> ids = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 15, 16, 17, 18, 19, 20,
-                            21, 22, 23, 26, 27, 28, 29, 30, 33, 34, 50, 51, 52, 53, 54, 63, 64, 65, 66, 67,
-                            68, 69, 70, 72, 73, 76, 77, 78, 79, 80, 81, 82, 83, 100, 156, 157, 200, 300};
-    for (int id = 35; id <= 49; ++id) ids.push_back(id);
+    std::vector<int> ids = {Blue,          Red,
+                            Yellow,        Green,
+                            DrawnPurple,   Fire,
+                            Water,         Vine,
+                            Sun,           Rainbow,
+                            Metal,         Spike,
+                            Frozen,        Death,
+                            DragonEgg,     ChainRow,
+                            ChainDown60,   ChainUp60,
+                            LockRow,       LockDown60,
+                            LockUp60,      BumperRow,
+                            Bumper2Row,    Morph,
+                            RandomA,       RandomB,
+                            BumperDown60,  BumperUp60,
+                            Bumper2Down60, Bumper2Up60,
+                            RandomC,       CatalogueRandom,
+                            RandomFirstSlot, RandomFirstSlot + 1,
+                            RandomFirstSlot + 2, Cloud,
+                            LanternDrain,  Purple,
+                            Pink,          Smoke,
+                            SmokeHidden,   SmallSmoke,
+                            SmallSmokeHidden, KitTemplate,
+                            DragonEffectTemplate, ScoreTextTemplate,
+                            BadboonTemplate, PlusTemplate};
+    for (int id = ChainEndRow; id <= Lock3Up60; ++id) ids.push_back(id);
+    for (int id = GiftFirst; id <= GiftLast; ++id) ids.push_back(id);
+    for (int id = CannonFirst; id <= CannonLast; ++id) ids.push_back(id);
     return ids;
 }
 
@@ -69,23 +96,23 @@ TEST_F(BubblePrefabManagerTest, NoNameWithoutASprite) {
 }
 
 TEST_F(BubblePrefabManagerTest, PurpleIsDrawnByTheFifthTemplate) {
-    EXPECT_EQ(Template(4), Template(69));
-    EXPECT_EQ(Template(4), catalogue->NormalBubblePrefabs[4].get());
-    EXPECT_EQ(Template(70), catalogue->NormalBubblePrefabs[5].get());
+    EXPECT_EQ(Template(DrawnPurple), Template(Purple));
+    EXPECT_EQ(Template(DrawnPurple), catalogue->NormalBubblePrefabs[4].get());
+    EXPECT_EQ(Template(Pink), catalogue->NormalBubblePrefabs[5].get());
 }
 
 TEST_F(BubblePrefabManagerTest, TurnedPiecesSetTheTemplateAngle) {
-    EXPECT_FLOAT_EQ(Template(17)->transform().localRotation, -60);
-    EXPECT_FLOAT_EQ(Template(48)->transform().localRotation, -60);
-    EXPECT_FLOAT_EQ(Template(43)->transform().localRotation, 60);
-    EXPECT_FLOAT_EQ(Template(16)->transform().localRotation, 0);
+    EXPECT_FLOAT_EQ(Template(ChainDown60)->transform().localRotation, -60);
+    EXPECT_FLOAT_EQ(Template(Lock3Down60)->transform().localRotation, -60);
+    EXPECT_FLOAT_EQ(Template(Bumper3Up60)->transform().localRotation, 60);
+    EXPECT_FLOAT_EQ(Template(ChainRow)->transform().localRotation, 0);
 }
 
 TEST_F(BubblePrefabManagerTest, AnUnknownIdentifierReportsTheColourDrawnInstead) {
     int index = -1;
-    GameObject* t = catalogue->GetBubbleWithID(58, index);
-    ASSERT_GE(index, 0);
-    ASSERT_LE(index, 3);
+    GameObject* t = catalogue->GetBubbleWithID(RandomFirstSlot + 6, index);  // a slot the catalogue does not list
+    ASSERT_GE(index, Blue);
+    ASSERT_LE(index, Green);
     EXPECT_EQ(t, catalogue->NormalBubblePrefabs[static_cast<size_t>(index)].get());
     EXPECT_TRUE(Log::Contains("WARNING !!!!!!!!!!!!!!!!!!! ID NOT EXIST  -> 58"));
 }

@@ -7,9 +7,10 @@
 
 #include "board/BoardGeometry.h"
 #include "board/BoardHost.h"
+#include "board/BubbleIds.h"
 #include "gameplay/ArrowController.h"
 #include "gameplay/GameplayController.h"
-#include "gameplay/PlayServices.h"
+#include "gameplay/PlayStatics.h"
 #include "gameplay/ProgressStore.h"
 #include "level/GlobalData.h"
 #include "platform/app/Application.h"
@@ -35,10 +36,11 @@ protected:
         map.mapSizeY = 4;
         map.target = 1;
         map.targets = {1000, 2000, 4000};
-        map.forcedFirstBubble = 0;
-        map.forcedSecondBubble = 1;
-        for (int x = 0; x < 12; ++x) map.bubbleData.push_back({x, 4, 0, 0, -1});
-        for (int x = 0; x < 6; ++x) map.bubbleData.push_back({x, 3, 1, x == 2 ? 51 : 0, -1});
+        map.forcedFirstBubble = BubbleId::Blue;
+        map.forcedSecondBubble = BubbleId::Red;
+        for (int x = 0; x < 12; ++x) map.bubbleData.push_back({x, 4, BubbleId::Blue, BubbleSubtype::None, -1});
+        for (int x = 0; x < 6; ++x)
+            map.bubbleData.push_back({x, 3, BubbleId::Red, x == 2 ? BubbleSubtype::Kit : BubbleSubtype::None, -1});
         return map;
     }
 
@@ -47,19 +49,13 @@ protected:
         Log::Clear();
         Application::Reset();
         Settings::Reset();
-        ProgressStore::ResetShared();
-        GlobalData::Reset();
+        PlayStatics::Reset();
         GlobalData::PreloadedMapData[7] = SmallLevel();
         GlobalData::SetCurrentLevel(7);
     }
     void TearDown() override {
-        BoardHost::ResetStatics();
-        BoardGeometry::Reset();
-        PlayServices::Reset();
-        ArrowController::punchPosition = {};
-        GlobalData::Reset();
+        PlayStatics::Reset();
         Settings::Reset();
-        ProgressStore::ResetShared();
         Input::Reset();
         Application::Reset();
     }

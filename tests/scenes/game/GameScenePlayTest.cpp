@@ -57,7 +57,7 @@ protected:
 
     Bubble* KitBubble() const {
         for (const auto& b : *c->board()->GetBubbleList())
-            if (b && b->subID == 51) return b.get();
+            if (b && b->subID == BubbleSubtype::Kit) return b.get();
         return nullptr;
     }
     static std::string TextOf(const ObjectRef& label) { return HudWidgets::GetText(label.get()); }

@@ -1,9 +1,11 @@
-#include "scenes/PlayStatics.h"
+#include "gameplay/PlayStatics.h"
 
 #include "board/BoardEffects.h"
 #include "board/BoardGeometry.h"
 #include "board/BoardHost.h"
 #include "board/BubbleBoard.h"
+#include "board/catalogue/BubblePrefabManager.h"
+#include "board/catalogue/SpriteManager.h"
 #include "gameplay/ArrowController.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameplayController.h"
@@ -21,6 +23,8 @@ void PlayStatics::Reset() {
     BoardEffects::SetCurrent(nullptr);
     BubbleBoard::needUpdateMoving = false;
     BubbleBoard::isMeetAnyBubble = false;
+    BubblePrefabManager::_instance = nullptr;
+    SpriteManager::_instance = nullptr;
     GameplayController::Instance = nullptr;
     GameplayController::scaleRate = 1;
     GameplayController::WinStreak = 0;

@@ -1,4 +1,4 @@
-#include "gameplay/FlightStep.h"
+#include "board/FlightStep.h"
 
 Vector3 FlightStep::Advance(Vector3 position, Vector2 velocity) {
     return {position.x + velocity.x * STEP_FACTOR, position.y + velocity.y * STEP_FACTOR, position.z};
@@ -13,6 +13,12 @@ int FlightStep::TestWalls(Vector2 position, const PlayfieldWalls& walls) {
 
 bool FlightStep::BelowBottom(Vector2 position, const PlayfieldWalls& walls) {
     return position.y < walls.BotWall - 0.5f * walls.radius;
+}
+
+int FlightStep::ExitCode(Vector2 position, bool turned, const PlayfieldWalls& walls) {
+    const int code = TestWalls(position, walls);
+    if (code == FREE && turned && BelowBottom(position, walls)) return LEFT_BOTTOM;
+    return code;
 }
 
 bool FlightStep::Bounce(int code, Vector3& position, Vector2& velocity, const PlayfieldWalls& walls) {
