@@ -35,12 +35,19 @@ bool ParseSize(const char* text, int& w, int& h) {
     return true;
 }
 
+bool ParseRenderer(const char* text, WindowRenderer& out) {
+    if (std::strcmp(text, "opengl") == 0) out = WindowRenderer::OpenGl;
+    else if (std::strcmp(text, "software") == 0) out = WindowRenderer::Software;
+    else return false;
+    return true;
+}
+
 }  // namespace
 
 const char* AppOptions::Usage() {
     return "usage: kitrescue [--headless] [--frames N] [--screenshot FILE] [--seed N] [--size WxH] "
            "[--level N] [--bot expert|casual] [--aim-noise DEG] [--temperature T] [--levels A-B] [--runs K] "
-           "[--jobs J] [--plays N] [--render-all] [--scene NAME]";
+           "[--jobs J] [--plays N] [--render-all] [--scene NAME] [--renderer opengl|software]";
 }
 
 std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, std::string& error) {
@@ -64,6 +71,7 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, s
         else if (arg == "--aim-noise") { if (!needs(value && ParseFloat(value, 0, 45, o.aimNoise))) return std::nullopt; ++i; }
         else if (arg == "--temperature") { if (!needs(value && ParseFloat(value, 0.01, 1e6, o.temperature))) return std::nullopt; ++i; }
         else if (arg == "--scene") { if (!needs(value != nullptr && value[0] != '\0')) return std::nullopt; o.scene = value; ++i; }
+        else if (arg == "--renderer") { if (!needs(value && ParseRenderer(value, o.renderer))) return std::nullopt; ++i; }
         else if (arg == "--levels") { if (!needs(value != nullptr)) return std::nullopt; o.levels = value; ++i; }
         else if (arg == "--runs") { if (!needs(value && ParseInt(value, 1, 1000000, n))) return std::nullopt; o.runs = static_cast<int>(n); ++i; }
         else if (arg == "--plays") { if (!needs(value && ParseInt(value, 1, 1000000, n))) return std::nullopt; o.plays = static_cast<int>(n); ++i; }
@@ -75,6 +83,10 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, s
     }
     if (o.plays > 1 && !o.headless) {
         error = "--plays needs --headless";  // a window plays until it is closed
+        return std::nullopt;
+    }
+    if (o.renderer != WindowRenderer::Default && o.headless) {
+        error = "--renderer is for a window (headless runs draw in software)";
         return std::nullopt;
     }
     return o;

@@ -37,12 +37,27 @@ TEST(AppOptionsTest, RejectsBadArguments) {
     const std::vector<std::vector<const char*>> bad = {
         {"--frames"}, {"--frames", "-3"}, {"--frames", "12x"}, {"--size", "540"}, {"--size", "10x10"},
         {"--level", "0"}, {"--level", "301"}, {"--bot", "genius"}, {"--fly"}, {"--seed", "abc"},
-        {"--scene"}, {"--scene", ""}, {"--plays", "0"}, {"--plays", "2"},
+        {"--scene"}, {"--scene", ""}, {"--plays", "0"}, {"--plays", "2"}, {"--renderer"}, {"--renderer", "vulkan"},
+        {"--headless", "--renderer", "opengl"},
         {"--aim-noise", "-1"}, {"--aim-noise", "1.5deg"}, {"--temperature", "0"}, {"--temperature", "nan"}};
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(ParseArgs(args, error)) << args[0];
         EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(AppOptionsTest, ChoosesTheWindowsRenderer) {
+    const std::pair<std::vector<const char*>, WindowRenderer> cases[] = {
+        {{}, WindowRenderer::Default},
+        {{"--renderer", "opengl"}, WindowRenderer::OpenGl},
+        {{"--renderer", "software"}, WindowRenderer::Software},
+    };
+    for (const auto& [args, expected] : cases) {
+        std::string error;
+        const auto o = ParseArgs(args, error);
+        ASSERT_TRUE(o) << error;
+        EXPECT_EQ(o->renderer, expected) << (args.empty() ? "none" : args[1]);
     }
 }
 
