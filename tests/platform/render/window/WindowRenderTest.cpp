@@ -139,6 +139,27 @@ protected:
     std::unique_ptr<Engine> engine;
 };
 
+// SDL re-creates a window made without the OpenGL flag when its OpenGL renderer attaches: the
+// window is hidden and shown again, a flash on the desktop.
+TEST(WindowRendererTest, TheWindowIsShownOnceWhenOpenGlDrawsIt) {
+    for (const WindowRenderer which : {WindowRenderer::Default, WindowRenderer::OpenGl}) {
+        SdlRuntime sdl;
+        std::string error;
+        ASSERT_TRUE(sdl.Start(false, error)) << error;
+        AppWindow window;
+        ASSERT_TRUE(window.OpenWindow(kWidth, kHeight, which, error)) << error;
+        SDL_RendererInfo info;
+        ASSERT_EQ(SDL_GetRendererInfo(window.renderer(), &info), 0);
+        EXPECT_STREQ(info.name, "opengl");
+        SDL_PumpEvents();
+        SDL_Event events[64];
+        const int count = SDL_PeepEvents(events, 64, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+        int hidden = 0;
+        for (int i = 0; i < count; ++i) hidden += events[i].window.event == SDL_WINDOWEVENT_HIDDEN ? 1 : 0;
+        EXPECT_EQ(hidden, 0) << info.name;
+    }
+}
+
 TEST_F(WindowRenderTest, PauseMenuOverTheDimmedLevel) {
     StartPlay();
     GameplayController* play = GameplayController::Instance;
@@ -172,6 +193,7 @@ TEST_F(WindowRenderTest, TheGamesWindowDrawsWhatItsHeadlessRunDraws) {
     StartPlay();
     const int midFade = RunToMidFade();
     ASSERT_GT(midFade, 0);
+    std::printf("the start fade is half way at frame %d\n", midFade);
     const std::string frames = " --seed 1 --frames " + std::to_string(midFade);
     const std::pair<std::string, std::string> runs[] = {
         {"start_fade", frames},
