@@ -53,11 +53,12 @@ bool LoadPicture(const std::string& path, std::vector<uint32_t>& rgb, int& width
     if (!converted) return false;
     width = converted->w;
     height = converted->h;
-    rgb.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    rgb.clear();
+    rgb.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(converted->pixels) +
                                                             static_cast<ptrdiff_t>(y) * converted->pitch);
-        for (int x = 0; x < width; ++x) rgb[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] = row[x] & 0xFFFFFFu;
+        for (int x = 0; x < width; ++x) rgb.push_back(row[x] & 0xFFFFFFu);
     }
     SDL_FreeSurface(converted);
     return true;

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -35,10 +36,11 @@
 // The same frames drawn by SDL's OpenGL renderer in a real window (Mesa's software OpenGL under
 // Xvfb) and by the software renderer the headless runs and the other render tests use. The two
 // filter scaled sprites and glyphs differently, so edges differ by up to a full step of colour
-// (1-4% of the pixels); flat areas agree within a unit or two. Measured on these scenes: a mean
-// difference of 1.8-2.8 and a 90th percentile of 2-3 units (99th: 18-62, edges only). With the
-// translucent fills drawn opaque the mean was 32-82 and the 90th percentile 98-121. The limits
-// sit between, with room both ways: a mean of 8 and a 90th percentile of 12.
+// (1-3% of the pixels by more than 32 units); flat areas agree within a unit or two. Measured
+// on these scenes: a mean difference of 1.8-2.8 and a 90th percentile of 2-3 units (99th:
+// 18-62, edges only). With the translucent fills drawn opaque the mean was 32-82 and the 90th
+// percentile 98-121. The limits sit between, with room both ways: a mean of 8 and a 90th
+// percentile of 12.
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
