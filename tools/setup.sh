@@ -8,7 +8,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
   librsvg2-bin fonts-dejavu-core python3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth libgl1-mesa-dri libglx-mesa0
   vorbis-tools sox libsox-fmt-all  # the sound generator: OGG encoding and checks of the clips
 )
 

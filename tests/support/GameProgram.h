@@ -14,10 +14,12 @@ struct ProgramRun {
     std::string out, err;
 };
 
-/// Runs the built game headless-capable (dummy SDL drivers) with its data folder in `dir`; the
-/// output files are kept in `dir` too.
-inline ProgramRun Kitrescue(const ScopedTempDir& dir, const std::string& args) {
-    const std::string command = "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy BUBBLE_DATA_DIR='" + dir.path() +
+/// Runs the built game with its data folder in `dir` and the SDL drivers in `drivers` (by
+/// default dummy ones; "" keeps the environment's video driver, for a window under Xvfb, with
+/// silent sound); the output files are kept in `dir` too.
+inline ProgramRun Kitrescue(const ScopedTempDir& dir, const std::string& args,
+                            const std::string& drivers = "SDL_VIDEODRIVER=dummy") {
+    const std::string command = "env " + drivers + " SDL_AUDIODRIVER=dummy BUBBLE_DATA_DIR='" + dir.path() +
                                 "' '" KR_GAME_BINARY "' " + args + " >'" + dir.path() + "/out.txt' 2>'" +
                                 dir.path() + "/err.txt'";
     const int status = std::system(command.c_str());

@@ -74,7 +74,7 @@ int Play(const AppOptions& options, const AppSetup& setup) {
     if (!sdl.Start(options.headless, error)) return Fail(error);
     AppWindow window;
     const bool opened = options.headless ? window.OpenHeadless(options.width, options.height, error)
-                                         : window.OpenWindow(options.width, options.height, error);
+                                         : window.OpenWindow(options.width, options.height, options.renderer, error);
     if (!opened) return Fail("kitrescue: " + error);
     LogRenderer(window);
     SdlRenderBackend backend(window.renderer());

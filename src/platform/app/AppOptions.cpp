@@ -40,6 +40,13 @@ bool ParseSize(const char* text, int& w, int& h) {
     return true;
 }
 
+bool ParseRenderer(const char* text, WindowRenderer& out) {
+    if (std::strcmp(text, "opengl") == 0) out = WindowRenderer::OpenGl;
+    else if (std::strcmp(text, "software") == 0) out = WindowRenderer::Software;
+    else return false;
+    return true;
+}
+
 bool EndsWithPng(const char* text) {
     const size_t n = std::strlen(text);
     return n > 4 && strcasecmp(text + n - 4, ".png") == 0;
@@ -93,6 +100,7 @@ const std::vector<ValueOption>& ValueOptions() {
          }},
         FloatOption("--aim-noise", "degrees 0-45", 0, 45, &AppOptions::aimNoise),
         FloatOption("--temperature", "0.01-1000000", 0.01, 1e6, &AppOptions::temperature),
+        {"--renderer", "opengl|software", false, [](const char* v, AppOptions& o) { return ParseRenderer(v, o.renderer); }},
         {"--scene", "a scene name", false, [](const char* v, AppOptions& o) { return v[0] != '\0' && (o.scene = v, true); }},
         {"--levels", "A-B", true, [](const char* v, AppOptions& o) { return v[0] != '\0' && (o.levels = v, true); }},
         IntOption("--runs", "1-1000000", 1, 1000000, &AppOptions::runs, true),
@@ -134,7 +142,7 @@ bool ReadOption(int argc, const char* const* argv, int& i, AppOptions& o, std::s
 
 const char* AppOptions::Usage() {
     return "usage: kitrescue [--headless] [--frames N] [--screenshot FILE.png] [--seed N] [--size WxH]\n"
-           "                 [--level N] [--scene NAME] [--plays N] [--render-all]\n"
+           "                 [--level N] [--scene NAME] [--plays N] [--render-all] [--renderer opengl|software]\n"
            "       kitrescue --bot expert|casual [--aim-noise DEG] [--temperature T] [--level N] ...\n"
            "       kitrescue --bot expert|casual --levels A-B [--runs K] [--jobs J] ...\n"
            "  --headless      no window, as fast as the CPU allows; without --frames it runs until\n"
@@ -159,6 +167,10 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, s
     }
     if (o.plays > 1 && !o.headless) {
         error = "--plays needs --headless";  // a window plays until it is closed
+        return std::nullopt;
+    }
+    if (o.renderer != WindowRenderer::Default && o.headless) {
+        error = "--renderer is for a window (headless runs draw in software)";
         return std::nullopt;
     }
     return o;

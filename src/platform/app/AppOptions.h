@@ -3,6 +3,13 @@
 #include <optional>
 #include <string>
 
+/// Which SDL renderer a window draws with.
+enum class WindowRenderer {
+    Default,   // the first one SDL can make (OpenGL on a desktop), else software
+    OpenGl,    // OpenGL or fail: render checks must not fall back unnoticed
+    Software,  // SDL's software renderer onto the window's surface
+};
+
 /// The command line of the program.
 struct AppOptions {
     bool headless = false;
@@ -23,6 +30,7 @@ struct AppOptions {
     bool renderAll = false;  // headless: render every frame, not only the captured one
     std::string scene;       // a registered scene to start in instead of build index 0
     bool help = false;       // --help: print the usage and end
+    WindowRenderer renderer = WindowRenderer::Default;
 
     /// True when the run will draw frames: a window, a headless screenshot or --render-all.
     bool Draws() const { return !headless || renderAll || !screenshot.empty(); }

@@ -1,28 +1,72 @@
 #include "platform/app/AppWindow.h"
 
+#include <cstring>
+
+namespace {
+
+constexpr Uint32 kVsynced = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+
+SDL_Window* CreateGameWindow(int width, int height, bool openGl) {
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | (openGl ? static_cast<Uint32>(SDL_WINDOW_OPENGL) : 0u);
+    return SDL_CreateWindow("Kit Rescue", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+}
+
+// The index of SDL's render driver of that name, or -1 (with SDL's error set) when it has none.
+int RenderDriver(const char* name) {
+    const int count = SDL_GetNumRenderDrivers();
+    for (int i = 0; i < count; ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, name) == 0) return i;
+    }
+    SDL_SetError("this SDL has no %s renderer", name);
+    return -1;
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window, WindowRenderer which) {
+    if (which == WindowRenderer::OpenGl) {
+        const int driver = RenderDriver("opengl");
+        return driver < 0 ? nullptr : SDL_CreateRenderer(window, driver, kVsynced);
+    }
+    if (which == WindowRenderer::Default)
+        if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, kVsynced)) return renderer;
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+const char* Named(WindowRenderer which) {
+    switch (which) {
+        case WindowRenderer::OpenGl: return "the OpenGL renderer";
+        case WindowRenderer::Software: return "the software renderer";
+        case WindowRenderer::Default: break;
+    }
+    return "a renderer";
+}
+
+}  // namespace
+
 AppWindow::~AppWindow() {
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_window) SDL_DestroyWindow(m_window);
     if (m_surface) SDL_FreeSurface(m_surface);
 }
 
-bool AppWindow::OpenWindow(int width, int height, std::string& error) {
-    m_window = SDL_CreateWindow("Kit Rescue", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                SDL_WINDOW_RESIZABLE);
+bool AppWindow::OpenWindow(int width, int height, WindowRenderer which, std::string& error) {
+    // SDL's first choice on a desktop is its OpenGL renderer, which re-creates a window made
+    // without the flag (the window shows twice); without an OpenGL library the flag fails, and
+    // the software renderer still draws on a plain window.
+    m_window = CreateGameWindow(width, height, which != WindowRenderer::Software);
+    if (!m_window && which == WindowRenderer::Default) m_window = CreateGameWindow(width, height, false);
     if (!m_window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
     SDL_SetWindowMinimumSize(m_window, 180, 240);
-    m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    m_vsync = m_renderer != nullptr;
-    if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    m_renderer = CreateRenderer(m_window, which);
     if (!m_renderer) {
-        error = std::string("cannot create a renderer: ") + SDL_GetError();
+        error = std::string("cannot create ") + Named(which) + ": " + SDL_GetError();
         return false;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(m_renderer, &info) == 0) m_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    m_vsync = SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     return true;
 }
 

@@ -3,8 +3,11 @@
 
 #include <string>
 
-/// The drawing surface of the app: a resizable portrait window with a vsynced renderer, or,
-/// headless, a software renderer on an offscreen surface (byte-identical pictures run after run).
+#include "platform/app/AppOptions.h"
+
+/// The drawing surface of the app: a resizable portrait window with a vsynced renderer (or the
+/// one asked for), or, headless, a software renderer on an offscreen surface (byte-identical
+/// pictures run after run).
 class AppWindow {
 public:
     AppWindow() = default;
@@ -12,8 +15,9 @@ public:
     AppWindow(const AppWindow&) = delete;
     AppWindow& operator=(const AppWindow&) = delete;
 
-    /// Opens the window; false with a one-line reason when there is no display.
-    bool OpenWindow(int width, int height, std::string& error);
+    /// Opens the window drawn by that renderer; false with a one-line reason when there is no
+    /// display or the renderer cannot be made.
+    bool OpenWindow(int width, int height, WindowRenderer renderer, std::string& error);
     /// Creates the offscreen software target.
     bool OpenHeadless(int width, int height, std::string& error);
 

@@ -14,6 +14,11 @@ Uint8 ToByte(float v) { return static_cast<Uint8>(v <= 0 ? 0 : v >= 1 ? 255 : v 
 static_assert(sizeof(SDL_Color) == 4, "vertex colours are passed to SDL as they are stored");
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : m_renderer(renderer) {
+    // Untextured triangles (dims, fades, flat panels) take the renderer's draw blend mode, which
+    // starts as none: the OpenGL renderer then draws every translucent fill opaque. The software
+    // renderer blends translucent fills whatever the mode says, so only a window showed it.
+    // Textures get theirs when they are made.
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     m_snapToPixels = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }

@@ -12,7 +12,8 @@ struct SDL_Texture;
 /// Works with a window's renderer and with the software renderer on a surface (headless).
 class SdlRenderBackend : public RenderBackend {
 public:
-    /// Draws with a renderer that the caller keeps alive longer than this backend.
+    /// Draws with a renderer that the caller keeps alive longer than this backend; sets its
+    /// draw blend mode to straight alpha, as the triangles are blended.
     explicit SdlRenderBackend(SDL_Renderer* renderer);
     /// A software renderer on a surface of its own, no window needed (headless and tests); null
     /// when SDL cannot make it.

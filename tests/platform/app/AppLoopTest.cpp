@@ -42,7 +42,8 @@ protected:
     RunReport Run(bool headless, AppOptions options, std::function<void(long long)> script) {
         AppWindow window;
         std::string error;
-        const bool opened = headless ? window.OpenHeadless(200, 300, error) : window.OpenWindow(200, 300, error);
+        const bool opened = headless ? window.OpenHeadless(200, 300, error)
+                                     : window.OpenWindow(200, 300, WindowRenderer::Default, error);
         EXPECT_TRUE(opened) << error;
         if (!opened) return {};
         m_window = window.window();

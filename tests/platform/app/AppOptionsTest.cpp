@@ -38,7 +38,8 @@ TEST(AppOptionsTest, RejectsBadArguments) {
     const std::vector<std::vector<const char*>> bad = {
         {"--frames"}, {"--frames", "-3"}, {"--frames", "12x"}, {"--size", "540"}, {"--size", "10x10"},
         {"--level", "0"}, {"--bot", "genius"}, {"--fly"}, {"--seed", "abc"},
-        {"--scene"}, {"--scene", ""}, {"--plays", "0"}, {"--plays", "2"},
+        {"--scene"}, {"--scene", ""}, {"--plays", "0"}, {"--plays", "2"}, {"--renderer"}, {"--renderer", "vulkan"},
+        {"--headless", "--renderer", "opengl"},
         {"--bot", "casual", "--aim-noise", "-1"}, {"--bot", "casual", "--aim-noise", "1.5deg"},
         {"--bot", "casual", "--temperature", "0"}, {"--bot", "casual", "--temperature", "nan"},
         // A run counts frames in an int: these wrapped to "forever" and to one frame.
@@ -98,6 +99,20 @@ TEST(AppOptionsTest, TakesTheLargestFrameCountAndHelp) {
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->help);
     EXPECT_NE(std::string(AppOptions::Usage()).find("runs until"), std::string::npos);
+}
+
+TEST(AppOptionsTest, ChoosesTheWindowsRenderer) {
+    const std::pair<std::vector<const char*>, WindowRenderer> cases[] = {
+        {{}, WindowRenderer::Default},
+        {{"--renderer", "opengl"}, WindowRenderer::OpenGl},
+        {{"--renderer", "software"}, WindowRenderer::Software},
+    };
+    for (const auto& [args, expected] : cases) {
+        std::string error;
+        const auto o = ParseArgs(args, error);
+        ASSERT_TRUE(o) << error;
+        EXPECT_EQ(o->renderer, expected) << (args.empty() ? "none" : args[1]);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,221 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/BoardGeometry.h"
+#include "board/BoardHost.h"
+#include "gameplay/GameplayController.h"
+#include "gameplay/PlayServices.h"
+#include "gameplay/ProgressStore.h"
+#include "level/GlobalData.h"
+#include "platform/app/AppOptions.h"
+#include "platform/app/AppWindow.h"
+#include "platform/app/Application.h"
+#include "platform/app/Engine.h"
+#include "platform/app/SdlRuntime.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SdlRenderBackend.h"
+#include "platform/render/window/PictureDifference.h"
+#include "platform/storage/Settings.h"
+#include "platform/ui/Image.h"
+#include "bot/PlaySetup.h"
+#include "scenes/game/GameSceneController.h"
+#include "support/GameProgram.h"
+#include "support/ScopedEnv.h"
+#include "support/ScopedTempDir.h"
+
+// The same frames drawn by SDL's OpenGL renderer in a real window (Mesa's software OpenGL under
+// Xvfb) and by the software renderer the headless runs and the other render tests use. The two
+// filter scaled sprites and glyphs differently, so edges differ by up to a full step of colour
+// (1-3% of the pixels by more than 32 units); flat areas agree within a unit or two. Measured
+// on these scenes: a mean difference of 1.8-2.8 and a 90th percentile of 2-3 units (99th:
+// 18-62, edges only). With the translucent fills drawn opaque the mean was 32-82 and the 90th
+// percentile 98-121. The limits sit between, with room both ways: a mean of 8 and a 90th
+// percentile of 12.
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+constexpr uint64_t kSeed = 1;
+constexpr double kShare = 0.90;
+constexpr double kMeanLimit = 8.0;
+constexpr int kPercentileLimit = 12;
+
+/// A play set up as the program sets it up, drawn in an OpenGL window and in software.
+class WindowRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetEcho(false);
+        std::string error;
+        ASSERT_TRUE(sdl.Start(false, error)) << error;
+        ASSERT_TRUE(window.OpenWindow(kWidth, kHeight, WindowRenderer::OpenGl, error)) << error;
+        SDL_RendererInfo info;
+        ASSERT_EQ(SDL_GetRendererInfo(window.renderer(), &info), 0);
+        ASSERT_STREQ(info.name, "opengl");
+        int w = 0, h = 0;
+        window.DrawableSize(w, h);
+        ASSERT_EQ(w, kWidth);
+        ASSERT_EQ(h, kHeight);
+        windowBackend = std::make_unique<SdlRenderBackend>(window.renderer());
+        softwareBackend = SdlRenderBackend::CreateSoftware(kWidth, kHeight);
+        ASSERT_TRUE(softwareBackend);
+    }
+    void TearDown() override {
+        engine.reset();
+        BoardHost::ResetStatics();
+        BoardGeometry::Reset();
+        PlayServices::Reset();
+        GlobalData::Reset();
+        Settings::Reset();
+        ProgressStore::ResetShared();
+        Input::Reset();
+        Application::Reset();
+    }
+
+    /// A fresh engine with the program's set-up for one play of that scene ("" = the level).
+    void StartPlay(const std::string& scene = {}) {
+        Application::Reset();
+        Settings::Reset();
+        engine = std::make_unique<Engine>(kSeed);
+        AppOptions options;
+        options.seed = kSeed;
+        options.seedGiven = true;
+        options.scene = scene;
+        Screen::SetSize(kWidth, kHeight);
+        PlaySetup::SetUp(*engine, options);
+    }
+
+    /// Frames from the start of the play until the start fade has uncovered half the level.
+    int RunToMidFade() {
+        int frames = 0;
+        for (; frames < 600 && FadeAlpha() > 0.5f; ++frames) engine->Frame();
+        return frames;
+    }
+    static float FadeAlpha() {
+        GameSceneController* scene = GameSceneController::instance;
+        GameObject* fade = scene ? scene->FadeObject.get() : nullptr;
+        if (!fade || !fade->activeInHierarchy()) return fade ? 0.0f : 1.0f;
+        return fade->GetComponent<Image>()->color.a;
+    }
+
+    /// The current frame drawn through that backend, kept under KR_SHOT_DIR when it is set.
+    std::vector<uint32_t> Draw(RenderBackend& backend, const std::string& name) {
+        RenderSystem render(backend);
+        EXPECT_TRUE(render.LoadAtlas());
+        render.Render();
+        EXPECT_EQ(render.placeholdersDrawn(), 0) << name;
+        std::vector<uint32_t> rgb;
+        int w = 0, h = 0;
+        EXPECT_TRUE(backend.ReadPixels(rgb, w, h)) << name;
+        EXPECT_EQ(w * h, kWidth * kHeight) << name;
+        if (const char* dir = std::getenv("KR_SHOT_DIR")) render.SaveScreenshot(std::string(dir) + "/" + name + ".png");
+        render.Present();  // the window shows what was compared
+        return rgb;
+    }
+
+    void ExpectAlike(const std::vector<uint32_t>& openGl, const std::vector<uint32_t>& software,
+                     const std::string& what) {
+        const PictureDifference d = PictureDifference::Of(openGl, software, kShare);
+        std::printf("%s: OpenGL against software: %s\n", what.c_str(), d.Describe().c_str());
+        EXPECT_LE(d.mean, kMeanLimit) << what << ": " << d.Describe();
+        EXPECT_LE(d.percentile, kPercentileLimit) << what << ": " << d.Describe();
+    }
+    void ExpectBothRenderersAlike(const std::string& what) {
+        const std::vector<uint32_t> openGl = Draw(*windowBackend, what + "_opengl");
+        ExpectAlike(openGl, Draw(*softwareBackend, what + "_software"), what);
+    }
+
+    SdlRuntime sdl;
+    AppWindow window;
+    std::unique_ptr<SdlRenderBackend> windowBackend, softwareBackend;
+    ScopedTempDir dir;
+    ScopedEnv dataDir{"BUBBLE_DATA_DIR", dir.path()};
+    std::unique_ptr<Engine> engine;
+};
+
+// SDL re-creates a window made without the OpenGL flag when its OpenGL renderer attaches: the
+// window is hidden and shown again, a flash on the desktop.
+TEST(WindowRendererTest, TheWindowIsShownOnceWhenOpenGlDrawsIt) {
+    for (const WindowRenderer which : {WindowRenderer::Default, WindowRenderer::OpenGl}) {
+        SdlRuntime sdl;
+        std::string error;
+        ASSERT_TRUE(sdl.Start(false, error)) << error;
+        AppWindow window;
+        ASSERT_TRUE(window.OpenWindow(kWidth, kHeight, which, error)) << error;
+        SDL_RendererInfo info;
+        ASSERT_EQ(SDL_GetRendererInfo(window.renderer(), &info), 0);
+        EXPECT_STREQ(info.name, "opengl");
+        SDL_PumpEvents();
+        SDL_Event events[64];
+        const int count = SDL_PeepEvents(events, 64, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+        int hidden = 0;
+        for (int i = 0; i < count; ++i) hidden += events[i].window.event == SDL_WINDOWEVENT_HIDDEN ? 1 : 0;
+        EXPECT_EQ(hidden, 0) << info.name;
+    }
+}
+
+TEST_F(WindowRenderTest, PauseMenuOverTheDimmedLevel) {
+    StartPlay();
+    GameplayController* play = GameplayController::Instance;
+    ASSERT_TRUE(engine->RunUntil([&] { return (play = GameplayController::Instance) && play->gameStarted; }, 900));
+    engine->RunFrames(30);
+    GameSceneController* scene = GameSceneController::instance;
+    scene->PauseButtonAction();
+    engine->RunFrames(40);
+    ASSERT_TRUE(scene->PauseMenu->activeSelf());
+    ASSERT_TRUE(scene->PopupBackground->activeSelf());
+    ExpectBothRenderersAlike("pause_menu");
+}
+
+TEST_F(WindowRenderTest, StartFadeHalfWay) {
+    StartPlay();
+    RunToMidFade();
+    ASSERT_GT(FadeAlpha(), 0.25f);
+    ASSERT_LE(FadeAlpha(), 0.5f);
+    ExpectBothRenderersAlike("start_fade");
+}
+
+TEST_F(WindowRenderTest, PopupOverTheDimmedBackground) {
+    StartPlay("GalleryPopupSettings");
+    engine->RunFrames(20);
+    ExpectBothRenderersAlike("popup_settings");
+}
+
+// The program itself, as a player starts it: a window run and a headless run of the same
+// frames give the same pictures.
+TEST_F(WindowRenderTest, TheGamesWindowDrawsWhatItsHeadlessRunDraws) {
+    StartPlay();
+    const int midFade = RunToMidFade();
+    ASSERT_GT(midFade, 0);
+    std::printf("the start fade is half way at frame %d\n", midFade);
+    const std::string frames = " --seed 1 --frames " + std::to_string(midFade);
+    const std::pair<std::string, std::string> runs[] = {
+        {"start_fade", frames},
+        {"popup_settings", " --scene GalleryPopupSettings --frames 20"},
+    };
+    for (const auto& [name, args] : runs) {
+        const std::string windowPng = dir / (name + "_window.png"), headlessPng = dir / (name + "_headless.png");
+        const ProgramRun shown = Kitrescue(dir, "--renderer opengl --screenshot " + windowPng + args, "");
+        ASSERT_EQ(shown.exitCode, 0) << shown.err;
+        EXPECT_NE(shown.err.find("renderer opengl"), std::string::npos) << shown.err;
+        const ProgramRun headless = Kitrescue(dir, "--headless --screenshot " + headlessPng + args);
+        ASSERT_EQ(headless.exitCode, 0) << headless.err;
+        std::vector<uint32_t> a, b;
+        int w = 0, h = 0;
+        ASSERT_TRUE(LoadPicture(windowPng, a, w, h));
+        ASSERT_EQ(w * h, kWidth * kHeight);
+        ASSERT_TRUE(LoadPicture(headlessPng, b, w, h));
+        ASSERT_EQ(w * h, kWidth * kHeight);
+        ExpectAlike(a, b, name + " (program)");
+    }
+}
+
+}  // namespace
