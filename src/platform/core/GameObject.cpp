@@ -50,17 +50,28 @@ void GameObject::DontDestroyOnLoad(GameObject* obj) {
     obj->m_survivesLoad = true;
 }
 
-bool GameObject::activeInHierarchy() const {
-    if (m_isTemplate) return false;
-    for (const GameObject* o = this; o; o = o->m_transform.m_parent)
-        if (!o->m_activeSelf) return false;
-    return true;
+bool GameObject::activeInHierarchy() const { return !m_isTemplate && ActiveChain(); }
+
+bool GameObject::ActiveChain() const {
+    if (m_activeChainDirty) {
+        const GameObject* parent = m_transform.m_parent;
+        m_activeChain = m_activeSelf && (!parent || parent->ActiveChain());
+        m_activeChainDirty = false;
+    }
+    return m_activeChain;
+}
+
+void GameObject::InvalidateActiveChain() {
+    if (m_activeChainDirty) return;
+    m_activeChainDirty = true;
+    for (GameObject* child : m_transform.m_children) child->InvalidateActiveChain();
 }
 
 void GameObject::SetActive(bool active) {
     if (active == m_activeSelf) return;
     const bool wasActive = activeInHierarchy();
     m_activeSelf = active;
+    InvalidateActiveChain();
     OnHierarchyActiveMaybeChanged(wasActive);
 }
 

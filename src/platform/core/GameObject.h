@@ -99,7 +99,13 @@ private:
     bool m_isTemplate = false;
     bool m_destroyed = false;
     bool m_survivesLoad = false;
+    // Whether this object and every ancestor is active itself; a clean entry implies clean
+    // ancestors, so invalidating a subtree can stop at the first entry already dirty.
+    mutable bool m_activeChain = false;
+    mutable bool m_activeChainDirty = true;
 
+    bool ActiveChain() const;
+    void InvalidateActiveChain();
     void Attach(std::unique_ptr<Component> component);
     void OnHierarchyActiveMaybeChanged(bool wasActive);
     void Activate();
