@@ -50,8 +50,6 @@ void GameObject::DontDestroyOnLoad(GameObject* obj) {
     obj->m_survivesLoad = true;
 }
 
-bool GameObject::activeInHierarchy() const { return !m_isTemplate && ActiveChain(); }
-
 bool GameObject::ActiveChain() const {
     if (m_activeChainDirty) {
         const GameObject* parent = m_transform.m_parent;

@@ -52,8 +52,15 @@ Affine2D Affine2D::TRS(Vector3 position, float rotationDeg, Vector3 scale) {
 namespace {
 uint64_t g_worldStamp = 0;
 
-bool SameBits(Vector3 a, Vector3 b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
-bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof(float)) == 0; }
+// Bits, not values: -0 and 0 give different frames, and a NaN must not force a recomputation
+// on every read.
+uint32_t Bits(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+bool SameBits(float a, float b) { return Bits(a) == Bits(b); }
+bool SameBits(Vector3 a, Vector3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
 }  // namespace
 
 Transform* Transform::parent() const { return m_parent ? &m_parent->transform() : nullptr; }

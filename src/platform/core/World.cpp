@@ -170,6 +170,7 @@ void World::ProcessDestroys() {
 }
 
 void World::DestroyBatch(const std::vector<GameObject*>& doomed) {
+    if (doomed.empty()) return;  // most frames: no sweep of the update list
     // Every OnDestroy runs while all doomed objects still exist; memory goes in one sweep after.
     for (GameObject* obj : doomed) {
         if (obj->m_destroyed) continue;
