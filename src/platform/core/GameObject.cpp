@@ -3,7 +3,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
-GameObject::GameObject(std::string objName) : name(std::move(objName)) {}
+GameObject::GameObject(std::string objName) : name(std::move(objName)), m_slot(ObjectSlots::Acquire(this)) {}
+
+GameObject::~GameObject() { ObjectSlots::Release(m_slot); }
 
 GameObject* GameObject::Create(const std::string& name, Transform* parent) {
     GameObject* obj = World::Current().NewObject(name);

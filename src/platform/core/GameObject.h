@@ -7,6 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/CopyFilter.h"
+#include "platform/core/ObjectSlots.h"
 #include "platform/core/Transform.h"
 
 /// A scene object: a name, a transform, an active flag and components. Objects are owned by the
@@ -85,8 +86,11 @@ public:
     }
     int componentCount() const { return static_cast<int>(m_components.size()); }
     uint64_t id() const { return m_id; }
+    /// What a weak reference holds: reads as this object until it is freed.
+    ObjectSlots::Handle slot() const { return m_slot; }
 
     explicit GameObject(std::string objName);
+    ~GameObject();
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
@@ -97,6 +101,7 @@ private:
     Transform m_transform{this};
     std::vector<std::unique_ptr<Component>> m_components;
     uint64_t m_id = 0;
+    ObjectSlots::Handle m_slot;
     bool m_activeSelf = true;
     bool m_isTemplate = false;
     bool m_destroyed = false;
