@@ -41,8 +41,7 @@ public:
     /// Starts a routine owned by this component; its first step runs before this call returns.
     /// The routine ends with the object's deactivation or destruction, or StopRoutine.
     RoutineHandle StartRoutine(Routine routine, const char* debugName = "routine");
-    /// StartRoutine bound to the routine running now: when that one ends, is stopped or loses its
-    /// object, this one is destroyed too (destructors run), never resumed again.
+    /// StartRoutine bound to the running routine: ends with it for any reason (destroyed, never resumed).
     RoutineHandle StartBoundRoutine(Routine routine, const char* debugName = "routine");
     /// Ends one routine of this component (no-op when it already ended).
     void StopRoutine(RoutineHandle handle);

@@ -39,8 +39,7 @@ public:
     Transform& transform() { return m_transform; }
     const Transform& transform() const { return m_transform; }
     bool activeSelf() const { return m_activeSelf; }
-    /// True when this object and all its parents are active (templates never are); kept between
-    /// reads until SetActive or reparenting changes it for the subtree.
+    /// True when it and all its parents are active (never for templates); kept until SetActive or a reparent.
     bool activeInHierarchy() const { return !m_isTemplate && (m_activeChainDirty ? ActiveChain() : m_activeChain); }
     /// Switches the object on or off; OnEnable/OnDisable run at once, routines of components
     /// that go inactive end.

@@ -39,8 +39,7 @@ public:
 
     /// Registers the routine and runs its first step before returning.
     RoutineHandle Start(Component* owner, Routine routine, const char* name);
-    /// Like Start, but bound to the routine running now: it ends (destroyed, never resumed) when
-    /// that one ends for any reason. Outside a routine it is a plain Start.
+    /// Start bound to the running routine (if any): it ends with it, destroyed and never resumed.
     RoutineHandle StartBound(Component* owner, Routine routine, const char* name);
     /// Registers and runs the first step of a routine that a parent awaits; returns its id,
     /// or 0 when it ended at once.
