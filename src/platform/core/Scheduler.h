@@ -20,7 +20,7 @@ struct RoutineState {
     long long resumeFrame = 0;
     std::function<bool()> until;
     uint64_t awaited = 0;        // routine this one waits for
-    uint64_t parent = 0;         // routine this one is bound to: awaited by it, or started bound
+    uint64_t parent = 0;         // routine this one ends with: the one awaiting it, or the one it was started bound to
     std::vector<uint64_t> waiters;
     bool running = false;
     bool stopped = false;
