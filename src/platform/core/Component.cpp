@@ -32,6 +32,10 @@ RoutineHandle Component::StartRoutine(Routine routine, const char* debugName) {
     return Scheduler::Current().Start(this, std::move(routine), debugName);
 }
 
+RoutineHandle Component::StartBoundRoutine(Routine routine, const char* debugName) {
+    return Scheduler::Current().StartBound(this, std::move(routine), debugName);
+}
+
 void Component::StopRoutine(RoutineHandle handle) {
     if (RoutineState* s = Scheduler::Current().Find(handle.id); s && s->owner == this)
         Scheduler::Current().Stop(handle.id);

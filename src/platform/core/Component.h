@@ -41,6 +41,8 @@ public:
     /// Starts a routine owned by this component; its first step runs before this call returns.
     /// The routine ends with the object's deactivation or destruction, or StopRoutine.
     RoutineHandle StartRoutine(Routine routine, const char* debugName = "routine");
+    /// StartRoutine bound to the running routine: ends with it for any reason (destroyed, never resumed).
+    RoutineHandle StartBoundRoutine(Routine routine, const char* debugName = "routine");
     /// Ends one routine of this component (no-op when it already ended).
     void StopRoutine(RoutineHandle handle);
     /// Ends every routine of this component, including delayed calls.

@@ -3,7 +3,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
-GameObject::GameObject(std::string objName) : name(std::move(objName)) {}
+GameObject::GameObject(std::string objName) : name(std::move(objName)), m_slot(ObjectSlots::Acquire(this)) {}
+
+GameObject::~GameObject() { ObjectSlots::Release(m_slot); }
 
 GameObject* GameObject::Create(const std::string& name, Transform* parent) {
     GameObject* obj = World::Current().NewObject(name);
@@ -50,17 +52,26 @@ void GameObject::DontDestroyOnLoad(GameObject* obj) {
     obj->m_survivesLoad = true;
 }
 
-bool GameObject::activeInHierarchy() const {
-    if (m_isTemplate) return false;
-    for (const GameObject* o = this; o; o = o->m_transform.m_parent)
-        if (!o->m_activeSelf) return false;
-    return true;
+bool GameObject::ActiveChain() const {
+    if (m_activeChainDirty) {
+        const GameObject* parent = m_transform.m_parent;
+        m_activeChain = m_activeSelf && (!parent || parent->ActiveChain());
+        m_activeChainDirty = false;
+    }
+    return m_activeChain;
+}
+
+void GameObject::InvalidateActiveChain() {
+    if (m_activeChainDirty) return;
+    m_activeChainDirty = true;
+    for (GameObject* child : m_transform.m_children) child->InvalidateActiveChain();
 }
 
 void GameObject::SetActive(bool active) {
     if (active == m_activeSelf) return;
     const bool wasActive = activeInHierarchy();
     m_activeSelf = active;
+    InvalidateActiveChain();
     OnHierarchyActiveMaybeChanged(wasActive);
 }
 

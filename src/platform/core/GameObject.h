@@ -7,6 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/CopyFilter.h"
+#include "platform/core/ObjectSlots.h"
 #include "platform/core/Transform.h"
 
 /// A scene object: a name, a transform, an active flag and components. Objects are owned by the
@@ -38,7 +39,8 @@ public:
     Transform& transform() { return m_transform; }
     const Transform& transform() const { return m_transform; }
     bool activeSelf() const { return m_activeSelf; }
-    bool activeInHierarchy() const;
+    /// True when it and all its parents are active (never for templates); kept until SetActive or a reparent.
+    bool activeInHierarchy() const { return !m_isTemplate && (m_activeChainDirty ? ActiveChain() : m_activeChain); }
     /// Switches the object on or off; OnEnable/OnDisable run at once, routines of components
     /// that go inactive end.
     void SetActive(bool active);
@@ -83,8 +85,11 @@ public:
     }
     int componentCount() const { return static_cast<int>(m_components.size()); }
     uint64_t id() const { return m_id; }
+    /// What a weak reference holds: reads as this object until it is freed.
+    ObjectSlots::Handle slot() const { return m_slot; }
 
     explicit GameObject(std::string objName);
+    ~GameObject();
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
@@ -95,11 +100,18 @@ private:
     Transform m_transform{this};
     std::vector<std::unique_ptr<Component>> m_components;
     uint64_t m_id = 0;
+    ObjectSlots::Handle m_slot;
     bool m_activeSelf = true;
     bool m_isTemplate = false;
     bool m_destroyed = false;
     bool m_survivesLoad = false;
+    // Whether this object and every ancestor is active itself; a clean entry implies clean
+    // ancestors, so invalidating a subtree can stop at the first entry already dirty.
+    mutable bool m_activeChain = false;
+    mutable bool m_activeChainDirty = true;
 
+    bool ActiveChain() const;
+    void InvalidateActiveChain();
     void Attach(std::unique_ptr<Component> component);
     void OnHierarchyActiveMaybeChanged(bool wasActive);
     void Activate();

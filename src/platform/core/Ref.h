@@ -27,10 +27,10 @@ public:
 
     /// The target, or null when it is gone (or was never set).
     T* get() const {
-        auto obj = m_object.lock();
+        GameObject* obj = ObjectSlots::Get(m_object);
         if (!obj || obj->isDestroyed()) return nullptr;
         if constexpr (std::is_same_v<T, GameObject>) {
-            return obj.get();
+            return obj;
         } else {
             return static_cast<T*>(obj->ComponentAt(m_index));
         }
@@ -42,27 +42,27 @@ public:
     bool operator==(const T* p) const { return get() == p; }
 
 private:
-    std::weak_ptr<GameObject> m_object;
+    ObjectSlots::Handle m_object;
     int m_index = -1;
 
     void Set(T* target) {
         if (!target) {
-            m_object.reset();
+            m_object = {};
             m_index = -1;
             return;
         }
         if constexpr (std::is_same_v<T, GameObject>) {
-            m_object = World::Current().WeakOf(target);
+            m_object = target->slot();
         } else {
-            m_object = World::Current().WeakOf(target->gameObject());
+            m_object = target->gameObject()->slot();
             m_index = target->componentIndex();
         }
     }
     void CopyFrom(const Ref& other) {
         m_index = other.m_index;
-        auto obj = other.m_object.lock();
-        GameObject* mapped = CloneContext::Remap(obj.get());
-        m_object = mapped == obj.get() ? other.m_object : World::Current().WeakOf(mapped);
+        GameObject* obj = ObjectSlots::Get(other.m_object);
+        GameObject* mapped = CloneContext::Remap(obj);
+        m_object = mapped == obj ? other.m_object : mapped->slot();
     }
 };
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <utility>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -46,6 +47,14 @@ RoutineState& Scheduler::Register(Component* owner, Routine::Handle h, const cha
 }
 
 RoutineHandle Scheduler::Start(Component* owner, Routine routine, const char* name) {
+    return Launch(owner, std::move(routine), name, 0);
+}
+
+RoutineHandle Scheduler::StartBound(Component* owner, Routine routine, const char* name) {
+    return Launch(owner, std::move(routine), name, m_current ? m_current->id : 0);
+}
+
+RoutineHandle Scheduler::Launch(Component* owner, Routine routine, const char* name, uint64_t parent) {
     Routine::Handle h = routine.Release();
     if (!h) return {};
     if (owner && !owner->gameObject()->activeInHierarchy()) {
@@ -54,6 +63,7 @@ RoutineHandle Scheduler::Start(Component* owner, Routine routine, const char* na
         return {};
     }
     RoutineState& s = Register(owner, h, name);
+    s.parent = parent;  // set before the first step, so a parent stopped during it takes this one along
     const uint64_t id = s.id;
     Resume(s);
     return {id};
@@ -120,7 +130,9 @@ bool Scheduler::IsRunning(uint64_t id) const { return m_byId.count(id) != 0; }
 void Scheduler::Resume(RoutineState& s) {
     s.wait = RoutineState::WaitKind::Ready;
     s.running = true;
+    RoutineState* const outer = std::exchange(m_current, &s);
     s.handle.resume();
+    m_current = outer;
     s.running = false;
     if (s.stopped || s.handle.done()) Finish(s);
 }

@@ -20,7 +20,7 @@ struct RoutineState {
     long long resumeFrame = 0;
     std::function<bool()> until;
     uint64_t awaited = 0;        // routine this one waits for
-    uint64_t parent = 0;         // routine that started this one by awaiting it directly
+    uint64_t parent = 0;         // routine this one ends with: the one awaiting it, or the one it was started bound to
     std::vector<uint64_t> waiters;
     bool running = false;
     bool stopped = false;
@@ -39,6 +39,8 @@ public:
 
     /// Registers the routine and runs its first step before returning.
     RoutineHandle Start(Component* owner, Routine routine, const char* name);
+    /// Start bound to the running routine (if any): it ends with it, destroyed and never resumed.
+    RoutineHandle StartBound(Component* owner, Routine routine, const char* name);
     /// Registers and runs the first step of a routine that a parent awaits; returns its id,
     /// or 0 when it ended at once.
     uint64_t StartChild(RoutineState& parent, Routine::Handle child);
@@ -62,8 +64,10 @@ private:
     std::vector<uint64_t> m_readyNow;
     uint64_t m_nextId = 1;
     Scheduler* m_previous = nullptr;
+    RoutineState* m_current = nullptr;  // the routine whose step is on the stack, if any
 
     RoutineState& Register(Component* owner, Routine::Handle h, const char* name);
+    RoutineHandle Launch(Component* owner, Routine routine, const char* name, uint64_t parent);
     void Resume(RoutineState& s);
     void Finish(RoutineState& s);
     bool Due(const RoutineState& s) const;

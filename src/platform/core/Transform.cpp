@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
@@ -48,6 +49,20 @@ Affine2D Affine2D::TRS(Vector3 position, float rotationDeg, Vector3 scale) {
     return m;
 }
 
+namespace {
+uint64_t g_worldStamp = 0;
+
+// Bits, not values: -0 and 0 give different frames, and a NaN must not force a recomputation
+// on every read.
+uint32_t Bits(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+bool SameBits(float a, float b) { return Bits(a) == Bits(b); }
+bool SameBits(Vector3 a, Vector3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
+}  // namespace
+
 Transform* Transform::parent() const { return m_parent ? &m_parent->transform() : nullptr; }
 
 Transform* Transform::GetChild(int index) const {
@@ -93,6 +108,8 @@ void Transform::Detach() {
     auto& list = m_parent ? m_parent->transform().m_children : World::Current().MutableRoots();
     list.erase(std::remove(list.begin(), list.end(), m_owner), list.end());
     m_parent = nullptr;
+    m_world.valid = false;
+    m_owner->InvalidateActiveChain();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -118,29 +135,53 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     m_owner->OnHierarchyActiveMaybeChanged(wasActive);
 }
 
-Affine2D Transform::localToWorld() const {
-    const Affine2D local = Affine2D::TRS(localPosition, localRotation, localScale);
-    return m_parent ? m_parent->transform().localToWorld() * local : local;
+bool Transform::LocalsMatch(const WorldCache& c) const {
+    return SameBits(localPosition, c.localPosition) && SameBits(localRotation, c.localRotation) &&
+           SameBits(localScale, c.localScale);
 }
 
+const Transform::WorldCache* Transform::ParentWorld() const {
+    return m_parent ? &m_parent->transform().Cached() : nullptr;
+}
+
+const Transform::WorldCache& Transform::Cached() const {
+    // The same operations in the same order as walking up the parents every time, so the
+    // figures are the same to the bit.
+    const WorldCache* p = ParentWorld();
+    const uint64_t parentStamp = p ? p->stamp : 0;
+    WorldCache& c = m_world;
+    if (c.valid && c.parentStamp == parentStamp && LocalsMatch(c)) return c;
+    const Affine2D local = Affine2D::TRS(localPosition, localRotation, localScale);
+    c.world = p ? p->world * local : local;
+    c.rotation = p ? p->rotation + localRotation : localRotation;
+    c.scale = p ? Vector3{p->scale.x * localScale.x, p->scale.y * localScale.y, p->scale.z * localScale.z}
+                : localScale;
+    c.localPosition = localPosition;
+    c.localRotation = localRotation;
+    c.localScale = localScale;
+    c.stamp = ++g_worldStamp;
+    c.parentStamp = parentStamp;
+    c.valid = true;
+    return c;
+}
+
+Affine2D Transform::localToWorld() const { return Cached().world; }
+
 Vector3 Transform::position() const {
-    return m_parent ? m_parent->transform().localToWorld().Apply(localPosition) : localPosition;
+    const WorldCache* p = ParentWorld();
+    return p ? p->world.Apply(localPosition) : localPosition;
 }
 
 void Transform::SetPosition(Vector3 world) {
-    localPosition = m_parent ? m_parent->transform().worldToLocal().Apply(world) : world;
+    const WorldCache* p = ParentWorld();
+    localPosition = p ? p->world.Inverse().Apply(world) : world;
 }
 
-float Transform::rotation() const {
-    return m_parent ? m_parent->transform().rotation() + localRotation : localRotation;
-}
+float Transform::rotation() const { return Cached().rotation; }
 
 void Transform::SetRotation(float worldDeg) {
-    localRotation = m_parent ? worldDeg - m_parent->transform().rotation() : worldDeg;
+    const WorldCache* p = ParentWorld();
+    localRotation = p ? worldDeg - p->rotation : worldDeg;
 }
 
-Vector3 Transform::lossyScale() const {
-    if (!m_parent) return localScale;
-    const Vector3 p = m_parent->transform().lossyScale();
-    return {p.x * localScale.x, p.y * localScale.y, p.z * localScale.z};
-}
+Vector3 Transform::lossyScale() const { return Cached().scale; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ public:
     void SetRotation(float worldDeg);
     /// Product of the scales up the hierarchy (rotations ignored).
     Vector3 lossyScale() const;
+    /// The local-to-world frame, kept between reads until this or an ancestor moves or reparents.
     Affine2D localToWorld() const;
     Affine2D worldToLocal() const { return localToWorld().Inverse(); }
     Vector3 TransformPoint(Vector3 local) const { return localToWorld().Apply(local); }
@@ -60,9 +62,26 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    // The world frame as last computed, with the inputs it came from. The local fields are
+    // written directly all over the game, so a read compares them (bit for bit) instead of
+    // trusting a flag set by every writer; the parent's stamp says whether an ancestor moved.
+    struct WorldCache {
+        Affine2D world;
+        float rotation = 0;
+        Vector3 scale;
+        Vector3 localPosition, localScale;
+        float localRotation = 0;
+        uint64_t stamp = 0;        // changes on every recomputation
+        uint64_t parentStamp = 0;  // the parent's stamp this was computed from
+        bool valid = false;
+    };
     GameObject* m_owner;
     GameObject* m_parent = nullptr;
     std::vector<GameObject*> m_children;
+    mutable WorldCache m_world;
 
     void Detach();
+    const WorldCache& Cached() const;
+    const WorldCache* ParentWorld() const;
+    bool LocalsMatch(const WorldCache& c) const;
 };

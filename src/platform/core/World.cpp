@@ -89,6 +89,7 @@ GameObject* World::Clone(const GameObject* original, Transform* parent, const Ve
     std::unordered_map<const GameObject*, GameObject*> map;
     GameObject* copy = CloneTree(original, nullptr, map, nullptr);
     copy->m_activeSelf = false;  // lifecycle waits until the copy is complete and placed
+    copy->InvalidateActiveChain();
     {
         CloneContext context(&map);
         CloneComponents(original, map, nullptr);
@@ -127,6 +128,7 @@ GameObject* World::CloneTree(const GameObject* original, Transform* parent,
         t.m_parent = parent->gameObject();
         parent->m_children.push_back(copy);
     }
+    copy->InvalidateActiveChain();
     map[original] = copy;
     for (GameObject* child : original->m_transform.children())
         if (!filter || !filter->keepChild || filter->keepChild(*child)) CloneTree(child, &t, map, filter);
@@ -168,6 +170,7 @@ void World::ProcessDestroys() {
 }
 
 void World::DestroyBatch(const std::vector<GameObject*>& doomed) {
+    if (doomed.empty()) return;  // most frames: no sweep of the update list
     // Every OnDestroy runs while all doomed objects still exist; memory goes in one sweep after.
     for (GameObject* obj : doomed) {
         if (obj->m_destroyed) continue;

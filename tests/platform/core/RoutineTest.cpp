@@ -57,6 +57,26 @@ Routine UntilFlag(const bool* flag, Probe* p) {
     p->frames.push_back(Time::frameCount());
 }
 
+// Starts a bound and an unbound routine on another component, then waits for a long time.
+Routine StartsHelpers(Host* other, Probe* bound, Probe* unbound, RoutineHandle* boundHandle) {
+    *boundHandle = other->StartBoundRoutine(MarkAfter(bound, 1.0f), "bound");
+    other->StartRoutine(MarkAfter(unbound, 1.0f), "unbound");
+    co_await Wait(10.0f);
+}
+
+Routine EndsAfterStartingBound(Host* other, Probe* bound) {
+    other->StartBoundRoutine(MarkAfter(bound, 1.0f), "bound");
+    co_await NextFrame();
+}
+
+Routine ManyInstantBoundStarts(Host* other, int* count, int n) {
+    for (int i = 0; i < n; ++i) {
+        other->StartBoundRoutine(Instant());
+        ++*count;
+    }
+    co_await NextFrame();
+}
+
 class RoutineTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -108,6 +128,65 @@ TEST_F(RoutineTest, RoutinesEndWithTheirObject) {
         engine.RunFrames(80);
         EXPECT_EQ(p.frames.size(), 1u) << "never resumed";
     }
+}
+
+TEST_F(RoutineTest, BoundRoutinesEndWithTheRoutineThatStartedThem) {
+    struct Case {
+        const char* what;
+        void (*end)(GameObject*);
+    };
+    const Case cases[] = {
+        {"deactivate", [](GameObject* o) { o->SetActive(false); }},
+        {"destroy", [](GameObject* o) { GameObject::Destroy(o); }},
+        {"stop all", [](GameObject* o) { o->GetComponent<Host>()->StopAllRoutines(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* obj = GameObject::Create("parent owner");
+        ObjectRef alive = obj;
+        Host* parentHost = obj->AddComponent<Host>();
+        Probe bound, unbound;
+        RoutineHandle boundHandle;
+        RoutineHandle parent = parentHost->StartRoutine(StartsHelpers(host, &bound, &unbound, &boundHandle));
+        ASSERT_TRUE(boundHandle.running());
+        engine.RunFrames(10);
+        c.end(obj);
+        engine.Frame();
+        EXPECT_FALSE(parent.running());
+        EXPECT_TRUE(bound.destroyed) << "its destructors ran with the parent's end";
+        EXPECT_FALSE(boundHandle.running());
+        EXPECT_FALSE(unbound.destroyed) << "an unbound routine of the same owner goes on";
+        engine.RunFrames(80);
+        EXPECT_EQ(bound.frames.size(), 1u) << "never resumed";
+        EXPECT_EQ(unbound.frames.size(), 2u);
+        if (alive) GameObject::Destroy(alive.get());
+        engine.Frame();
+    }
+}
+
+TEST_F(RoutineTest, BoundRoutineEndsWhenItsParentReturns) {
+    Probe bound;
+    host->StartRoutine(EndsAfterStartingBound(host, &bound));
+    engine.Frame();
+    EXPECT_TRUE(bound.destroyed);
+    engine.RunFrames(80);
+    EXPECT_EQ(bound.frames.size(), 1u);
+    EXPECT_EQ(engine.scheduler().runningCount(), 0u);
+}
+
+TEST_F(RoutineTest, BoundStartOutsideARoutineIsAPlainStart) {
+    Probe p;
+    RoutineHandle handle = host->StartBoundRoutine(MarkAfter(&p, 0.5f));
+    engine.RunFrames(40);
+    EXPECT_FALSE(handle.running());
+    EXPECT_EQ(p.frames.size(), 2u);
+}
+
+TEST_F(RoutineTest, AMillionInstantBoundStartsDoNotGrowTheStack) {
+    int count = 0;
+    host->StartRoutine(ManyInstantBoundStarts(host, &count, 1000000));
+    EXPECT_EQ(count, 1000000);
+    EXPECT_EQ(engine.scheduler().runningCount(), 1u);
 }
 
 TEST_F(RoutineTest, AMillionInstantAwaitsDoNotGrowTheStack) {
