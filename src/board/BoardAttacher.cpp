@@ -6,6 +6,7 @@
 #include "board/BoardHost.h"
 #include "board/Bubble.h"
 #include "board/BubbleBoard.h"
+#include "board/BubbleIds.h"
 #include "board/BubbleKinds.h"
 #include "board/BumperBounce.h"
 #include "platform/anim/Animator.h"
@@ -13,6 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -236,10 +238,18 @@ void BoardAttacher::ReactToNeighbours(BubbleBoard& board, Bubble* root) {
     board._lastFlyingBubble = othersFlying ? nullptr : root;
 }
 
-bool BoardAttacher::OtherColliderNear(Vector2 point, const Bubble* root) {
-    // The shot's own collider is always at its position; only other colliders count.
+bool BoardAttacher::OtherColliderNear(Vector2 point, const Bubble* root, const Bubble* bumper) {
+    // The shot's own collider is always at its position and the bumper's is what the shot met:
+    // counting either would make the test true on every contact.
     for (Collider2D* c : Physics2D::OverlapCircleAll(point, 0.2f))
-        if (c->gameObject() != root->gameObject()) return true;
+        if (!BelongsTo(c, root) && !BelongsTo(c, bumper)) return true;
+    return false;
+}
+
+bool BoardAttacher::BelongsTo(const Collider2D* collider, const Bubble* b) {
+    const Transform* own = b ? b->transform() : nullptr;
+    for (const Transform* t = &collider->gameObject()->transform(); t && own; t = t->parent())
+        if (t == own) return true;
     return false;
 }
 
@@ -249,21 +259,24 @@ void BoardAttacher::CalculateVelocity(BubbleBoard& board, Bubble* root, Bubble* 
     while (a < 0) a += 360;
     const Vector2 p = root->transform()->position().xy();
     const int id = b->ID;
-    const bool minus = id == 29 || id == 33 || id == 42;
-    const bool plus = id == 30 || id == 34 || id == 43;
+    const bool minus = id == BubbleId::BumperDown60 || id == BubbleId::Bumper2Down60 || id == BubbleId::Bumper3Down60;
+    const bool plus = id == BubbleId::BumperUp60 || id == BubbleId::Bumper2Up60 || id == BubbleId::Bumper3Up60;
     BoardHost* host = BoardHost::Current();
     if (minus || plus) {
-        const bool corner = (id == 34 || id == 42) && (b->_positionX == 0 || b->_positionX == 10) &&
+        const bool corner = (id == BubbleId::Bumper2Up60 || id == BubbleId::Bumper3Down60) &&
+                            (b->_positionX == 0 || b->_positionX == 10) &&
                             (b->_positionY % 2 != 0);
-        if (corner && OtherColliderNear(p, root)) {
-            board.AddFlyingBubble(root, b->_positionX == 10 ? 11 : 0, b->_positionY - 1);
+        const int cornerX = b->_positionX == 10 ? BubbleGrid::kColumns - 1 : 0;
+        // The corner cell may already hold a bubble; the shot then bounces as anywhere else.
+        if (corner && !board.BubbleAtCell(cornerX, b->_positionY - 1) && OtherColliderNear(p, root, b)) {
+            board.AddFlyingBubble(root, cornerX, b->_positionY - 1);
             return;
         }
         const float turned = BumperBounce::NewAngle(minus, root->isBounced, a, v.y);
         if (host) root->velocity = host->GetVelocity(turned);
         return;
     }
-    if ((id == 23 || id == 41) && OtherColliderNear(p, root))
+    if ((id == BubbleId::Bumper2Row || id == BubbleId::Bumper3Row) && OtherColliderNear(p, root, b))
         root->velocity = {-v.x, v.y};
     else
         root->velocity = {v.x, -v.y};

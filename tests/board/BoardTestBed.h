@@ -50,6 +50,14 @@ protected:
         engine.Frame();
     }
 
+    /// A new board of these records in place of the last one (for a table of levels).
+    void Rebuild(const std::vector<Record>& records) {
+        GameObject::Destroy(board->gameObject());
+        engine.Frame();
+        board = GameObject::Create("Board")->AddComponent<BubbleBoard>();
+        Build(records);
+    }
+
     /// A supply bubble of that kind at a world position, not yet on the board.
     Bubble* MakeShot(int id, Vector3 position = {}) {
         GameObject* obj = GameObject::Instantiate(host->bubbleTemplate, position);
