@@ -115,6 +115,13 @@ bool BoardAttacher::NearestFreeCell(BubbleBoard& board, int& x, int& y) {
     return false;
 }
 
+void BoardAttacher::CellUnder(const BubbleBoard& board, Vector3 local, int& x, int& y) {
+    // No row lies above the top one (local height 0). Its column is found on the top row itself:
+    // the row above is shifted the other way, so its column would be half a pitch off.
+    local.y = std::min(local.y, 0.0f);
+    board.LocalToCell(local, x, y);
+}
+
 void BoardAttacher::BackWalk(BubbleBoard& board, Bubble* root, int& x, int& y, int& indY) {
     const int top = board.mapData.mapSizeY;
     const float r = Bubble::BUBBLE_RADIUS;
@@ -136,9 +143,8 @@ void BoardAttacher::BackWalk(BubbleBoard& board, Bubble* root, int& x, int& y, i
             step.x = -step.x;
         }
         t->SetPosition(p);
-        board.LocalToCell(t->localPosition, x, y);
-        // A shot turned downwards by a bumper walks back upwards: no cell lies above the top row.
-        y = std::min(y, top);
+        // A shot turned downwards by a bumper walks back upwards, past the top row perhaps.
+        CellUnder(board, t->localPosition, x, y);
         indY = top - y;
     }
     if (occupied()) {
@@ -151,8 +157,7 @@ void BoardAttacher::AddFlyingBubble(BubbleBoard& board, Bubble* root, Bubble* /*
     if (!root) return;
     TakeOutOfFlight(board, root);
     int x = 0, y = 0;
-    board.LocalToCell(root->transform()->localPosition, x, y);
-    y = std::min(y, board.mapData.mapSizeY);
+    CellUnder(board, root->transform()->localPosition, x, y);
     int indY = board.mapData.mapSizeY - y;
     BackWalk(board, root, x, y, indY);
     x = std::clamp(x, 0, 11);

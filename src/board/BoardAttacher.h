@@ -24,6 +24,8 @@ public:
     static void CalculateVelocity(BubbleBoard& board, Bubble* root, Bubble* b);
     static void MoveTouchedBubble(BubbleBoard& board, Bubble* root, Bubble* touched);
 
+    /// The cell under a local position on the board, the top row's for a position above it.
+    static void CellUnder(const BubbleBoard& board, Vector3 local, int& x, int& y);
     /// Steps back along the flight until a free cell is under the shot; returns that cell.
     static void BackWalk(BubbleBoard& board, Bubble* root, int& x, int& y, int& indY);
 
