@@ -71,7 +71,7 @@ void BoardReactions::ResetGiftBubble(BubbleBoard& board, Bubble* root) {
     GetRandomGiftBubble(board, root, sections[section]);
 }
 
-void BoardReactions::GetRandomGiftBubble(BubbleBoard& /*board*/, Bubble* root, const std::string& giftDB) {
+void BoardReactions::GetRandomGiftBubble(BubbleBoard& board, Bubble* root, const std::string& giftDB) {
     struct Entry {
         int a;
         int b;
@@ -90,7 +90,11 @@ void BoardReactions::GetRandomGiftBubble(BubbleBoard& /*board*/, Bubble* root, c
         Log::Error("BubbleBoard: gift section \"" + giftDB + "\" has no entry switched on");
         return;
     }
-    const Entry chosen = kept[static_cast<size_t>(Random::Range(0, static_cast<int>(kept.size())))];
+    Entry chosen = kept[static_cast<size_t>(Random::Range(0, static_cast<int>(kept.size())))];
+    // A random identifier becomes a colour of its random slot, as when the level is built; as
+    // itself it would only be drawn as some colour and never match.
+    int& shown = chosen.b == -1 ? chosen.a : chosen.b;
+    if (board.isRandomID(shown)) shown = board.GetRandomNormalBubble(shown);
     if (chosen.b == -1) {
         if (BubbleKinds::IsElement(chosen.a)) root->transform()->localScale = {1, 1, 1};
         root->SetBubbleColor(chosen.a, 0, false, 0, -1);

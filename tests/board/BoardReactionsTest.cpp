@@ -1,4 +1,5 @@
 #include "board/BoardTestBed.h"
+#include "board/BubbleIds.h"
 #include "board/CannonBubbleManager.h"
 
 namespace {
@@ -60,6 +61,31 @@ TEST_F(BoardReactionsTest, AGiftOpensIntoOneOfItsSwitchedOnEntries) {
     EXPECT_EQ(At(4, 4)->effectID, 1);
     EXPECT_EQ(At(6, 4)->ID, 2);
     EXPECT_EQ(At(6, 4)->subID, 51);
+}
+
+TEST_F(BoardReactionsTest, AGiftEntryOfARandomIdentifierOpensIntoAColourOfItsSlot) {
+    using namespace BubbleId;
+    const struct {
+        const char* section;
+        int id, subtype;
+    } cases[] = {
+        {"27|-1|1", Green, 0},                      // slot 0
+        {"61|-1|1", Purple, 0},                     // slot 12, the last
+        {"51|52|1", Pink, BubbleSubtype::Kit},      // a kit in a colour of slot 3
+        {"15|50|1", Yellow, BubbleSubtype::Plus},   // slot 2
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.section);
+        MapData level = Level({{4, 4, GiftFirst, 0, -1}});
+        level.gift = std::string(c.section) + ":0|-1|1:0|-1|1:0|-1|1";
+        level.randomlist = {{Green}, {Red}, {Yellow}, {Pink}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {Purple}};
+        FreshBoard();
+        board->InitBubbleBoard(level);
+        board->ResetGiftBubble(At(4, 4));
+        EXPECT_EQ(At(4, 4)->ID, c.id);
+        EXPECT_EQ(At(4, 4)->subID, c.subtype);
+        EXPECT_TRUE(At(4, 4)->IsNormalID());
+    }
 }
 
 TEST_F(BoardReactionsTest, ANeutralisedDeathBubblePopsWhenAShotLandsNextToIt) {

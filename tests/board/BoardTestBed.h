@@ -50,11 +50,14 @@ protected:
         engine.Frame();
     }
 
-    /// A new board of these records in place of the last one (for a table of levels).
-    void Rebuild(const std::vector<Record>& records) {
+    /// A new empty board in place of the last one (for a table of levels).
+    void FreshBoard() {
         GameObject::Destroy(board->gameObject());
         engine.Frame();
         board = GameObject::Create("Board")->AddComponent<BubbleBoard>();
+    }
+    void Rebuild(const std::vector<Record>& records) {
+        FreshBoard();
         Build(records);
     }
 
