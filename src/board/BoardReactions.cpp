@@ -6,6 +6,7 @@
 #include "board/BoardHost.h"
 #include "board/Bubble.h"
 #include "board/BubbleBoard.h"
+#include "board/BubbleIds.h"
 #include "board/BubbleKinds.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -101,6 +102,9 @@ void BoardReactions::GetRandomGiftBubble(BubbleBoard& board, Bubble* root, const
         root->UpdateEffectID(chosen.a);
     } else {
         root->SetBubbleColor(chosen.b, 0, false, chosen.a, -1);
+        // The level's kit target counts only the kits it places; this one must be freed too.
+        if (chosen.a == BubbleSubtype::Kit)
+            if (BoardHost* host = BoardHost::Current()) host->RaiseKitTarget();
     }
 }
 

@@ -143,6 +143,15 @@ void BubbleExecutor::AddRecuedPandaBubble() {
 
 void BubbleExecutor::UpdateTarget() {
     c.displayTarget += 1;
+    ShowTarget();
+}
+
+void BubbleExecutor::RaiseKitTarget() {
+    if (GameManager* gm = GameManager::currentInstance) gm->targetPanda += 1;
+    ShowTarget();
+}
+
+void BubbleExecutor::ShowTarget() {
     const GameManager* gm = GameManager::currentInstance;
     HudWidgets::SetText(c.txtTarget.get(), std::to_string(c.displayTarget) + "/" + std::to_string(gm ? gm->targetPanda : 0));
 }

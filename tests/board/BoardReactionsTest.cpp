@@ -88,6 +88,25 @@ TEST_F(BoardReactionsTest, AGiftEntryOfARandomIdentifierOpensIntoAColourOfItsSlo
     }
 }
 
+TEST_F(BoardReactionsTest, AKitOutOfAGiftMustBeFreedTooBeforeTheLevelIsWon) {
+    using namespace BubbleId;
+    MapData level = Level({{4, 4, GiftFirst, 0, -1}, {5, 4, Yellow, 0, -1}, {9, 4, Red, BubbleSubtype::Kit, -1}});
+    level.gift = "51|2|1:0|-1|1:0|-1|1:0|-1|1";
+    host->target = level.target = 1;  // the kit the level places
+    board->InitBubbleBoard(level);
+    board->ResetGiftBubble(At(4, 4));
+    EXPECT_EQ(host->target, 2);
+    ShootAt(Yellow, 4, 3);  // pops the gift's kit with the yellow beside it
+    EXPECT_EQ(host->rescued, 1);
+    board->UpdateWinLose();
+    EXPECT_EQ(host->victories, 0);  // the placed kit is still trapped
+    ShootAt(Red, 9, 3);
+    ShootAt(Red, 10, 3);
+    EXPECT_EQ(host->rescued, 2);
+    board->UpdateWinLose();
+    EXPECT_EQ(host->victories, 1);
+}
+
 TEST_F(BoardReactionsTest, ANeutralisedDeathBubblePopsWhenAShotLandsNextToIt) {
     Build({{4, 4, 13, 0, -1}, {8, 4, 1, 14, -1}});
     board->ResetBadBubbles(0, 13);

@@ -148,6 +148,15 @@ TEST_F(BubbleExecutorTest, LowestPointMovesOnlyForABubbleWellBelowTheLastChoice)
     EXPECT_EQ(BubbleExecutor::CalculateLowestPosition({}), Vector3{});
 }
 
+TEST_F(BubbleExecutorTest, AKitThatAppearsOnTheBoardRaisesTheTargetAndItsCounter) {
+    ASSERT_EQ(manager->targetPanda, 0);
+    c->RaiseKitTarget();
+    EXPECT_EQ(manager->targetPanda, 1);
+    EXPECT_EQ(TextOf(c->txtTarget), "0/1");
+    c->UpdateTarget();  // it was freed and arrived
+    EXPECT_EQ(TextOf(c->txtTarget), "1/1");
+}
+
 TEST_F(BubbleExecutorTest, SlotColourGoneFromTheBoardIsReplacedAtTheNextCheck) {
     c->_waitingBubble->SetBubbleColor(3, 0, false, 0, -1);  // no green on this board
     c->needUpdateBullet = true;
