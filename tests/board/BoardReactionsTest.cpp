@@ -35,6 +35,33 @@ TEST_F(BoardReactionsTest, ACannonFiresOnEveryThirdCountIntoTheNearestFreeCellLe
     EXPECT_FALSE(fired->linkedBubbles.empty());
 }
 
+TEST_F(BoardReactionsTest, ABubbleFiredBelowTheLowestRowIsMetByShotsAndTheAimGuide) {
+    using namespace BubbleId;
+    // The cannon's neighbours on its own row and above are taken: it fires into (5, -1).
+    CannonBubbleManager* gun = BuildCannon({{5, 0, CannonFirst, 0, -1}, {4, 0, Metal, 0, -1}, {6, 0, Metal, 0, -1},
+                                            {4, 1, Metal, 0, -1}, {5, 1, Metal, 0, -1}},
+                                           1);
+    ASSERT_NE(gun, nullptr);
+    engine.Frame();
+    gun->Randomchance();
+    Bubble* fired = At(5, -1);
+    ASSERT_NE(fired, nullptr);
+    engine.Frame();
+    const Vector3 at = fired->transform()->position();
+    EXPECT_NEAR(at.y, board->transform()->TransformPoint(board->IndexToPosition(5, -1)).y, 1e-4f);
+    EXPECT_EQ(board->lowestBubbleY, -1);
+    EXPECT_EQ(host->LowestBubblePosY, -1);
+    EXPECT_NEAR(board->lowestBubblePos, at.y, 1e-4f);
+    EXPECT_EQ(board->MeetAnyBubble(at, false, nullptr), fired);  // the aim guide's test
+    // A shot rising to it from below is caught under it.
+    Bubble* shot = MakeShot(Red, at - Vector3{0, 0.4f, 0});
+    shot->velocity = host->GetVelocity(90);
+    host->_flyingBubbles = {shot};
+    board->UpdateFlyingBubble();
+    EXPECT_TRUE(host->_flyingBubbles.empty());
+    EXPECT_EQ(shot->_positionY, -2);
+}
+
 TEST_F(BoardReactionsTest, ACannonWithNoFreeCellInReachDoesNotFire) {
     std::vector<Record> full;
     for (int y = 2; y >= -2; --y)
