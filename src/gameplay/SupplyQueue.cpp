@@ -1,5 +1,7 @@
 #include "gameplay/SupplyQueue.h"
 
+#include <algorithm>
+
 #include "board/IBubbleBoard.h"
 #include "gameplay/ArrowController.h"
 #include "gameplay/GameManager.h"
@@ -93,8 +95,10 @@ void SupplyQueue::CreateBubbleBullet(int /*id*/) {
         const int colour = SupplyRules::WaitingColor(
             static_cast<int>(c.lstQueueBubble.size()), c.BUBBLE_SHOOT, gm ? gm->forcedFirstBubble : 0,
             gm ? gm->forcedSecondBubble : 0, post, [board] { return board ? board->GetRandomColor() : -1; });
+        const bool forced = SupplyRules::IsForcedTurn(static_cast<int>(c.lstQueueBubble.size()), c.BUBBLE_SHOOT);
         if (colour != -1) {
             if (Bubble* b = PopQueueEnd()) {
+                if (forced) KeepForcedColour(b);
                 c._waitingBubble = b;
                 PlaceInSlot(*b, c.WaitingPosition.get(), colour, true);
                 b->isMoving = true;
@@ -170,13 +174,22 @@ void SupplyQueue::UpdateBulletBubbles() {
     const BubbleList* list = board ? board->GetBubbleList() : nullptr;
     if (list && !list->empty()) {
         for (Bubble* b : {c._postWaitingBubble.get(), c._waitingBubble.get(), c._loadedBubble.get()}) {
-            if (!b || ExistInBubbleBoard(b->ID)) continue;
+            if (!b || HasForcedColour(b) || ExistInBubbleBoard(b->ID)) continue;
             const int colour = board->GetRandomColor();
             if (colour != -1) b->SetBubbleColor(colour, 0, false, 0, -1);
         }
         ColourArrowForLoaded();
     }
     c.needUpdateBullet = false;
+}
+
+void SupplyQueue::KeepForcedColour(Bubble* b) {
+    std::erase_if(m_forced, [](const Ref<Bubble>& r) { return !r; });
+    m_forced.emplace_back(b);
+}
+
+bool SupplyQueue::HasForcedColour(const Bubble* b) const {
+    return std::any_of(m_forced.begin(), m_forced.end(), [b](const Ref<Bubble>& r) { return r.get() == b; });
 }
 
 int SupplyQueue::RemainingCount() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include "board/BubbleList.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Vector3.h"
 
@@ -35,6 +36,12 @@ public:
 
 private:
     GameplayController& c;
+    /// Supply bubbles that took a forced colour. They keep it even when the board has none of
+    /// it: the first throws of a tutorial level rely on their colours.
+    BubbleList m_forced;
+
+    void KeepForcedColour(Bubble* b);
+    bool HasForcedColour(const Bubble* b) const;
 
     bool SuperSwap() const;
     Bubble* PopQueueEnd();

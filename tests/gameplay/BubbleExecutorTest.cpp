@@ -158,6 +158,12 @@ TEST_F(BubbleExecutorTest, AKitThatAppearsOnTheBoardRaisesTheTargetAndItsCounter
 }
 
 TEST_F(BubbleExecutorTest, SlotColourGoneFromTheBoardIsReplacedAtTheNextCheck) {
+    // The slot's first bubble took the forced second colour, which it keeps: a later one is
+    // drawn from the board.
+    SupplyQueue::Hide(c->_waitingBubble.get());
+    c->_waitingBubble = nullptr;
+    engine.Frame();
+    ASSERT_TRUE(c->_waitingBubble);
     c->_waitingBubble->SetBubbleColor(3, 0, false, 0, -1);  // no green on this board
     c->needUpdateBullet = true;
     engine.Frame();
