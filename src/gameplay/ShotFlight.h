@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/Vector2.h"
 #include "platform/core/Vector3.h"
 
 class Bubble;
@@ -8,6 +9,11 @@ class GameplayController;
 /// takes a turned shot out at the bottom, and the turn at the aim guide's deflection point.
 class ShotFlight {
 public:
+    /// The circle around a thrown bubble (offset from its centre) that takes the deflection
+    /// point; its diameter is one frame's step, so a shot on the guide's line always meets it.
+    static constexpr float DEFLECT_RADIUS = 0.15f;
+    static constexpr Vector2 DEFLECT_OFFSET{0, -0.01f};
+
     explicit ShotFlight(GameplayController& owner) : c(owner) {}
     ShotFlight(const ShotFlight&) = delete;
     ShotFlight& operator=(const ShotFlight&) = delete;
@@ -16,7 +22,8 @@ public:
     void UpdateFlyingBubbles();
     /// The wall code of the position; a turned shot below the bottom is taken out as a pop.
     int onBubbleMove(Vector3 position, Bubble* b);
-    /// Turns the shot once its collider reaches the deflection point, and clears the point.
+    /// Turns the shot at the deflection point once its deflection circle reaches the point, and
+    /// clears the point.
     void TryDeflect(Bubble& shot);
 
 private:

@@ -7,6 +7,7 @@
 #include "gameplay/IBoosterManager.h"
 #include "gameplay/IBottle.h"
 #include "gameplay/ITutorialController.h"
+#include "gameplay/ShotFlight.h"
 #include "level/GlobalData.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/GameObject.h"
@@ -163,8 +164,8 @@ void ShotInput::ShootBubble(Vector3 point) {
     loaded->isMoving = true;
     if (!loaded->gameObject()->GetComponent<CircleCollider2D>() && !(ArrowController::punchPosition == Vector3{})) {
         auto* collider = loaded->gameObject()->AddComponent<CircleCollider2D>();
-        collider->SetOffset({0, -0.01f});
-        collider->SetRadius(0.15f);
+        collider->SetOffset(ShotFlight::DEFLECT_OFFSET);
+        collider->SetRadius(ShotFlight::DEFLECT_RADIUS);
     }
     c._flyingBubbles.emplace_back(loaded);
     if (c._shootArrow1 && c._shootArrow2) FireBranchShots(angle);
