@@ -14,6 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -114,6 +115,13 @@ bool BoardAttacher::NearestFreeCell(BubbleBoard& board, int& x, int& y) {
     return false;
 }
 
+void BoardAttacher::CellUnder(const BubbleBoard& board, Vector3 local, int& x, int& y) {
+    // No row lies above the top one (local height 0). Its column is found on the top row itself:
+    // the row above is shifted the other way, so its column would be half a pitch off.
+    local.y = std::min(local.y, 0.0f);
+    board.LocalToCell(local, x, y);
+}
+
 void BoardAttacher::BackWalk(BubbleBoard& board, Bubble* root, int& x, int& y, int& indY) {
     const int top = board.mapData.mapSizeY;
     const float r = Bubble::BUBBLE_RADIUS;
@@ -135,9 +143,8 @@ void BoardAttacher::BackWalk(BubbleBoard& board, Bubble* root, int& x, int& y, i
             step.x = -step.x;
         }
         t->SetPosition(p);
-        board.LocalToCell(t->localPosition, x, y);
-        // A shot turned downwards by a bumper walks back upwards: no cell lies above the top row.
-        y = std::min(y, top);
+        // A shot turned downwards by a bumper walks back upwards, past the top row perhaps.
+        CellUnder(board, t->localPosition, x, y);
         indY = top - y;
     }
     if (occupied()) {
@@ -150,8 +157,7 @@ void BoardAttacher::AddFlyingBubble(BubbleBoard& board, Bubble* root, Bubble* /*
     if (!root) return;
     TakeOutOfFlight(board, root);
     int x = 0, y = 0;
-    board.LocalToCell(root->transform()->localPosition, x, y);
-    y = std::min(y, board.mapData.mapSizeY);
+    CellUnder(board, root->transform()->localPosition, x, y);
     int indY = board.mapData.mapSizeY - y;
     BackWalk(board, root, x, y, indY);
     x = std::clamp(x, 0, 11);
@@ -239,10 +245,18 @@ void BoardAttacher::ReactToNeighbours(BubbleBoard& board, Bubble* root) {
     board._lastFlyingBubble = othersFlying ? nullptr : root;
 }
 
-bool BoardAttacher::OtherColliderNear(Vector2 point, const Bubble* root) {
-    // The shot's own collider is always at its position; only other colliders count.
+bool BoardAttacher::OtherColliderNear(Vector2 point, const Bubble* root, const Bubble* bumper) {
+    // The shot's own collider is always at its position and the bumper's is what the shot met:
+    // counting either would make the test true on every contact.
     for (Collider2D* c : Physics2D::OverlapCircleAll(point, 0.2f))
-        if (c->gameObject() != root->gameObject()) return true;
+        if (!BelongsTo(c, root) && !BelongsTo(c, bumper)) return true;
+    return false;
+}
+
+bool BoardAttacher::BelongsTo(const Collider2D* collider, const Bubble* b) {
+    const Transform* own = b ? b->transform() : nullptr;
+    for (const Transform* t = &collider->gameObject()->transform(); t && own; t = t->parent())
+        if (t == own) return true;
     return false;
 }
 
@@ -257,16 +271,19 @@ void BoardAttacher::CalculateVelocity(BubbleBoard& board, Bubble* root, Bubble* 
     BoardHost* host = BoardHost::Current();
     if (minus || plus) {
         const bool corner = (id == BubbleId::Bumper2Up60 || id == BubbleId::Bumper3Down60) &&
-                            (b->_positionX == 0 || b->_positionX == 10) && (b->_positionY % 2 != 0);
-        if (corner && OtherColliderNear(p, root)) {
-            board.AddFlyingBubble(root, b->_positionX == 10 ? 11 : 0, b->_positionY - 1);
+                            (b->_positionX == 0 || b->_positionX == 10) &&
+                            (b->_positionY % 2 != 0);
+        const int cornerX = b->_positionX == 10 ? BubbleGrid::kColumns - 1 : 0;
+        // The corner cell may already hold a bubble; the shot then bounces as anywhere else.
+        if (corner && !board.BubbleAtCell(cornerX, b->_positionY - 1) && OtherColliderNear(p, root, b)) {
+            board.AddFlyingBubble(root, cornerX, b->_positionY - 1);
             return;
         }
         const float turned = BumperBounce::NewAngle(minus, root->isBounced, a, v.y);
         if (host) root->velocity = host->GetVelocity(turned);
         return;
     }
-    if ((id == BubbleId::Bumper2Row || id == BubbleId::Bumper3Row) && OtherColliderNear(p, root))
+    if ((id == BubbleId::Bumper2Row || id == BubbleId::Bumper3Row) && OtherColliderNear(p, root, b))
         root->velocity = {-v.x, v.y};
     else
         root->velocity = {v.x, -v.y};

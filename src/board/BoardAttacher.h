@@ -5,6 +5,7 @@
 #include "platform/core/Vector3.h"
 
 class Bubble;
+class Collider2D;
 class BubbleBoard;
 
 /// Catching flying shots: the meeting test, the snap into a free cell with the back-walk along
@@ -23,6 +24,8 @@ public:
     static void CalculateVelocity(BubbleBoard& board, Bubble* root, Bubble* b);
     static void MoveTouchedBubble(BubbleBoard& board, Bubble* root, Bubble* touched);
 
+    /// The cell under a local position on the board, the top row's for a position above it.
+    static void CellUnder(const BubbleBoard& board, Vector3 local, int& x, int& y);
     /// Steps back along the flight until a free cell is under the shot; returns that cell.
     static void BackWalk(BubbleBoard& board, Bubble* root, int& x, int& y, int& indY);
 
@@ -30,6 +33,8 @@ private:
     static void TakeOutOfFlight(BubbleBoard& board, Bubble* root);
     static void ReactToNeighbours(BubbleBoard& board, Bubble* root);
     static bool NearestFreeCell(BubbleBoard& board, int& x, int& y);
-    static bool OtherColliderNear(Vector2 point, const Bubble* root);
+    /// True when a collider other than the shot's and the met bumper's is near the point.
+    static bool OtherColliderNear(Vector2 point, const Bubble* root, const Bubble* bumper);
+    static bool BelongsTo(const Collider2D* collider, const Bubble* b);
     static Routine Nudge(Bubble* n, Vector2 delta);
 };

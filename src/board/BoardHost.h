@@ -99,6 +99,8 @@ public:
     virtual void ReleaseKit(GameObject* kit, Vector3 position) = 0;
     /// A freed kit arrived: the target counter shows one more.
     virtual void UpdateTarget() = 0;
+    /// A kit appeared on the board after the level was built (out of a gift): one more to free.
+    virtual void RaiseKitTarget() = 0;
     /// Moves any scene object along the arc tween in world space after delayTime seconds.
     virtual void tweenTo(GameObject* obj, Vector3 destination, float duration, Vector3 manipulate,
                          float delayTime) = 0;

@@ -84,7 +84,7 @@ void BoardReactions::ResetGiftBubble(BubbleBoard& board, Bubble* root) {
     GetRandomGiftBubble(board, root, sections[section]);
 }
 
-void BoardReactions::GetRandomGiftBubble(BubbleBoard& /*board*/, Bubble* root, const std::string& giftDB) {
+void BoardReactions::GetRandomGiftBubble(BubbleBoard& board, Bubble* root, const std::string& giftDB) {
     struct Entry {
         int a;
         int b;
@@ -103,13 +103,20 @@ void BoardReactions::GetRandomGiftBubble(BubbleBoard& /*board*/, Bubble* root, c
         Log::Error("BubbleBoard: gift section \"" + giftDB + "\" has no entry switched on");
         return;
     }
-    const Entry chosen = kept[static_cast<size_t>(Random::Range(0, static_cast<int>(kept.size())))];
+    Entry chosen = kept[static_cast<size_t>(Random::Range(0, static_cast<int>(kept.size())))];
+    // A random identifier becomes a colour of its random slot, as when the level is built; as
+    // itself it would only be drawn as some colour and never match.
+    int& shown = chosen.b == -1 ? chosen.a : chosen.b;
+    if (board.isRandomID(shown)) shown = board.GetRandomNormalBubble(shown);
     if (chosen.b == -1) {
         if (BubbleKinds::IsElement(chosen.a)) root->transform()->localScale = {1, 1, 1};
         root->SetBubbleColor(chosen.a, 0, false, BubbleSubtype::None, -1);
         root->UpdateEffectID(chosen.a);
     } else {
         root->SetBubbleColor(chosen.b, 0, false, chosen.a, -1);
+        // The level's kit target counts only the kits it places; this one must be freed too.
+        if (chosen.a == BubbleSubtype::Kit)
+            if (BoardHost* host = BoardHost::Current()) host->RaiseKitTarget();
     }
 }
 

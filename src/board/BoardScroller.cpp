@@ -23,14 +23,22 @@ void BoardScroller::UpdateBoardedBubbles(BubbleBoard& board) {
         for (int column = 0; column < grid.columns(); ++column) {
             Bubble* b = grid.At(row, column);
             if (!b) continue;
-            board.lowestBubblePos = b->transform()->position().y;
-            board.lowestBubbleY = b->_positionY;
-            if (BoardHost* host = BoardHost::Current()) {
-                host->LowestBubblePos = board.lowestBubblePos;
-                host->LowestBubblePosY = board.lowestBubbleY;
-            }
+            Record(board, b->transform()->position().y, b->_positionY);
             return;
         }
+}
+
+void BoardScroller::NoteLowerBubble(BubbleBoard& board, float height, int gridY) {
+    if (gridY < board.lowestBubbleY) Record(board, height, gridY);
+}
+
+void BoardScroller::Record(BubbleBoard& board, float height, int gridY) {
+    board.lowestBubblePos = height;
+    board.lowestBubbleY = gridY;
+    if (BoardHost* host = BoardHost::Current()) {
+        host->LowestBubblePos = height;
+        host->LowestBubblePosY = gridY;
+    }
 }
 
 Routine BoardScroller::Step(BubbleBoard* board, float destination) {

@@ -84,6 +84,9 @@ void Bubble::SetBubbleColor(int typeId, int special_, bool /*animateTouch*/, int
     } else {
         SetShowingPart(MakePart(typeId, replaced, transform(), {}, false));
         BuildAccessory(replaced);
+        // A piece that carries a kit, badboon, plus or fill shows that instead of its colour,
+        // but still lies along its line and is released with its lock.
+        if (!IsLock()) IsChain();
     }
     if (replaced != -1) {
         if (BubbleKinds::IsLock(ID) || BubbleKinds::IsChain(ID))
@@ -214,8 +217,7 @@ void Bubble::UnLock() {
     if (!lockPiece) return;
     lockPiece->transform().localRotation = 0;
     if (Animator* a = anim()) a->Play("LockBreak");
-    GameObject* inner = AccessoryPart.get();
-    AccessoryPart = nullptr;
+    GameObject* inner = TakeInnerColour();
     if (!inner) return;
     inner->transform().SetParent(transform(), false);
     inner->transform().localPosition = {0, 0, 0};
@@ -224,6 +226,25 @@ void Bubble::UnLock() {
     SetShowingPart(inner);
     // The broken lock plays its break and then goes.
     GameObject::Destroy(lockPiece, 1.0f);
+}
+
+GameObject* Bubble::TakeInnerColour() {
+    GameObject* carried = AccessoryPart.get();
+    if (!CarriesAccessory()) {
+        AccessoryPart = nullptr;
+        return carried;
+    }
+    // What the piece carries stays its accessory; the colour it held is made now, and the
+    // carried part moves onto it before the broken piece goes.
+    int unused = -1;
+    GameObject* inner = MakePart(dataValue, unused, transform(), {}, true);
+    if (inner && carried) carried->transform().SetParent(&inner->transform(), false);
+    return inner;
+}
+
+bool Bubble::CarriesAccessory() const {
+    return subID == BubbleSubtype::Kit || subID == BubbleSubtype::Badboon || subID == BubbleSubtype::Plus ||
+           subID == BubbleSubtype::LanternFill;
 }
 
 Routine Bubble::UnLockChildren() {

@@ -145,6 +145,10 @@ private:
 
     GameObject* MakePart(int id, int& replacedIndex, Transform* parent, Vector3 localPosition, bool unitScale);
     void BuildAccessory(int& replacedIndex);
+    /// True when the subtype shows an accessory (kit, badboon, plus, lantern fill).
+    bool CarriesAccessory() const;
+    /// The part an unlocked lock or chain piece shows: the colour it held.
+    GameObject* TakeInnerColour();
     void SetShowingPart(GameObject* part);
     static void ShowTrappedKit(GameObject* kit);
 };

@@ -305,6 +305,9 @@ void BubbleBoard::AddCannonBubble(Bubble* b, int x, int y) {
     SetBubbleLinks(b);
     _bubbleList.emplace_back(b);
     _bubblesArray.Set(row, x, b);
+    // The bubble is still on its way from the cannon: its cell tells how low the board now
+    // reaches, so that shots and the aim guide meet it before the next scroll.
+    BoardScroller::NoteLowerBubble(*this, transform()->TransformPoint(CellLocal(x, y)).y, y);
 }
 
 // The parts of the board's work live in their own classes.

@@ -177,8 +177,7 @@ void BoardSandbox::Snap(Bubble* shot, int& x, int& y) {
     // The placement of the board's attachment: nearest cell, clamped to the top row, then the
     // walk back along the flight to a free cell.
     BubbleBoard& board = *m_board;
-    board.LocalToCell(shot->transform()->localPosition, x, y);
-    y = std::min(y, board.mapData.mapSizeY);
+    BoardAttacher::CellUnder(board, shot->transform()->localPosition, x, y);
     int indY = board.mapData.mapSizeY - y;
     BoardAttacher::BackWalk(board, shot, x, y, indY);
     x = std::clamp(x, 0, 11);

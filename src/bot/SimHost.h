@@ -29,6 +29,7 @@ public:
     Vector3 KitCollectionPoint() override { return {}; }
     void ReleaseKit(GameObject*, Vector3) override {}
     void UpdateTarget() override {}
+    void RaiseKitTarget() override {}
     void tweenTo(GameObject*, Vector3, float, Vector3, float) override {}
     Routine MoverRoutine(GameObject* obj, Vector3 destination, float, Vector3, bool local) override;
     void TryDeflect(Bubble&) override {}

@@ -146,6 +146,15 @@ void BubbleExecutor::AddRecuedPandaBubble() {
 
 void BubbleExecutor::UpdateTarget() {
     m_displayTarget += 1;
+    ShowTarget();
+}
+
+void BubbleExecutor::RaiseKitTarget() {
+    if (GameManager* gm = GameManager::currentInstance) gm->targetPanda += 1;
+    ShowTarget();
+}
+
+void BubbleExecutor::ShowTarget() {
     const GameManager* gm = GameManager::currentInstance;
     HudWidgets::SetText(m_scene.txtTarget.get(), std::to_string(m_displayTarget) + "/" + std::to_string(gm ? gm->targetPanda : 0));
 }

@@ -32,6 +32,8 @@ public:
     void IncreaseResource();
     void AddRecuedPandaBubble();
     void UpdateTarget();
+    /// One more kit to free: the game manager's target and its counter.
+    void RaiseKitTarget();
 
     Routine ReduceShootTrigger(Vector3 position);
     Routine AddShootTrigger(Vector3 position);
@@ -50,6 +52,8 @@ private:
     int m_displayTarget = 0;
 
     static bool Listed(const BubbleList& list, const Bubble* b);
+    /// The target counter: kits arrived of kits to free.
+    void ShowTarget();
     GameObject* CreateFlyingText(GameObject* prefab, Vector3 position, const char* text, bool blue);
     Routine FlyTextToCounter(ObjectRef text);
 };

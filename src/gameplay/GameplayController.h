@@ -178,6 +178,7 @@ public:
     Vector3 KitCollectionPoint() override;
     void ReleaseKit(GameObject* kit, Vector3 position) override;
     void UpdateTarget() override { executor.UpdateTarget(); }
+    void RaiseKitTarget() override { executor.RaiseKitTarget(); }
     void tweenTo(GameObject* obj, Vector3 destination, float duration, Vector3 manipulate, float delayTime) override;
     Routine MoverRoutine(GameObject* obj, Vector3 destination, float duration, Vector3 manipulate, bool local) override;
     void TryDeflect(Bubble& shot) override { flight.TryDeflect(shot); }

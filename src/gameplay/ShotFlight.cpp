@@ -32,9 +32,17 @@ int ShotFlight::onBubbleMove(Vector3 position, Bubble* b) {
 }
 
 void ShotFlight::TryDeflect(Bubble& shot) {
-    auto* collider = shot.gameObject()->GetComponent<CircleCollider2D>();
     const Vector3 punch = ArrowController::punchPosition;
-    if (!collider || punch == Vector3{} || !collider->OverlapPoint(punch.xy())) return;
+    if (punch == Vector3{} || !shot.gameObject()->GetComponent<CircleCollider2D>()) return;
+    // The throw's own deflection circle, not whatever collider the supply template carries: a
+    // wider one turned the shot up to a quarter unit before the guide's turning point.
+    Vector3 at = shot.transform()->position();
+    if (Vector2::Distance(at.xy() + DEFLECT_OFFSET, punch.xy()) > DEFLECT_RADIUS) return;
+    // The turn is taken at the guide's point itself, so the shot flies on along the guide's
+    // extension rather than beside it.
+    at.x = punch.x;
+    at.y = punch.y;
+    shot.transform()->SetPosition(at);
     shot.velocity = m_host.GetVelocity(ArrowController::anglee);
     ArrowController::punchPosition = {};
     shot.isBounced = true;

@@ -12,6 +12,7 @@
 #include "gameplay/IBottle.h"
 #include "gameplay/IPlayControl.h"
 #include "gameplay/ITutorialController.h"
+#include "gameplay/ShotFlight.h"
 #include "gameplay/SupplyQueue.h"
 #include "gameplay/ThrowerMood.h"
 #include "level/GlobalData.h"
@@ -170,8 +171,8 @@ void ShotInput::ShootBubble(Vector3 point) {
     loaded->isMoving = true;
     if (!loaded->gameObject()->GetComponent<CircleCollider2D>() && !(ArrowController::punchPosition == Vector3{})) {
         auto* collider = loaded->gameObject()->AddComponent<CircleCollider2D>();
-        collider->SetOffset({0, -0.01f});
-        collider->SetRadius(0.15f);
+        collider->SetOffset(ShotFlight::DEFLECT_OFFSET);
+        collider->SetRadius(ShotFlight::DEFLECT_RADIUS);
     }
     m_host._flyingBubbles.emplace_back(loaded);
     if (m_branch1 && m_branch2) FireBranchShots(angle);

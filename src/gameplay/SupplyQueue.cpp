@@ -1,5 +1,7 @@
 #include "gameplay/SupplyQueue.h"
 
+#include <algorithm>
+
 #include "board/BoardHost.h"
 #include "board/BubbleIds.h"
 #include "board/IBubbleBoard.h"
@@ -96,8 +98,10 @@ void SupplyQueue::CreateBubbleBullet(int /*id*/) {
         const int colour = SupplyRules::WaitingColor(
             static_cast<int>(m_queue.size()), m_moves, gm ? gm->forcedFirstBubble : 0,
             gm ? gm->forcedSecondBubble : 0, post, [board] { return board ? board->GetRandomColor() : -1; });
+        const bool forced = SupplyRules::IsForcedTurn(static_cast<int>(m_queue.size()), m_moves);
         if (colour != -1) {
             if (Bubble* b = PopQueueEnd()) {
+                if (forced) KeepForcedColour(b);
                 m_waiting = b;
                 PlaceInSlot(*b, m_scene.WaitingPosition.get(), colour, true);
                 b->isMoving = true;
@@ -173,13 +177,22 @@ void SupplyQueue::UpdateBulletBubbles() {
     const BubbleList* list = board ? board->GetBubbleList() : nullptr;
     if (list && !list->empty()) {
         for (Bubble* b : {m_postWaiting.get(), m_waiting.get(), m_loaded.get()}) {
-            if (!b || ExistInBubbleBoard(b->ID)) continue;
+            if (!b || HasForcedColour(b) || ExistInBubbleBoard(b->ID)) continue;
             const int colour = board->GetRandomColor();
             if (colour != -1) b->SetBubbleColor(colour, 0, false, BubbleSubtype::None, -1);
         }
         ColourArrowForLoaded();
     }
     m_host.needUpdateBullet = false;
+}
+
+void SupplyQueue::KeepForcedColour(Bubble* b) {
+    std::erase_if(m_forced, [](const Ref<Bubble>& r) { return !r; });
+    m_forced.emplace_back(b);
+}
+
+bool SupplyQueue::HasForcedColour(const Bubble* b) const {
+    return std::any_of(m_forced.begin(), m_forced.end(), [b](const Ref<Bubble>& r) { return r.get() == b; });
 }
 
 int SupplyQueue::RemainingCount() const {

@@ -76,6 +76,12 @@ private:
     int m_moves = 0;
     int m_minusAmount = 0;
     bool m_swapping = false;
+    /// Supply bubbles that took a forced colour. They keep it even when the board has none of
+    /// it: the first throws of a tutorial level rely on their colours.
+    BubbleList m_forced;
+
+    void KeepForcedColour(Bubble* b);
+    bool HasForcedColour(const Bubble* b) const;
 
     bool SuperSwap() const;
     void PlaceInSlot(Bubble& b, GameObject* slot, int colour, bool tagged);

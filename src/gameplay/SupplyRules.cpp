@@ -1,5 +1,9 @@
 #include "gameplay/SupplyRules.h"
 
+bool SupplyRules::IsForcedTurn(int queueCount, int supplySize) {
+    return queueCount == supplySize || queueCount == supplySize - 1;
+}
+
 int SupplyRules::WaitingColor(int queueCount, int supplySize, int forcedFirst, int forcedSecond, int postWaitingId,
                               const std::function<int()>& boardColor) {
     if (queueCount == supplySize) return forcedFirst;

@@ -10,6 +10,8 @@ public:
     /// Colour of the bubble that enters the waiting slot: the forced colours while the queue
     /// holds the whole supply or one less, else the post-waiting bubble's colour (NO_BUBBLE when
     /// there is none), else a colour from the board. -1 means no colour is available.
+    /// True while the bubble entering the waiting slot takes a forced colour.
+    static bool IsForcedTurn(int queueCount, int supplySize);
     static int WaitingColor(int queueCount, int supplySize, int forcedFirst, int forcedSecond, int postWaitingId,
                             const std::function<int()>& boardColor);
     /// Bubbles shown as left: the queue and each occupied launcher slot.

@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -50,7 +52,7 @@ bool MapData::LoadData(int level) {
     // Parse into a fresh record so that a bad file leaves this one untouched.
     MapData parsed;
     try {
-        parsed.ReadLevel(AttributeReader(*document, "").Child("Level"));
+        parsed.ReadLevel(AttributeReader(*document, "").Child("Level"), name);
     } catch (const AttributeError& e) {
         Log::Error("level file " + name + ": key " + e.what());
         return false;
@@ -59,7 +61,7 @@ bool MapData::LoadData(int level) {
     return true;
 }
 
-void MapData::ReadLevel(const AttributeReader& level) {
+void MapData::ReadLevel(const AttributeReader& level, const std::string& name) {
     isStartWithLeft = true;
     targets = {level.Integer("@star1"), level.Integer("@star2"), level.Integer("@star3")};
     moves = level.Integer("@remainingBubble");
@@ -71,7 +73,7 @@ void MapData::ReadLevel(const AttributeReader& level) {
     fireFill = level.Decimal("@fireFill");
     forcedFirstBubble = ForcedColour(level.Integer("@forcedFirstBubble"));
     forcedSecondBubble = ForcedColour(level.Integer("@forcedSecondBubble"));
-    ReadBubbles(level);
+    ReadBubbles(level, name);
 }
 
 void MapData::ReadRawTexts(const AttributeReader& level) {
@@ -93,10 +95,11 @@ void MapData::ReadRawTexts(const AttributeReader& level) {
     AnalysicRandomData();
 }
 
-void MapData::ReadBubbles(const AttributeReader& level) {
+void MapData::ReadBubbles(const AttributeReader& level, const std::string& name) {
     bubbleData.clear();
     target = 0;
     mapSizeY = 0;
+    std::set<std::pair<int, int>> cells;
     for (const AttributeReader& bubble : level.Children("Bubble", false)) {
         const int typeID = bubble.Integer("@typeID");
         const int subtype = bubble.Integer("@normalBubbleSubType");
@@ -106,6 +109,12 @@ void MapData::ReadBubbles(const AttributeReader& level) {
         // The board indexes its grid by column; a column off the grid would write outside it.
         if (gridX < 0 || gridX >= kColumns)
             throw AttributeError(bubble.PathOf("@grid_x"), "column " + std::to_string(gridX) + " is outside 0 to 11");
+        // A cell holds one bubble; a second record for it would leave a bubble off the grid.
+        if (!cells.emplace(gridX, gridY).second) {
+            Log::Error("level file " + name + ": a second bubble for cell (" + std::to_string(gridX) + ", " +
+                       std::to_string(gridY) + ") is left out; the first one stays");
+            continue;
+        }
         if (subtype == BubbleSubtype::Kit) ++target;
         if (gridY > mapSizeY) mapSizeY = gridY;
         bubbleData.push_back({gridX, gridY, typeID, subtype, dataValue});

@@ -55,9 +55,10 @@ public:
     static int ForcedColour(int value);
 
 private:
-    void ReadLevel(const AttributeReader& level);
+    /// name: the level file, for the log.
+    void ReadLevel(const AttributeReader& level, const std::string& name);
     void ReadRawTexts(const AttributeReader& level);
-    void ReadBubbles(const AttributeReader& level);
+    void ReadBubbles(const AttributeReader& level, const std::string& name);
     static std::vector<std::string> Entries(const std::string& text, const char* key, size_t minEntries);
 
     std::string cannonRange, cannonFreq, cannonPinkChance, cannonPurpleChance, cannonGreenChance,

@@ -40,6 +40,30 @@ TEST_F(BoardAttachTest, AShotAboveTheTopRowTakesTheTopRowCellUnderIt) {
     EXPECT_EQ(board->_lastFlyingBubble.get(), shot);
 }
 
+TEST_F(BoardAttachTest, AShotPastTheTopRowTakesTheColumnUnderItOnEitherRowShift) {
+    const float r = Bubble::BUBBLE_RADIUS;
+    struct Case {
+        int top;        // grid_y of the top row: even rows are flush, odd ones shifted
+        float columns;  // the shot's local x in pitches
+        float above;    // its local height above the top row
+        int expected;
+    };
+    const Case cases[] = {
+        {4, 4.8f, 0.3f, 5}, {4, 4.6f, 0.25f, 5}, {4, 5.3f, 0.3f, 5}, {4, 7.7f, 1.0f, 8}, {4, 0.2f, 0.3f, 0},
+        {5, 5.1f, 0.3f, 5}, {5, 5.9f, 0.25f, 5}, {5, 5.4f, 0.3f, 5}, {5, 8.2f, 1.0f, 8}, {5, 0.6f, 0.3f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "top " << c.top << " at " << c.columns << " pitches, " << c.above << " up");
+        Rebuild({{10, c.top, 0, 0, -1}});  // clear of every landing cell
+        Bubble* shot = MakeShot(1, World({c.columns * r, c.above, 0}));
+        shot->velocity = {0, 0.25f};
+        board->AddFlyingBubble(shot, nullptr);
+        EXPECT_EQ(shot->_positionY, c.top);
+        EXPECT_EQ(shot->_positionX, c.expected);
+        EXPECT_EQ(At(c.expected, c.top), shot);
+    }
+}
+
 TEST_F(BoardAttachTest, AnOccupiedSnapIsWalkedBackToAFreeCell) {
     // Rows 4 to 1 are full; the shot came up from the left wall heading up-right.
     Build(FullRows(1, 4));

@@ -43,6 +43,33 @@ TEST_F(BoardReactionsTest, ACannonFiresOnEveryThirdCountIntoTheNearestFreeCellLe
     EXPECT_FALSE(fired->linkedBubbles.empty());
 }
 
+TEST_F(BoardReactionsTest, ABubbleFiredBelowTheLowestRowIsMetByShotsAndTheAimGuide) {
+    using namespace BubbleId;
+    // The cannon's neighbours on its own row and above are taken: it fires into (5, -1).
+    CannonBubbleManager* gun = BuildCannon({{5, 0, CannonFirst, 0, -1}, {4, 0, Metal, 0, -1}, {6, 0, Metal, 0, -1},
+                                            {4, 1, Metal, 0, -1}, {5, 1, Metal, 0, -1}},
+                                           1);
+    ASSERT_NE(gun, nullptr);
+    engine.Frame();
+    gun->Randomchance();
+    Bubble* fired = At(5, -1);
+    ASSERT_NE(fired, nullptr);
+    engine.Frame();
+    const Vector3 at = fired->transform()->position();
+    EXPECT_NEAR(at.y, board->transform()->TransformPoint(board->IndexToPosition(5, -1)).y, 1e-4f);
+    EXPECT_EQ(board->lowestBubbleY, -1);
+    EXPECT_EQ(host->LowestBubblePosY, -1);
+    EXPECT_NEAR(board->lowestBubblePos, at.y, 1e-4f);
+    EXPECT_EQ(board->MeetAnyBubble(at, false, nullptr), fired);  // the aim guide's test
+    // A shot rising to it from below is caught under it.
+    Bubble* shot = MakeShot(Red, at - Vector3{0, 0.4f, 0});
+    shot->velocity = host->GetVelocity(90);
+    host->_flyingBubbles = {shot};
+    board->UpdateFlyingBubble();
+    EXPECT_TRUE(host->_flyingBubbles.empty());
+    EXPECT_EQ(shot->_positionY, -2);
+}
+
 TEST_F(BoardReactionsTest, ACannonWithNoFreeCellInReachDoesNotFire) {
     std::vector<Record> full;
     for (int y = 2; y >= -2; --y)
@@ -70,6 +97,50 @@ TEST_F(BoardReactionsTest, AGiftOpensIntoOneOfItsSwitchedOnEntries) {
     EXPECT_EQ(At(4, 4)->effectID, ElementCode::FireBit);
     EXPECT_EQ(At(6, 4)->ID, Yellow);
     EXPECT_EQ(At(6, 4)->subID, Kit);
+}
+
+TEST_F(BoardReactionsTest, AGiftEntryOfARandomIdentifierOpensIntoAColourOfItsSlot) {
+    using namespace BubbleId;
+    const struct {
+        const char* section;
+        int id, subtype;
+    } cases[] = {
+        {"27|-1|1", Green, 0},                      // slot 0
+        {"61|-1|1", Purple, 0},                     // slot 12, the last
+        {"51|52|1", Pink, BubbleSubtype::Kit},      // a kit in a colour of slot 3
+        {"15|50|1", Yellow, BubbleSubtype::Plus},   // slot 2
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.section);
+        MapData level = Level({{4, 4, GiftFirst, 0, -1}});
+        level.gift = std::string(c.section) + ":0|-1|1:0|-1|1:0|-1|1";
+        level.randomlist = {{Green}, {Red}, {Yellow}, {Pink}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {0}, {Purple}};
+        FreshBoard();
+        board->InitBubbleBoard(level);
+        board->ResetGiftBubble(At(4, 4));
+        EXPECT_EQ(At(4, 4)->ID, c.id);
+        EXPECT_EQ(At(4, 4)->subID, c.subtype);
+        EXPECT_TRUE(At(4, 4)->IsNormalID());
+    }
+}
+
+TEST_F(BoardReactionsTest, AKitOutOfAGiftMustBeFreedTooBeforeTheLevelIsWon) {
+    using namespace BubbleId;
+    MapData level = Level({{4, 4, GiftFirst, 0, -1}, {5, 4, Yellow, 0, -1}, {9, 4, Red, BubbleSubtype::Kit, -1}});
+    level.gift = "51|2|1:0|-1|1:0|-1|1:0|-1|1";
+    host->target = level.target = 1;  // the kit the level places
+    board->InitBubbleBoard(level);
+    board->ResetGiftBubble(At(4, 4));
+    EXPECT_EQ(host->target, 2);
+    ShootAt(Yellow, 4, 3);  // pops the gift's kit with the yellow beside it
+    EXPECT_EQ(host->rescued, 1);
+    board->UpdateWinLose();
+    EXPECT_EQ(host->victories, 0);  // the placed kit is still trapped
+    ShootAt(Red, 9, 3);
+    ShootAt(Red, 10, 3);
+    EXPECT_EQ(host->rescued, 2);
+    board->UpdateWinLose();
+    EXPECT_EQ(host->victories, 1);
 }
 
 TEST_F(BoardReactionsTest, ANeutralisedDeathBubblePopsWhenAShotLandsNextToIt) {

@@ -48,6 +48,17 @@ protected:
         engine.Frame();
     }
 
+    /// A new empty board in place of the last one (for a table of levels).
+    void FreshBoard() {
+        GameObject::Destroy(board->gameObject());
+        engine.Frame();
+        board = GameObject::Create("Board")->AddComponent<BubbleBoard>();
+    }
+    void Rebuild(const std::vector<Record>& records) {
+        FreshBoard();
+        Build(records);
+    }
+
     /// A supply bubble of that kind at a world position, not yet on the board.
     Bubble* MakeShot(int id, Vector3 position = {}) {
         GameObject* obj = GameObject::Instantiate(host->bubbleTemplate, position);

@@ -39,6 +39,54 @@ TEST_F(BubbleTest, ALockUnlocksIntoItsColour) {
     EXPECT_TRUE(b->IsNormalID());
 }
 
+TEST_F(BubbleTest, APieceCarryingASubtypeLiesAlongItsLineAndUnlocksIntoItsColourKeepingIt) {
+    using namespace BubbleId;
+    const struct {
+        int id, subtype, inner, lock;
+    } cases[] = {
+        {ChainRow, BubbleSubtype::Kit, Yellow, LockValue::Row},
+        {ChainEndUp60, BubbleSubtype::Badboon, Red, LockValue::Up60},
+        {ChainEnd2Down60, BubbleSubtype::Plus, Green, LockValue::Down60},
+        {LockDown60, BubbleSubtype::LanternFill, Blue, LockValue::Down60},
+        {Lock3Up60, BubbleSubtype::Kit, Pink, LockValue::Up60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "piece " << c.id << " carrying " << c.subtype);
+        Bubble* b = MakeShot(Blue);
+        b->SetBubbleColor(c.id, 0, false, c.subtype, c.inner);
+        EXPECT_EQ(b->Lock, c.lock);
+        ASSERT_NE(b->AccessoryPart.get(), nullptr);
+        GameObject* carried = b->AccessoryPart.get();
+        GameObject* piece = b->ShowingPart.get();
+        b->UnLock();
+        EXPECT_EQ(b->Lock, 0);
+        EXPECT_EQ(b->ID, c.inner);
+        EXPECT_EQ(b->subID, c.subtype);
+        ASSERT_NE(b->ShowingPart.get(), nullptr);
+        EXPECT_NE(b->ShowingPart.get(), piece);
+        EXPECT_NE(b->ShowingPart.get(), carried);  // the colour shows, not what it carries
+        EXPECT_EQ(b->AccessoryPart.get(), carried);
+        EXPECT_EQ(carried->transform().parent(), b->s_transform());
+    }
+}
+
+TEST_F(BubbleTest, ALockReleasesAChainPieceThatCarriesAKit) {
+    using namespace BubbleId;
+    Build({{4, 4, ChainRow, BubbleSubtype::Kit, Yellow}, {5, 4, LockRow, 0, Red}, {6, 4, ChainEnd2Row, 0, Blue},
+           {4, 3, Red, 0, -1}, {5, 3, Red, 0, -1}});
+    Bubble* lock = At(5, 4);
+    Bubble* kitPiece = At(4, 4);
+    ShootAt(Red, 4, 2);
+    ASSERT_TRUE(host->InKillList(lock));
+    ASSERT_EQ(lock->ChainList.size(), 2u);
+    lock->StartRoutine(lock->UnLockChildren(), "UnLockChildren");
+    engine.RunFrames(20);
+    EXPECT_EQ(kitPiece->Lock, 0);
+    EXPECT_EQ(kitPiece->ID, Yellow);
+    EXPECT_EQ(At(6, 4)->ID, Blue);
+    EXPECT_EQ(At(6, 4)->Lock, 0);
+}
+
 TEST_F(BubbleTest, ElementBitsAreAdded) {
     Bubble* b = MakeShot(Red);
     b->UpdateEffectID(Fire);

@@ -48,6 +48,7 @@ public:
         kit->transform().SetPosition(position);
     }
     void UpdateTarget() override {}
+    void RaiseKitTarget() override { ++target; }
     void tweenTo(GameObject* obj, Vector3 destination, float, Vector3, float) override {
         obj->transform().SetPosition(destination);
     }

@@ -1,3 +1,9 @@
+#include <cmath>
+
+#include "board/BubbleIds.h"
+#include "gameplay/AimMath.h"
+#include "gameplay/ArrowTrace.h"
+#include "gameplay/FlightStep.h"
 #include "gameplay/PlayFixture.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -67,6 +73,41 @@ TEST_F(ArrowControllerTest, LineAimedUpStopsAtTheBoardWithoutExtension) {
     EXPECT_TRUE(arrow->extender->activeSelf());
     EXPECT_NEAR(arrow->extender->transform().rotation(), 120, 1e-3);
     EXPECT_EQ(ArrowController::punchPosition, Vector3{});
+}
+
+TEST_F(ArrowControllerTest, AShotTurnsWhereTheGuideTurnsAndFliesOnAlongItsExtension) {
+    // A bumper along -60° hanging at the right of the second row, clear of the reds at the left.
+    ArrowController* arrow = MakeArrow(12);
+    GlobalData::PreloadedMapData[12].bubbleData.push_back({9, 3, BubbleId::BumperDown60, 0, -1});
+    StartAndPlay();
+    arrow->lengthNormal = 40;
+    arrow->CreateDots();
+    Bubble* bumper = nullptr;
+    for (const auto& b : *c->board()->GetBubbleList())
+        if (b->IsABounce()) bumper = b.get();
+    ASSERT_TRUE(bumper);
+    // Aimed at the bumper's right half, the guide turns at a point that the flight's steps of
+    // 0.3 from the loaded slot do not land on.
+    const Vector3 target = bumper->transform()->position() + Vector3{0.12f, 0, 0};
+    arrow->SetAngle(AimMath::AngleBetween(kLoaded.xy(), target.xy()));
+    arrow->UpdateArrow(false);
+    ASSERT_EQ(arrow->needExtend, ArrowTrace::BUMPER);
+    const Vector2 turn = ArrowController::punchPosition.xy();
+    const Vector2 along = arrow->extenderParts[2]->transform()->position().xy() - turn;
+    EXPECT_LT(Vector2::Distance(arrow->extenderParts[0]->transform()->position().xy(), turn), 1e-4f);
+
+    Bubble* shot = c->_loadedBubble.get();
+    c->input.ShootBubble(target);
+    const Vector2 before = shot->velocity;
+    const float stepsToTurn = Vector2::Distance(turn, kLoaded.xy()) / (before.Magnitude() * FlightStep::STEP_FACTOR);
+    ASSERT_GT(std::fabs(stepsToTurn - std::round(stepsToTurn)), 0.2f);
+    ASSERT_TRUE(engine.RunUntil([&] { return !(shot->velocity == before); }, 120));
+    // The frame of the turn steps on from the guide's turning point along its extension.
+    const Vector2 expected = turn + shot->velocity * FlightStep::STEP_FACTOR;
+    EXPECT_LT(Vector2::Distance(shot->transform()->position().xy(), expected), 1e-4f);
+    const Vector2 dir = shot->velocity / shot->velocity.Magnitude();
+    EXPECT_NEAR(dir.x * along.y - dir.y * along.x, 0, 1e-3f * along.Magnitude());
+    EXPECT_GT(dir.x * along.x + dir.y * along.y, 0);
 }
 
 }  // namespace

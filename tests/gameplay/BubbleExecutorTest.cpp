@@ -148,7 +148,22 @@ TEST_F(BubbleExecutorTest, LowestPointMovesOnlyForABubbleWellBelowTheLastChoice)
     EXPECT_EQ(BubbleExecutor::CalculateLowestPosition({}), Vector3{});
 }
 
+TEST_F(BubbleExecutorTest, AKitThatAppearsOnTheBoardRaisesTheTargetAndItsCounter) {
+    ASSERT_EQ(manager->targetPanda, 0);
+    c->RaiseKitTarget();
+    EXPECT_EQ(manager->targetPanda, 1);
+    EXPECT_EQ(TextOf(c->txtTarget), "0/1");
+    c->UpdateTarget();  // it was freed and arrived
+    EXPECT_EQ(TextOf(c->txtTarget), "1/1");
+}
+
 TEST_F(BubbleExecutorTest, SlotColourGoneFromTheBoardIsReplacedAtTheNextCheck) {
+    // The slot's first bubble took the forced second colour, which it keeps: a later one is
+    // drawn from the board.
+    SupplyQueue::Hide(c->_waitingBubble.get());
+    PlayStateAccess::Waiting(c->supply) = nullptr;
+    engine.Frame();
+    ASSERT_TRUE(c->_waitingBubble);
     c->_waitingBubble->SetBubbleColor(BubbleId::Green, 0, false, BubbleSubtype::None, -1);  // none on this board
     c->needUpdateBullet = true;
     engine.Frame();

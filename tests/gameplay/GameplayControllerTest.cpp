@@ -1,3 +1,4 @@
+#include "board/BubbleIds.h"
 #include "gameplay/PlayFixture.h"
 
 namespace {
@@ -47,6 +48,26 @@ TEST_F(GameplayControllerTest, IntroPansTheCameraDownAndThenPlayBegins) {
     EXPECT_NEAR(Camera::main()->transform()->position().y, 0, 1e-4);
     ASSERT_TRUE(c->_loadedBubble);
     EXPECT_EQ(c->_waitingBubble->ID, BubbleId::Red);  // the forced second colour
+}
+
+TEST_F(GameplayControllerTest, TheForcedColoursStayWhenTheBoardHasNoneOfThem) {
+    using namespace BubbleId;
+    MapData& level = GlobalData::PreloadedMapData[1];  // blue and red on the board
+    level.forcedFirstBubble = Green;
+    level.forcedSecondBubble = DrawnPurple;
+    StartAndPlay();
+    c->needUpdateBullet = true;  // the supply check of every shot
+    engine.Frame();
+    ASSERT_TRUE(c->_loadedBubble && c->_waitingBubble);
+    EXPECT_EQ(c->_loadedBubble->ID, Green);
+    EXPECT_EQ(c->_waitingBubble->ID, DrawnPurple);
+    // Swapped, they are still the forced bubbles.
+    Tap(kWaiting);
+    engine.RunFrames(30);
+    c->needUpdateBullet = true;
+    engine.Frame();
+    EXPECT_EQ(c->_loadedBubble->ID, DrawnPurple);
+    EXPECT_EQ(c->_waitingBubble->ID, Green);
 }
 
 TEST_F(GameplayControllerTest, TapDuringThePanSkipsIt) {

@@ -172,6 +172,31 @@ TEST_F(MapDataTest, BadFilesAreLoggedWithTheKeyAndLeaveTheRecordAlone) {
     }
 }
 
+TEST_F(MapDataTest, ASecondRecordForACellIsLoggedAndTheFirstKept) {
+    UseVariant([](nlohmann::json& d) {
+        nlohmann::json& bubbles = d["Level"]["Bubble"];
+        nlohmann::json kitOverLock = bubbles[2];  // cell (5, 5)
+        kitOverLock["@typeID"] = "3";
+        kitOverLock["@normalBubbleSubType"] = "51";
+        nlohmann::json overTop = bubbles[0];  // cell (0, 6)
+        overTop["@typeID"] = "2";
+        bubbles.insert(bubbles.begin() + 3, kitOverLock);
+        bubbles.push_back(overTop);
+    });
+    MapData data;
+    ASSERT_TRUE(data.LoadData(1));
+    const std::vector<std::array<int, 5>> bubbles = {
+        {0, 6, 1, 0, -1}, {11, 6, 2, 51, -1}, {5, 5, 19, 0, 3}, {3, 0, 0, 51, -1}, {4, -1, 27, 14, -1}};
+    EXPECT_EQ(data.bubbleData, bubbles);
+    EXPECT_EQ(data.target, 2);  // the left-out kit is not to be rescued
+    ASSERT_EQ(Log::ErrorCount(), 2);
+    for (const char* cell : {"(5, 5)", "(0, 6)"}) {
+        EXPECT_TRUE(Log::Contains(std::string("level file ") + kLevel1 + ": a second bubble for cell " + cell +
+                                  " is left out; the first one stays"))
+            << cell;
+    }
+}
+
 TEST_F(MapDataTest, MissingOrNonJsonResourceIsLoggedByName) {
     MapData data;
     EXPECT_FALSE(data.LoadData(1));
