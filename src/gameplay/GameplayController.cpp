@@ -60,9 +60,7 @@ Vector3 GameplayController::LoadedSlotPosition() const {
 
 PlayfieldWalls GameplayController::Walls() { return {LeftWall, RightWall, TopWall, BotWall, Bubble::BUBBLE_RADIUS}; }
 
-void GameplayController::PlaySound(const std::string& clip) {
-    if (ProgressStore::Shared().GetBool("AudioEnable", true)) Audio::PlayOneShot(clip);
-}
+void GameplayController::PlaySound(const std::string& clip) { Audio::PlayOneShot(clip); }
 
 void GameplayController::ApplyScreenFit() {
     const Camera* cam = Camera::main();

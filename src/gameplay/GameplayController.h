@@ -130,7 +130,7 @@ public:
     IBubbleBoard* board() const;
     /// The loaded slot's world position.
     Vector3 LoadedSlotPosition() const;
-    /// Plays a sound effect unless sound effects are switched off.
+    /// Plays a sound effect; the audio layer holds the sound switch, as the board plays its own.
     static void PlaySound(const std::string& clip);
 
     // BoardHost
