@@ -64,7 +64,8 @@ void GameplayController::PlaySound(const std::string& clip) { Audio::PlayOneShot
 
 void GameplayController::ApplyScreenFit() {
     const Camera* cam = Camera::main();
-    const ScreenFit fit = ScreenFit::For(Screen::width(), Screen::height(), cam ? cam->orthographicSize : 5, 0.05f);
+    const ScreenFit fit =
+        ScreenFit::For(Screen::width(), Screen::height(), cam ? cam->orthographicSize : 5, 0.05f, maxBubbleRadius);
     LeftWall = fit.LeftWall;
     RightWall = fit.RightWall;
     BoardGeometry::SetRadius(fit.BUBBLE_RADIUS);

@@ -37,7 +37,7 @@ void GameSceneBuilder::Register(SceneManager& scenes) {
 }
 
 GameplayController* GameSceneBuilder::Build() {
-    const GameSceneLayout layout = GameSceneLayout::For(Screen::width(), Screen::height());
+    const GameSceneLayout layout = GameSceneLayout::For(Screen::width(), Screen::height(), Screen::safeAreaTop());
     ApplyLimits(layout);
     Transform& camera = AddCamera();
     AddBackground(camera);
@@ -46,6 +46,7 @@ GameplayController* GameSceneBuilder::Build() {
 
     GameObject* controllerObject = GameObject::Create("GameSceneController");
     auto* c = controllerObject->AddComponent<GameplayController>();
+    c->maxBubbleRadius = layout.maxBubbleRadius;
     auto* scene = controllerObject->AddComponent<GameSceneController>();
     scene->gamePlayController = c;
     c->gameSceneController = scene;

@@ -11,10 +11,12 @@
 #include "gameplay/GameplayController.h"
 #include "gameplay/PlayServices.h"
 #include "gameplay/ProgressStore.h"
+#include "level/FixtureSource.h"
 #include "level/GlobalData.h"
 #include "platform/app/Application.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
@@ -62,10 +64,21 @@ protected:
         ProgressStore::ResetShared();
         Input::Reset();
         Application::Reset();
+        ::Screen::SetSafeAreaTop(0);
     }
 
-    /// Loads the scene on a screen of that size and plays until the ready-go is over.
-    void Load(int width, int height) {
+    /// Makes a level file the level the scene plays, under that number.
+    static void UseLevel(int level, const std::string& text) {
+        FixtureSource source;
+        source.Add(MapData::ResourceName(level), text);
+        ASSERT_TRUE(GlobalData::PreloadedMapData[level].LoadData(level));
+        GlobalData::SetCurrentLevel(level);
+    }
+
+    /// Loads the scene on a screen of that size, the top `safeTop` pixels under a notch, and
+    /// plays until the ready-go is over.
+    void Load(int width, int height, int safeTop = 0) {
+        ::Screen::SetSafeAreaTop(safeTop);
         render.reset();  // it draws through the old backend
         backend = SdlRenderBackend::CreateSoftware(width, height);
         ASSERT_TRUE(backend);

@@ -20,14 +20,6 @@ namespace {
 /// Whole plays of a level through the scene, driven only by touches on the screen.
 class GameScenePlayTest : public GameSceneFixture {
 protected:
-    /// Makes a level file the level the scene plays, under that number.
-    static void UseLevel(int level, const std::string& text) {
-        FixtureSource source;
-        source.Add(MapData::ResourceName(level), text);
-        ASSERT_TRUE(GlobalData::PreloadedMapData[level].LoadData(level));
-        GlobalData::SetCurrentLevel(level);
-    }
-
     /// Plays frames until the menu shows; false after `seconds` of play without it.
     bool PlayUntilShown(const ObjectRef& menu, float seconds) {
         return engine.RunUntil([&menu] { return menu && menu->activeInHierarchy(); }, static_cast<int>(seconds * 60));
