@@ -39,7 +39,7 @@ bool ParseSize(const char* text, int& w, int& h) {
 
 const char* AppOptions::Usage() {
     return "usage: kitrescue [--headless] [--frames N] [--screenshot FILE] [--seed N] [--size WxH] "
-           "[--level N] [--bot expert|casual] [--aim-noise DEG] [--temperature T] [--levels A-B] [--runs K] "
+           "[--safe-top PX] [--level N] [--bot expert|casual] [--aim-noise DEG] [--temperature T] [--levels A-B] [--runs K] "
            "[--jobs J] [--plays N] [--render-all] [--scene NAME]";
 }
 
@@ -59,6 +59,7 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, s
         else if (arg == "--screenshot") { if (!needs(value != nullptr)) return std::nullopt; o.screenshot = value; ++i; }
         else if (arg == "--seed") { if (!needs(value && ParseInt(value, 0, 1LL << 62, n))) return std::nullopt; o.seed = static_cast<uint64_t>(n); o.seedGiven = true; ++i; }
         else if (arg == "--size") { if (!needs(value && ParseSize(value, o.width, o.height))) return std::nullopt; ++i; }
+        else if (arg == "--safe-top") { if (!needs(value && ParseInt(value, 0, 4096, n))) return std::nullopt; o.safeTop = static_cast<int>(n); ++i; }
         else if (arg == "--level") { if (!needs(value && ParseInt(value, 1, 300, n))) return std::nullopt; o.level = static_cast<int>(n); ++i; }
         else if (arg == "--bot") { if (!needs(value && (std::strcmp(value, "expert") == 0 || std::strcmp(value, "casual") == 0))) return std::nullopt; o.bot = value; ++i; }
         else if (arg == "--aim-noise") { if (!needs(value && ParseFloat(value, 0, 45, o.aimNoise))) return std::nullopt; ++i; }
