@@ -8,9 +8,9 @@ ScreenFit ScreenFit::For(int screenWidth, int screenHeight, float orthographicSi
     const float height = static_cast<float>(screenHeight > 0 ? screenHeight : 1);
     fit.halfWidth = static_cast<float>(screenWidth) / height * orthographicSize;
     fit.BUBBLE_RADIUS = std::min(2 * fit.halfWidth / 12, maxRadius);
-    const float fieldHalfWidth = 6 * fit.BUBBLE_RADIUS;  // the screen's half width unless capped
-    fit.LeftWall = wallMargin - fieldHalfWidth;
-    fit.RightWall = fieldHalfWidth - wallMargin;
+    fit.fieldHalfWidth = 6 * fit.BUBBLE_RADIUS;
+    fit.LeftWall = wallMargin - fit.fieldHalfWidth;
+    fit.RightWall = fit.fieldHalfWidth - wallMargin;
     fit.BUBBLE_SCALE = fit.BUBBLE_RADIUS / 0.6f;
     fit.BUBBLE_COLLIDE_RADIUS = fit.BUBBLE_RADIUS - 0.14f;
     return fit;

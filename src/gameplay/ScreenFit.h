@@ -6,6 +6,8 @@
 /// bubbles, and the field stands centred with its walls inside the screen.
 struct ScreenFit {
     float halfWidth = 0;
+    /// Half the width of the twelve columns: the screen's half width unless the pitch is capped.
+    float fieldHalfWidth = 0;
     float LeftWall = 0;
     float RightWall = 0;
     float BUBBLE_RADIUS = 0;

@@ -157,6 +157,9 @@ TEST_F(GameSceneTest, TallestLevelStartsWholeUnderTheHudOnEveryScreen) {
             }
             EXPECT_EQ(topRowBubbles, 12) << name;
             EXPECT_EQ(kits, 5) << name;
+            const bool narrower = 12 * r < 2 * half - 1e-3f;
+            EXPECT_EQ(GameObject::Find("FieldEdgeLeft") != nullptr, narrower)
+                << name << ": a narrower field shades its sides";
         }
 }
 
