@@ -38,8 +38,8 @@ bool ParseSize(const char* text, int& w, int& h) {
 }  // namespace
 
 const char* AppOptions::Usage() {
-    return "usage: kitrescue [--headless] [--frames N] [--screenshot FILE] [--seed N] [--size WxH] "
-           "[--safe-top PX] [--level N] [--bot expert|casual] [--aim-noise DEG] [--temperature T] [--levels A-B] [--runs K] "
+    return "usage: kitrescue [--headless] [--frames N] [--screenshot FILE] [--seed N] [--size WxH] [--safe-top PX] "
+           "[--level N] [--bot expert|casual] [--aim-noise DEG] [--temperature T] [--levels A-B] [--runs K] "
            "[--jobs J] [--plays N] [--render-all] [--scene NAME]";
 }
 
