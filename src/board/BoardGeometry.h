@@ -21,6 +21,8 @@ struct BoardGeometry {
     static inline float BUBBLE_COLLIDE_RADIUS = 0.32f;
     /// Scale of a board bubble's object (art is drawn for a 0.6 pitch).
     static inline float BUBBLE_SCALE = 1;
+    /// Rows lie this much closer than neighbours in a row: the row pitch is BUBBLE_RADIUS plus it.
+    static constexpr float kRowPitchCorrection = -0.06f;
 
     /// The walls as the flight and the aim guide see them now.
     static PlayfieldWalls Walls() { return {LeftWall, RightWall, TopWall, BotWall, BUBBLE_RADIUS}; }

@@ -122,7 +122,9 @@ void BubbleBoard::InitBubbleBoard(const MapData& level) {
     didFinishLoading = false;
     mapData = level;
     const float r = Bubble::BUBBLE_RADIUS;
-    TopDest = std::max(RowPitch() * static_cast<float>(mapData.mapSizeY + 1), BoardGeometry::TopLimit);
+    // The lowest row starts a pitch above the band's bottom (height 0 when the band starts there).
+    TopDest = std::max(RowPitch() * static_cast<float>(mapData.mapSizeY + 1) + BoardGeometry::BotLimit,
+                       BoardGeometry::TopLimit);
     Vector3 origin = transform()->position();
     origin.x = BoardGeometry::LeftWall - 0.05f + r / 2;
     origin.y = TopDest;

@@ -137,7 +137,7 @@ public:
     float dropTime() const { return drop_time; }
 
 private:
-    float reduceY = -0.06f;
+    float reduceY = BoardGeometry::kRowPitchCorrection;
     float movingDelay = 0;
     bool needMovingBack = false;
     int oldId = -1;

@@ -76,13 +76,12 @@ Vector3 GameplayController::LoadedSlotPosition() const {
 
 PlayfieldWalls GameplayController::Walls() { return BoardGeometry::Walls(); }
 
-void GameplayController::PlaySound(const std::string& clip) {
-    if (ProgressStore::Shared().GetBool("AudioEnable", true)) Audio::PlayOneShot(clip);
-}
+void GameplayController::PlaySound(const std::string& clip) { Audio::PlayOneShot(clip); }
 
 void GameplayController::ApplyScreenFit() {
     const Camera* cam = Camera::main();
-    const ScreenFit fit = ScreenFit::For(Screen::width(), Screen::height(), cam ? cam->orthographicSize : 5, 0.05f);
+    const ScreenFit fit =
+        ScreenFit::For(Screen::width(), Screen::height(), cam ? cam->orthographicSize : 5, 0.05f, maxBubbleRadius);
     LeftWall = fit.LeftWall;
     RightWall = fit.RightWall;
     BoardGeometry::SetRadius(fit.BUBBLE_RADIUS);

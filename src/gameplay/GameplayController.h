@@ -154,7 +154,7 @@ public:
     Vector3 LoadedSlotPosition() const override;
     const std::vector<Ref<Kid>>& Kits() const override { return m_kits; }
     void RunRoutine(Routine routine, const char* name) override;
-    /// Plays a sound effect unless sound effects are switched off.
+    /// Plays a sound effect; the audio layer holds the sound switch, as the board plays its own.
     static void PlaySound(const std::string& clip);
 
     // BoardHost

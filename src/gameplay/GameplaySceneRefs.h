@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -20,6 +21,9 @@ struct GameplaySceneRefs {
     float moveTimeARow = 0.15f;
     float _FlyingSpeedDiv = 4;
     bool isRated = false;
+    /// The largest bubble pitch the scene's field holds its tallest levels with (a tablet's is
+    /// under the twelfth of the screen's width); unlimited by default.
+    float maxBubbleRadius = std::numeric_limits<float>::infinity();
 
     // Scene references.
     ObjectRef BubblePrefab, ModePuzzlePrefab, ModeEndlessPrefab, BoardAttachPoint;

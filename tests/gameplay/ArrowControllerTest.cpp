@@ -3,7 +3,7 @@
 #include "board/BubbleIds.h"
 #include "gameplay/AimMath.h"
 #include "gameplay/ArrowTrace.h"
-#include "gameplay/FlightStep.h"
+#include "board/FlightStep.h"
 #include "gameplay/PlayFixture.h"
 #include "platform/render/SpriteRenderer.h"
 

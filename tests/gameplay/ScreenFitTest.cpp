@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "gameplay/ScreenFit.h"
 
 namespace {
@@ -23,6 +25,26 @@ TEST(ScreenFit, TwelveBubblesSpanTheVisibleWidthOnEveryPortraitAspect) {
         // the outer columns' centres lie inside the walls
         EXPECT_LT(fit.LeftWall, -halfWidth + fit.BUBBLE_RADIUS / 2);
         EXPECT_GT(fit.BUBBLE_COLLIDE_RADIUS, 0);
+    }
+}
+
+TEST(ScreenFit, ACappedPitchCentresANarrowerFieldWithItsWallsInsideTheScreen) {
+    const struct {
+        const char* what;
+        float cap;
+        float radius;  // expected
+    } cases[] = {{"cap under the width's pitch", 0.5f, 0.5f},
+                 {"cap over it", 0.8f, 0.625f},
+                 {"no cap", std::numeric_limits<float>::infinity(), 0.625f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScreenFit fit = ScreenFit::For(1536, 2048, 5, 0.05f, c.cap);  // 3:4, 7.5 units across
+        EXPECT_FLOAT_EQ(fit.halfWidth, 3.75f);
+        EXPECT_FLOAT_EQ(fit.BUBBLE_RADIUS, c.radius);
+        EXPECT_FLOAT_EQ(fit.RightWall, 6 * c.radius - 0.05f);
+        EXPECT_FLOAT_EQ(fit.LeftWall, -fit.RightWall);
+        EXPECT_NEAR(fit.BUBBLE_SCALE * 0.6f, c.radius, 1e-6);
+        EXPECT_NEAR(fit.BUBBLE_COLLIDE_RADIUS, c.radius - 0.14f, 1e-6);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/app/Engine.h"
 #include "platform/app/SdlRuntime.h"
 #include "platform/core/Log.h"
+#include "platform/core/Screen.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/storage/Settings.h"
@@ -59,6 +60,7 @@ int PlayOnce(const AppOptions& options, const AppSetup& setup, RenderSystem& ren
     Settings::Reset();  // read from the disk again, as a new process would
     Log::Info("seed " + std::to_string(options.seed));
     Engine engine(options.seed);
+    Screen::SetSafeAreaTop(options.safeTop);  // before the first scene lays itself out
     if (setup) setup(engine, options);
     if (!LoadStartScene(engine)) return Fail("kitrescue: no start scene registered (build index 0)");
     AppLoop loop(engine, render, window, options);

@@ -90,6 +90,7 @@ const std::vector<ValueOption>& ValueOptions() {
              return true;
          }},
         {"--size", "WxH, each 64-8192", false, [](const char* v, AppOptions& o) { return ParseSize(v, o.width, o.height); }},
+        IntOption("--safe-top", "pixels 0-4096", 0, 4096, &AppOptions::safeTop),
         // Which levels exist is the game's to say; it checks the number before the play.
         IntOption("--level", "a level number from 1", 1, INT_MAX, &AppOptions::level),
         {"--bot", "expert|casual", false,
@@ -142,13 +143,15 @@ bool ReadOption(int argc, const char* const* argv, int& i, AppOptions& o, std::s
 
 const char* AppOptions::Usage() {
     return "usage: kitrescue [--headless] [--frames N] [--screenshot FILE.png] [--seed N] [--size WxH]\n"
-           "                 [--level N] [--scene NAME] [--plays N] [--render-all] [--renderer opengl|software]\n"
+           "                 [--safe-top PX] [--level N] [--scene NAME] [--plays N] [--render-all]\n"
+           "                 [--renderer opengl|software]\n"
            "       kitrescue --bot expert|casual [--aim-noise DEG] [--temperature T] [--level N] ...\n"
            "       kitrescue --bot expert|casual --levels A-B [--runs K] [--jobs J] ...\n"
            "  --headless      no window, as fast as the CPU allows; without --frames it runs until\n"
            "                  the game quits (a bot play quits when it ends; nothing else does)\n"
            "  --frames N      stop after N logic frames (0-2147483647)\n"
            "  --screenshot F  write the last frame as PNG to F\n"
+           "  --safe-top PX   keep PX pixels at the top clear, as a notch would (0-4096)\n"
            "  --level N       start on level N (default 1)\n"
            "  --bot S         a bot plays: expert or casual; --levels, --runs (1-1000000), --jobs\n"
            "                  (1-256), --aim-noise (0-45) and --temperature need it\n"

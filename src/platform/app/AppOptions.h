@@ -19,6 +19,7 @@ struct AppOptions {
     bool seedGiven = false;
     int width = 540;
     int height = 960;
+    int safeTop = 0;         // pixels at the top kept clear as for a notch
     int level = 1;
     std::string bot;       // "", "expert" or "casual"
     float aimNoise = -1;     // casual bot: aim spread in degrees (-1: the strength's own)

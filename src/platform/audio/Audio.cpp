@@ -22,6 +22,7 @@ struct AudioState {
     float musicVolume = 1;
     float master = 1;
     bool effectsMuted = false;
+    bool effectsEnabled = true;
 };
 
 AudioState& State() {
@@ -86,8 +87,14 @@ void Audio::SetEffectsMuted(bool muted) { State().effectsMuted = muted; }
 
 bool Audio::effectsMuted() { return State().effectsMuted; }
 
+void Audio::SetEffectsEnabled(bool enabled) { State().effectsEnabled = enabled; }
+
+bool Audio::effectsEnabled() { return State().effectsEnabled; }
+
+bool Audio::EffectsSilent() { return State().effectsMuted || !State().effectsEnabled; }
+
 void Audio::PlayOneShot(const std::string& clip, float volume) {
-    if (State().effectsMuted) return;
+    if (EffectsSilent()) return;
     if (Prepare(clip)) backend().PlayOneShot(clip, std::clamp(volume, 0.0f, 1.0f));
 }
 
@@ -129,7 +136,7 @@ float Audio::masterVolume() { return State().master; }
 bool Audio::Current(AudioVoice voice) { return voice.serial != 0 && voice.backend == State().generation; }
 
 AudioVoice Audio::PlayVoice(const std::string& clip, float volume, bool loop) {
-    if (State().effectsMuted || !Prepare(clip)) return {};
+    if (EffectsSilent() || !Prepare(clip)) return {};
     AudioVoice voice = backend().PlayVoice(clip, std::clamp(volume, 0.0f, 1.0f), loop);
     voice.backend = State().generation;
     return voice;

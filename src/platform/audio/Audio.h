@@ -27,6 +27,10 @@ public:
     /// runs the game's rules without being the play, such as predicting a shot.
     static void SetEffectsMuted(bool muted);
     static bool effectsMuted();
+    /// The player's sound-effects switch, which the game sets from its stored setting: while
+    /// off, one-shots and voices are not started (the music goes on). On until set.
+    static void SetEffectsEnabled(bool enabled);
+    static bool effectsEnabled();
     /// Plays the clip once over everything else; volume 0..1 before the master volume.
     static void PlayOneShot(const std::string& clip, float volume = 1);
     /// Puts the clip on the music player and starts it from its beginning.
@@ -64,5 +68,7 @@ public:
 private:
     /// Finds and registers the clip's file once; false (logged the first time) when missing.
     static bool Prepare(const std::string& clip);
+    /// True while effects must not start: muted for a prediction, or switched off.
+    static bool EffectsSilent();
     static bool Current(AudioVoice voice);
 };

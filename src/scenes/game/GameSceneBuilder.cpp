@@ -30,6 +30,9 @@
 namespace {
 constexpr int kBackgroundOrder = -100;
 constexpr int kComboOrder = 30;
+constexpr int kFieldEdgeOrder = -90;  // over the background, under everything that moves
+constexpr Vector2 kOverlayArtSize{16, 16};
+constexpr float kFieldEdgeShade = 0.16f;
 }  // namespace
 
 void GameSceneBuilder::Register(SceneManager& scenes) {
@@ -37,15 +40,17 @@ void GameSceneBuilder::Register(SceneManager& scenes) {
 }
 
 GameplayController* GameSceneBuilder::Build() {
-    const GameSceneLayout layout = GameSceneLayout::For(Screen::width(), Screen::height());
+    const GameSceneLayout layout = GameSceneLayout::For(Screen::width(), Screen::height(), Screen::safeAreaTop());
     ApplyLimits(layout);
     Transform& camera = AddCamera();
     AddBackground(camera);
+    AddFieldEdges(layout, camera);
     AddKitTemplate(*GameObject::Create("BubblePrefabManager")->AddComponent<BubblePrefabManager>());
     GameObject::Create("GameManager")->AddComponent<GameManager>();
 
     GameObject* controllerObject = GameObject::Create("GameSceneController");
     auto* c = controllerObject->AddComponent<GameplayController>();
+    c->maxBubbleRadius = layout.maxBubbleRadius;
     auto* scene = controllerObject->AddComponent<GameSceneController>();
     scene->gamePlayController = c;
     c->gameSceneController = scene;
@@ -85,6 +90,20 @@ void GameSceneBuilder::AddBackground(Transform& camera) {
     auto* randomize = bg->AddComponent<GameSceneRandomizeControl>();
     randomize->Bgs = {"bg_game_1", "bg_game_2", "bg_game_3"};
     randomize->Bg = bg->GetComponent<SpriteRenderer>();
+}
+
+void GameSceneBuilder::AddFieldEdges(const GameSceneLayout& l, Transform& camera) {
+    // A field narrower than the screen (a tablet's) shades the sides it leaves, top to bottom, so
+    // a shot is seen to bounce where a wall stands rather than in the open sky.
+    const float edge = l.fit.fieldHalfWidth, side = l.fit.halfWidth - edge;
+    if (side <= 0.01f) return;
+    const Vector2 overlay = kOverlayArtSize / 100;  // world size of the overlay sprite at scale 1
+    for (const float sign : {-1.0f, 1.0f}) {
+        GameObject* shade = SceneArt::Sprite(sign < 0 ? "FieldEdgeLeft" : "FieldEdgeRight", "dim_overlay", &camera,
+                                             {sign * (edge + side / 2), 0, 10}, 1, kFieldEdgeOrder);
+        shade->transform().localScale = {side / overlay.x, 2 * GameSceneLayout::kOrthographicSize / overlay.y, 1};
+        shade->GetComponent<SpriteRenderer>()->color = Color(1, 1, 1, kFieldEdgeShade);
+    }
 }
 
 void GameSceneBuilder::AddKitTemplate(BubblePrefabManager& catalogue) {

@@ -23,6 +23,7 @@ public:
 private:
     static Transform& AddCamera();
     static void AddBackground(Transform& camera);
+    static void AddFieldEdges(const GameSceneLayout& layout, Transform& camera);
     static void AddKitTemplate(BubblePrefabManager& catalogue);
     static void AddPlayTemplates(const GameSceneLayout& layout, GameplayController& c);
     static void AddComboPopup(const GameSceneLayout& layout, GameplayController& c);

@@ -25,6 +25,7 @@ constexpr float kMenuHideTime = 0.5f;
 void GameSceneController::Start() {
     instance = this;
     canClickOutsdie = false;
+    Audio::SetEffectsEnabled(SoundEnabled());  // before the play starts, whose first sound is the ready-go
     if (GameplayController* play = gamePlayController.get()) play->StartGame();
     if (PlayServices::SetNewUnlockedLevel) PlayServices::SetNewUnlockedLevel(-1, false);
     if (MusicEnabled()) Audio::PlayMusic(gamebackgroundMusic);
@@ -165,6 +166,7 @@ bool GameSceneController::SoundEnabled() { return ProgressStore::Shared().GetBoo
 void GameSceneController::SetSoundEnabled(bool on) {
     ProgressStore::Shared().SetBool("AudioEnable", on);
     ProgressStore::Shared().Flush();
+    Audio::SetEffectsEnabled(on);
 }
 
 bool GameSceneController::MusicEnabled() { return ProgressStore::Shared().GetBool("MusicEnable", true); }

@@ -47,7 +47,7 @@ public:
     /// Puzzle mode: plays the next level (the last level stays the last).
     void NextLevel();
 
-    /// The stored sound and music switches; setting one stores it at once.
+    /// The stored sound and music switches; setting one stores and applies it at once.
     static bool SoundEnabled();
     static void SetSoundEnabled(bool on);
     static bool MusicEnabled();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/BoardGeometry.h"
 #include "platform/ui/Canvas.h"
 
 namespace {
@@ -19,10 +20,11 @@ constexpr Vector2 kLanternSize{72, 100};
 constexpr Vector2 kFlagSize{36, 48};
 constexpr float kStarFillWidth = 206;
 constexpr float kCupInside = 62;  // diameter of a cup's hollow
+constexpr float kRowSlack = 0.02f;  // world units of band above the tallest levels' rows
 
 }  // namespace
 
-GameSceneLayout GameSceneLayout::For(int screenWidth, int screenHeight) {
+GameSceneLayout GameSceneLayout::For(int screenWidth, int screenHeight, int safeTopPixels) {
     GameSceneLayout l;
     l.screen = {static_cast<float>(std::max(screenWidth, 1)), static_cast<float>(std::max(screenHeight, 1))};
     const Vector2 reference{480, 800};
@@ -30,20 +32,37 @@ GameSceneLayout GameSceneLayout::For(int screenWidth, int screenHeight) {
     l.canvas = {l.screen.x / scale, l.screen.y / scale};
     l.pixelsToWorld = 2 * kOrthographicSize / l.canvas.y;
     l.artScale = kArtPixelsPerUnit * l.pixelsToWorld;
-    l.fit = ScreenFit::For(static_cast<int>(l.screen.x), static_cast<int>(l.screen.y), kOrthographicSize, 0.05f);
+    l.safeTop = static_cast<float>(std::max(safeTopPixels, 0)) / scale;
+    const int w = static_cast<int>(l.screen.x), h = static_cast<int>(l.screen.y);
+    l.fit = ScreenFit::For(w, h, kOrthographicSize, 0.05f);
     l.PlaceHud();
+    // The cap is taken with the launcher of the full-width bubbles, whose cups are the largest,
+    // so the launcher of smaller bubbles leaves at least that room.
+    l.PlaceLauncherBand();
+    l.maxBubbleRadius = l.MaxRadiusUnderTheHud();
+    l.fit = ScreenFit::For(w, h, kOrthographicSize, 0.05f, l.maxBubbleRadius);
     l.PlaceLauncherBand();
     l.PlaceField();
     return l;
 }
 
+float GameSceneLayout::MaxRadiusUnderTheHud() const {
+    // With pitch R and row pitch R + c, the top row's top edge at the HUD's bottom h, the band's
+    // bottom kShownRows row pitches under the top row and the loaded slot s kAimPitches pitches
+    // under that: h - R/2 - n (R + c) - slack >= s + a R.
+    const float n = static_cast<float>(kShownRows);
+    const float h = ToWorld({0, hud.y}).y, s = ToWorld(loadedSlot).y;
+    return (h - s - n * BoardGeometry::kRowPitchCorrection - kRowSlack) / (n + kAimPitches + 0.5f);
+}
+
 void GameSceneLayout::PlaceHud() {
-    const float c = Centre(), top = canvas.y;
-    hud = {0, top - kHudHeight, canvas.x, kHudHeight};
+    const float c = Centre(), top = canvas.y - safeTop;
+    // The panel goes on up behind the inset, so nothing of the board shows above it.
+    hud = {0, top - kHudHeight, canvas.x, kHudHeight + safeTop};
     const float row1 = top - 30, row2 = top - 84;
     levelPlate = Around({c - 165, row1}, {120, 44});
     scorePlate = Around({c + 10, row1}, {150, 44});
-    pauseButton = Around({c + 205, top - 30}, {56, 56});
+    pauseButton = Around({c + 205, row1}, {56, 56});
     starBar = Around({c - 105, row2}, {220, 34});
     starFill = Around(starBar.center(), {kStarFillWidth, 21});
     kitCounter = Around({c + 90, row2}, {120, 44});
@@ -91,9 +110,13 @@ void GameSceneLayout::PlaceField() {
     aimArea = field;
     const Rect world = ToWorld(field);
     // The top row hangs just under the HUD; shots above its centres have passed the board.
-    TopLimit = world.yMax() - fit.BUBBLE_RADIUS / 2;
+    const float r = fit.BUBBLE_RADIUS;
+    TopLimit = world.yMax() - r / 2;
     TopWall = TopLimit;
-    BotLimit = world.y + kBoardFloorShare * world.height;
+    // The board fits its top row to the top limit only while its rows are fewer than the band
+    // holds, so the band is kept a little taller than the tallest levels.
+    const float shown = static_cast<float>(kShownRows) * (r + BoardGeometry::kRowPitchCorrection);
+    BotLimit = std::min(world.y + kBoardFloorShare * world.height, TopLimit - shown - kRowSlack);
     BotWall = world.y;
 }
 

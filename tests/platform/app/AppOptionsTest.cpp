@@ -15,7 +15,7 @@ std::optional<AppOptions> ParseArgs(std::vector<const char*> args, std::string& 
 TEST(AppOptionsTest, ReadsEveryOption) {
     std::string error;
     auto o = ParseArgs({"--headless", "--frames", "60", "--screenshot", "out.png", "--seed", "7", "--size",
-                        "1080x2340", "--level", "12", "--bot", "casual", "--scene", "GalleryPopups", "--plays", "3",
+                        "1080x2340", "--safe-top", "140", "--level", "12", "--bot", "casual", "--scene", "GalleryPopups", "--plays", "3",
                         "--aim-noise", "2.5", "--temperature", "30"},
                       error);
     ASSERT_TRUE(o) << error;
@@ -26,6 +26,7 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_TRUE(o->seedGiven);
     EXPECT_EQ(o->width, 1080);
     EXPECT_EQ(o->height, 2340);
+    EXPECT_EQ(o->safeTop, 140);
     EXPECT_EQ(o->level, 12);
     EXPECT_EQ(o->bot, "casual");
     EXPECT_EQ(o->scene, "GalleryPopups");
@@ -37,6 +38,7 @@ TEST(AppOptionsTest, ReadsEveryOption) {
 TEST(AppOptionsTest, RejectsBadArguments) {
     const std::vector<std::vector<const char*>> bad = {
         {"--frames"}, {"--frames", "-3"}, {"--frames", "12x"}, {"--size", "540"}, {"--size", "10x10"},
+        {"--safe-top", "-1"}, {"--safe-top"},
         {"--level", "0"}, {"--bot", "genius"}, {"--fly"}, {"--seed", "abc"},
         {"--scene"}, {"--scene", ""}, {"--plays", "0"}, {"--plays", "2"}, {"--renderer"}, {"--renderer", "vulkan"},
         {"--headless", "--renderer", "opengl"},

@@ -29,7 +29,11 @@ protected:
             WriteToneWav(assets / ("audio/" + std::string(name) + ".wav"), 1.0f);
         Audio::SetMasterVolume(1);
     }
-    void TearDown() override { Audio::Shutdown(); }
+    void TearDown() override {
+        Audio::Shutdown();
+        Audio::SetEffectsMuted(false);
+        Audio::SetEffectsEnabled(true);
+    }
 
     AudioSource* Source(const std::string& clip, bool music = false) {
         auto* source = GameObject::Create("audio")->AddComponent<AudioSource>();
@@ -81,6 +85,26 @@ TEST_F(AudioTest, MutedEffectsStayQuietWhileTheMusicGoesOn) {
     voice->Play();
     EXPECT_FALSE(voice->isPlaying());
     Audio::SetEffectsMuted(false);
+    Audio::PlayOneShot("pop");
+    ASSERT_EQ(null.played.size(), 2u);
+    EXPECT_EQ(null.played[0].kind, Kind::Music);
+    EXPECT_EQ(null.played[1].kind, Kind::OneShot);
+}
+
+TEST_F(AudioTest, SwitchedOffEffectsStayQuietWhateverAPredictionDoes) {
+    NullAudioBackend& null = Audio::UseNullBackend();
+    Audio::SetEffectsEnabled(false);
+    Audio::PlayMusic("menu");
+    // A prediction mutes and unmutes around its work; that must not turn the switch back on.
+    for (const bool muted : {true, false}) {
+        Audio::SetEffectsMuted(muted);
+        Audio::PlayOneShot("pop");
+        AudioSource* voice = Source("swap");
+        voice->Play();
+        EXPECT_FALSE(voice->isPlaying()) << "muted " << muted;
+    }
+    EXPECT_TRUE(Audio::musicPlaying());
+    Audio::SetEffectsEnabled(true);
     Audio::PlayOneShot("pop");
     ASSERT_EQ(null.played.size(), 2u);
     EXPECT_EQ(null.played[0].kind, Kind::Music);

@@ -12,10 +12,12 @@
 #include "gameplay/GameplayController.h"
 #include "gameplay/PlayStatics.h"
 #include "gameplay/ProgressStore.h"
+#include "level/FixtureSource.h"
 #include "level/GlobalData.h"
 #include "platform/app/Application.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
@@ -58,10 +60,21 @@ protected:
         Settings::Reset();
         Input::Reset();
         Application::Reset();
+        ::Screen::SetSafeAreaTop(0);
     }
 
-    /// Loads the scene on a screen of that size and plays until the ready-go is over.
-    void Load(int width, int height) {
+    /// Makes a level file the level the scene plays, under that number.
+    static void UseLevel(int level, const std::string& text) {
+        FixtureSource source;
+        source.Add(MapData::ResourceName(level), text);
+        ASSERT_TRUE(GlobalData::PreloadedMapData[level].LoadData(level));
+        GlobalData::SetCurrentLevel(level);
+    }
+
+    /// Loads the scene on a screen of that size, the top `safeTop` pixels under a notch, and
+    /// plays until the ready-go is over.
+    void Load(int width, int height, int safeTop = 0) {
+        ::Screen::SetSafeAreaTop(safeTop);
         render.reset();  // it draws through the old backend
         backend = SdlRenderBackend::CreateSoftware(width, height);
         ASSERT_TRUE(backend);
@@ -90,6 +103,28 @@ protected:
         Input::InjectPress(screen);
         engine.Frame();
         Input::InjectRelease(screen);
+        engine.Frame();
+    }
+
+    Vector3 Loaded() const { return c->LoadedPosition->transform().position(); }
+    /// A point of the field just above the launcher, where a thumb starts an aim.
+    Vector3 AimStart() const { return Loaded() + Vector3{0, 1.2f, 0}; }
+
+    /// Press at `from`, drag to `to` in a few moves, one frame each.
+    void PressAndDrag(Vector3 from, Vector3 to) {
+        Input::InjectPress(Screen(from));
+        engine.Frame();
+        constexpr int kMoves = 6;
+        for (int i = 1; i <= kMoves; ++i) {
+            Input::InjectMove(Screen(Vector3::Lerp(from, to, static_cast<float>(i) / kMoves)));
+            engine.Frame();
+        }
+    }
+    /// A whole throw: press, drag and release toward `target`, released on the way to it.
+    void ThrowAt(Vector3 target) {
+        const Vector3 release = Vector3::Lerp(Loaded(), target, 0.6f);
+        PressAndDrag(AimStart(), release);
+        Input::InjectRelease(Screen(release));
         engine.Frame();
     }
 

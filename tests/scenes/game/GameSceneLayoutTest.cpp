@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "board/BoardGeometry.h"
 
 namespace {
 
@@ -102,6 +105,36 @@ TEST(GameSceneLayoutTest, BoardBandLiesInTheFieldWithRoomToAim) {
         EXPECT_GE(l.TopLimit - l.BotLimit, 5 * r) << s.name << ": room for five rows at least";
         EXPECT_GE(l.BotLimit - l.ToWorld(l.loadedSlot).y, 5 * r) << s.name << ": room to aim";
     }
+}
+
+// Phones and tablets from 3:4 to 9:21, each with no inset and with a notch of a sixteenth of
+// its height: the band holds the tallest levels' rows under the HUD, with room to aim below and
+// twelve columns inside the screen; the HUD's contents stay clear of the notch.
+TEST(GameSceneLayoutTest, TallestLevelsFitUnderTheHudWithOrWithoutANotch) {
+    const Screen screens[] = {{"9:16", 540, 960},      {"3:4", 768, 1024},     {"9:16 HD", 1080, 1920},
+                              {"9:19.5", 1080, 2340},  {"9:20", 1440, 3200},   {"3:4 HD", 1536, 2048},
+                              {"9:21", 1080, 2520}};
+    for (const Screen& s : screens)
+        for (const int notch : {0, s.height / 16}) {
+            const std::string name = std::string(s.name) + " notch " + std::to_string(notch);
+            const GameSceneLayout l = GameSceneLayout::For(s.width, s.height, notch);
+            const float r = l.fit.BUBBLE_RADIUS, pitch = r + BoardGeometry::kRowPitchCorrection;
+            const float hudBottom = l.ToWorld(l.hud).y;
+            EXPECT_NEAR(l.safeTop, static_cast<float>(notch) * l.canvas.y / static_cast<float>(s.height), 1e-3f);
+            EXPECT_FLOAT_EQ(l.hud.yMax(), l.canvas.y) << name << ": the panel reaches the top edge";
+            for (const auto& [part, rect] : HudParts(l))
+                EXPECT_LE(rect.yMax(), l.canvas.y - l.safeTop + 1e-3f) << name << ": " << part << " under the notch";
+            EXPECT_LE(l.TopLimit + r / 2, hudBottom + 1e-4f) << name;
+            // The board fits its top row to the top limit while its rows take less than the band.
+            EXPECT_LT(GameSceneLayout::kShownRows * pitch, l.TopLimit - l.BotLimit) << name;
+            EXPECT_GE(l.BotLimit - l.ToWorld(l.loadedSlot).y, GameSceneLayout::kAimPitches * r - 1e-4f) << name;
+            EXPECT_LE(12 * r, 2 * l.fit.halfWidth + 1e-4f) << name << ": the columns stay on the screen";
+            EXPECT_FLOAT_EQ(l.fit.LeftWall, -l.fit.RightWall) << name << ": the field stands centred";
+            EXPECT_FLOAT_EQ(l.fit.BUBBLE_RADIUS, std::min(l.maxBubbleRadius, l.fit.halfWidth / 6)) << name;
+            if (s.width * 4 < s.height * 3) {
+                EXPECT_FLOAT_EQ(12 * r, 2 * l.fit.halfWidth) << name << ": phones keep twelve bubbles across";
+            }
+        }
 }
 
 TEST(GameSceneLayoutTest, SlotsSitOnTheLauncherInsideTheSwapArea) {

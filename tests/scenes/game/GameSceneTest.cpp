@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "board/BubbleIds.h"
 #include "board/IBubbleBoard.h"
 #include "gameplay/HudWidgets.h"
 #include "gameplay/IGameSceneController.h"
@@ -124,6 +125,42 @@ TEST_F(GameSceneTest, BoardHangsUnderTheHudWithItsColumnsBetweenTheWalls) {
     }
     EXPECT_NEAR(left, layout.ColumnX(0, false), 1e-3f);
     EXPECT_NEAR(right, layout.ColumnX(11, false), 1e-3f);
+}
+
+// The tallest shipped level, nine rows and five kits, on phones and tablets from 3:4 to 9:21, with
+// and without a notch: it starts whole between the HUD and the screen's sides.
+TEST_F(GameSceneTest, TallestLevelStartsWholeUnderTheHudOnEveryScreen) {
+    const struct {
+        int width, height;
+    } screens[] = {{540, 960},   {768, 1024},  {1080, 1920}, {1080, 2340},
+                   {1440, 3200}, {1536, 2048}, {1080, 2520}};
+    for (const auto& s : screens)
+        for (const int notch : {0, s.height / 16}) {
+            const std::string name = std::to_string(s.width) + "x" + std::to_string(s.height) + " notch " +
+                                     std::to_string(notch);
+            UseLevel(10, FixtureSource::Asset("levels/json/Level_1_10"));
+            Load(s.width, s.height, notch);
+            const GameSceneLayout layout = GameSceneLayout::For(s.width, s.height, notch);
+            const Camera* camera = Camera::main();
+            ASSERT_NEAR(camera->transform()->position().y, 0, 1e-3f) << name << ": the intro is not over";
+            const float hudBottom = layout.ToWorld(layout.hud).y;
+            const float r = Bubble::BUBBLE_RADIUS, half = camera->halfWidth();
+            const int topRow = c->board()->GetMapData()->mapSizeY;
+            int topRowBubbles = 0, kits = 0;
+            for (const auto& b : *c->board()->GetBubbleList()) {
+                const Vector3 p = b->transform()->position();
+                EXPECT_LE(p.y + r / 2, hudBottom + 1e-3f) << name << ": row " << b->_positionY << " under the HUD";
+                EXPECT_GE(p.x - r / 2, -half - 1e-3f) << name;
+                EXPECT_LE(p.x + r / 2, half + 1e-3f) << name;
+                topRowBubbles += b->_positionY == topRow ? 1 : 0;
+                kits += b->subID == BubbleSubtype::Kit ? 1 : 0;
+            }
+            EXPECT_EQ(topRowBubbles, 12) << name;
+            EXPECT_EQ(kits, 5) << name;
+            const bool narrower = 12 * r < 2 * half - 1e-3f;
+            EXPECT_EQ(GameObject::Find("FieldEdgeLeft") != nullptr, narrower)
+                << name << ": a narrower field shades its sides";
+        }
 }
 
 TEST_F(GameSceneTest, NoticesAndFinishBannersShowOverThePlay) {
