@@ -16,6 +16,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
+#include "scenes/game/GameSceneExtraOffer.h"
 
 namespace {
 constexpr float kButtonDelay = 0.3f;
@@ -51,6 +52,8 @@ void GameSceneController::ApplyBackRule() {
         CloseSetting();
     } else if (Shown(PauseMenu)) {
         ClosePause();
+    } else if (extraBubbleOffer && extraBubbleOffer->IsShown()) {
+        extraBubbleOffer->Decline();
     } else if (Shown(WinMenu) || Shown(LoseMenu)) {
         GoToHomeScene();
     } else {
@@ -185,6 +188,11 @@ void GameSceneController::SetPauseInteractable(bool interactable) {
 void GameSceneController::ShowWinMenu() { ShowMenu(WinMenu); }
 
 void GameSceneController::ShowLoseMenu() { ShowMenu(LoseMenu); }
+
+bool GameSceneController::ShowExtraBubbleOffer() {
+    GameSceneExtraOffer* offer = extraBubbleOffer.get();
+    return offer && offer->Show();
+}
 
 void GameSceneController::ShowMenu(const ObjectRef& menu) {
     if (GameObject* back = PopupBackground.get()) back->SetActive(true);

@@ -5,6 +5,7 @@
 #include "platform/core/Ref.h"
 
 class Button;
+class GameSceneExtraOffer;
 class GameplayController;
 
 /// The menu layer of the game scene: starts the level, plays the game music, reveals the scene
@@ -21,6 +22,7 @@ public:
     Ref<GameplayController> gamePlayController;
     ObjectRef FadeObject, PauseMenu, WinMenu, LoseMenu, OptionMenu, RateMenu, InviteMenu, PopupBackground;
     Ref<Button> PauseButton, ResumeButton;
+    Ref<GameSceneExtraOffer> extraBubbleOffer;
 
     /// Registers itself, starts the game and the music.
     void Start() override;
@@ -58,6 +60,7 @@ public:
     void SetPauseInteractable(bool interactable) override;
     void ShowWinMenu() override;
     void ShowLoseMenu() override;
+    bool ShowExtraBubbleOffer() override;
 
 private:
     void ApplyBackRule();

@@ -1,7 +1,11 @@
+#include <ostream>
 #include <string>
 
+#include "gameplay/ThrowerMood.h"
 #include "level/FixtureSource.h"
 #include "platform/storage/Settings.h"
+#include "platform/ui/Text.h"
+#include "scenes/game/GameSceneExtraOffer.h"
 #include "scenes/game/GameScenePlayFixture.h"
 
 namespace {
@@ -47,5 +51,85 @@ TEST_F(GameSceneEndTest, AShotMeetingOnlyDeathBubblesLosesWithoutAnOffer) {
     EXPECT_FALSE(GameSceneController::instance->LoseMenu->activeSelf());
     EXPECT_FALSE(GameplayController::Instance->gameEnded);
 }
+
+/// A defeat with the supply used up, and how the player answers the offer of extra bubbles.
+enum class Answer { None, Buy, Close, Back };
+struct OfferCase {
+    const char* what;
+    int coins;
+    Answer answer;
+};
+void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.what; }
+
+class GameSceneOfferTest : public GameSceneEndTest, public ::testing::WithParamInterface<OfferCase> {
+protected:
+    /// Throws the level's only bubble where it makes nothing: play is over.
+    void LoseTheLastBubble() {
+        Settings::SetInt("coin", GetParam().coins);
+        UseLevel(2, FixtureSource::Fixture("NoHope.json"));
+        Load(540, 960);
+        ThrowAt(Loaded() + Vector3{0, 6, 0});
+        offer = GameSceneController::instance->extraBubbleOffer.get();
+        ASSERT_NE(offer, nullptr);
+    }
+    /// Taps the popup's button of that name where it is drawn.
+    void TapButton(const char* name) {
+        render->Render();  // lays the canvas out, so the button's position is its screen point
+        const Transform* button = offer->popup->transform().Find(name);
+        ASSERT_NE(button, nullptr) << name;
+        Tap(button->position().xy());
+    }
+    static std::string Label(const Ref<Text>& text) { return text ? text->text : "<none>"; }
+
+    GameSceneExtraOffer* offer = nullptr;
+};
+
+TEST_P(GameSceneOfferTest, TheOfferIsAPopupThePlayerAnswers) {
+    const OfferCase& t = GetParam();
+    LoseTheLastBubble();
+    GameSceneController* scene = GameSceneController::instance;
+    if (t.coins < ExtraBubbleOffer::COST_10EXTRA) {
+        ASSERT_TRUE(PlayUntilShownWithout(scene->LoseMenu, offer->popup, 15)) << "no lose menu";
+        EXPECT_EQ(Settings::GetInt("coin", 0), t.coins);
+        return;
+    }
+    ASSERT_TRUE(PlayUntilShownWithout(offer->popup, scene->LoseMenu, 8)) << "no offer on screen";
+    engine.RunFrames(40);  // its opening
+    EXPECT_TRUE(scene->PopupBackground->activeSelf());
+    EXPECT_EQ(Label(offer->coins), std::to_string(t.coins));
+    EXPECT_EQ(Label(offer->price), "Buy 40");
+    EXPECT_EQ(Label(offer->description), "The only 3 pets to save\r\nGet 10 bubbles to save them");
+    render->Render();
+    Keep(std::string("offer_") + (t.answer == Answer::Buy ? "buy" : "decline"));
+
+    if (t.answer == Answer::Back) {
+        Input::InjectBack();
+        engine.Frame();
+    } else {
+        TapButton(t.answer == Answer::Buy ? "Buy" : "Close");
+    }
+    if (t.answer != Answer::Buy) {
+        ASSERT_TRUE(PlayUntilShown(scene->LoseMenu, 10)) << "declined, yet no lose menu";
+        EXPECT_FALSE(offer->popup->activeSelf());
+        EXPECT_EQ(Settings::GetInt("coin", 0), t.coins);
+        return;
+    }
+    // Bought: the popup closes, the coins are paid and play goes on with ten more bubbles.
+    ASSERT_TRUE(engine.RunUntil([this] { return !offer->popup->activeSelf(); }, 60));
+    EXPECT_FALSE(scene->PopupBackground->activeSelf());
+    EXPECT_EQ(Settings::GetInt("coin", 0), t.coins - ExtraBubbleOffer::COST_10EXTRA);
+    ASSERT_TRUE(engine.RunUntil([this] { return c->_loadedBubble && !c->gameEnded; }, 120)) << "play did not resume";
+    EXPECT_EQ(c->BigCatState, static_cast<int>(ThrowerMood::Worried));
+    ThrowAt(Loaded() + Vector3{0, 6, 0});
+    EXPECT_EQ(c->SHOOT_COUNT, 2) << "the bought bubbles cannot be thrown";
+    engine.RunFrames(60 * 6);
+    EXPECT_FALSE(scene->LoseMenu->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, GameSceneOfferTest,
+                         ::testing::Values(OfferCase{"Buy", 45, Answer::Buy}, OfferCase{"Close", 40, Answer::Close},
+                                           OfferCase{"BackKey", 40, Answer::Back},
+                                           OfferCase{"TooFewCoins", 39, Answer::None}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
