@@ -46,7 +46,8 @@ public:
     void CloseSetting();
     /// Leaves the play: to the level map when the game has one, else the level starts again.
     void GoToHomeScene();
-    /// Puzzle mode: plays the next level (the last level stays the last).
+    /// Puzzle mode: plays the next level; after the last level that exists, goes home (for now
+    /// the first level).
     void NextLevel();
 
     /// The stored sound and music switches; setting one stores it at once.

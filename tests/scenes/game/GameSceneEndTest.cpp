@@ -6,6 +6,7 @@
 #include "platform/storage/Settings.h"
 #include "platform/ui/Text.h"
 #include "scenes/game/GameSceneExtraOffer.h"
+#include "scenes/ShippedLevels.h"
 #include "scenes/game/GameScenePlayFixture.h"
 
 namespace {
@@ -50,6 +51,41 @@ TEST_F(GameSceneEndTest, AShotMeetingOnlyDeathBubblesLosesWithoutAnOffer) {
     ASSERT_NE(GameSceneController::instance, nullptr);
     EXPECT_FALSE(GameSceneController::instance->LoseMenu->activeSelf());
     EXPECT_FALSE(GameplayController::Instance->gameEnded);
+}
+
+TEST_F(GameSceneEndTest, NextPlaysTheNextLevelAndAfterTheLastThereIsTheFirst) {
+    const int last = ShippedLevels::Count();
+    ASSERT_GE(last, 2);
+    const struct {
+        int won, next;
+    } cases[] = {{last - 1, last}, {last, 1}};
+    for (const auto& t : cases) {
+        SCOPED_TRACE("won level " + std::to_string(t.won));
+        UseLevel(t.won, FixtureSource::Fixture("TinyWin.json"));  // made easy to win
+        FixtureSource shipped;  // what the game's resources hold as the next level
+        shipped.Add(MapData::ResourceName(t.next), FixtureSource::Asset(MapData::ResourceName(t.next)));
+        GlobalData::PreloadedMapData.erase(t.next);
+        Load(540, 960);
+        ThrowAt(KitBubble()->transform()->position());
+        ASSERT_TRUE(PlayUntilShown(GameSceneController::instance->WinMenu, 40)) << "the easy level was not won";
+        engine.RunFrames(90);  // the stars and the coins are counted
+        render->Render();      // lays the canvas out, so the button's position is its screen point
+        const Transform* next = GameSceneController::instance->WinMenu->transform().Find("Next");
+        ASSERT_NE(next, nullptr);
+        Tap(next->position().xy());
+        const int won = t.won;
+        ASSERT_TRUE(engine.RunUntil([won] { return GlobalData::GetCurrentLevel() != won; }, 60));
+        EXPECT_EQ(GlobalData::GetCurrentLevel(), t.next);
+        engine.RunFrames(5);
+        c = GameplayController::Instance;
+        ASSERT_NE(c, nullptr);
+        ASSERT_TRUE(engine.RunUntil([this] { return c->gameStarted; }, 900)) << "the next play never starts";
+        EXPECT_FALSE(GameSceneController::instance->WinMenu->activeSelf());
+        EXPECT_GE(c->board()->GetBubbleList()->size(), 20u) << "no board to play";
+        EXPECT_TRUE(engine.RunUntil([this] { return static_cast<bool>(c->_loadedBubble); }, 60)) << "nothing to throw";
+    }
+    render->Render();
+    Keep("next_after_last_level");
 }
 
 /// A defeat with the supply used up, and how the player answers the offer of extra bubbles.
