@@ -88,6 +88,16 @@ TEST_F(GameSceneEndTest, NextPlaysTheNextLevelAndAfterTheLastThereIsTheFirst) {
     Keep("next_after_last_level");
 }
 
+TEST(GameSceneExtraOfferLineTest, SaysPetAndItUnderTwoKitsAndPetsAndThemFromTwo) {
+    const struct {
+        int kits;
+        const char* line;
+    } cases[] = {{0, "The only 0 pet to save\r\nGet 10 bubbles to save it"},
+                 {1, "The only 1 pet to save\r\nGet 10 bubbles to save it"},
+                 {2, "The only 2 pets to save\r\nGet 10 bubbles to save them"}};
+    for (const auto& t : cases) EXPECT_EQ(GameSceneExtraOffer::KitsLine(t.kits), t.line) << t.kits;
+}
+
 /// A defeat with the supply used up, and how the player answers the offer of extra bubbles.
 enum class Answer { None, Buy, Close, Back };
 struct OfferCase {
