@@ -302,10 +302,9 @@ Routine Bubble::ActiveDeath() {
     Audio::PlayOneShot("death_hit");
     co_await Wait(0.8f);
     BoardHost* host = gameplayController();
-    if (host && !host->gameEnded) {
-        host->gameEnded = true;
-        host->AnnounceDefeated();
-    }
+    // The defeat marks the play ended itself; marked here first, it would take the play for
+    // ended already and drop the announcement.
+    if (host && !host->gameEnded) host->AnnounceDefeated();
 }
 
 void Bubble::ResetBadBubble() {

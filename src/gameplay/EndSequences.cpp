@@ -165,7 +165,7 @@ Routine EndSequences::StartDefeatSequence() {
     co_await Wait(2);
     IBoosterManager* booster = m_scene.booster.get();
     if (booster) booster->ShowAddExtraBubblePopup();
-    else m_extraOffer.Open();
+    else m_extraOffer.Open(m_scene.gameSceneController.get());
     const Ref<IBoosterManager> boosterRef = booster;
     co_await WaitUntil([this, boosterRef] {
         return boosterRef ? !boosterRef->IsCoinStoreActive() : !m_extraOffer.isOpen();

@@ -14,4 +14,7 @@ public:
     virtual void ShowLoseMenu() {}
     /// Shows the rating menu; true when it did, and then it starts the win menu when closed.
     virtual bool ShowRateMenu(int /*star*/, int /*bonusCoin*/) { return false; }
+    /// Shows the offer of ten extra bubbles over the play; its buttons answer the play's
+    /// `ExtraBubbleOffer`. False when the scene cannot show it.
+    virtual bool ShowExtraBubbleOffer() { return false; }
 };

@@ -151,9 +151,9 @@ TEST_F(BubbleTest, ADeathBubbleEndsThePlayUnlessEveryKitIsSaved) {
     host->target = 1;
     At(4, 4)->StartRoutine(At(4, 4)->Kill({}, -1), "Kill");
     engine.RunFrames(60);
-    EXPECT_TRUE(host->gameEnded);
     EXPECT_EQ(host->defeats, 1);
-    host->gameEnded = false;
+    // Ending the play is the defeat's work: a play the bubble marked ended would refuse it.
+    EXPECT_FALSE(host->gameEnded);
     host->rescued = 1;
     Bubble* second = At(6, 4);
     second->StartRoutine(second->Kill({}, -1), "Kill");

@@ -7,12 +7,16 @@ namespace {
 
 class FakeScene : public Behaviour<FakeScene, IGameSceneController> {
 public:
-    int winMenus = 0, loseMenus = 0, rateMenus = 0;
-    bool pauseInteractable = true;
+    int winMenus = 0, loseMenus = 0, rateMenus = 0, offersShown = 0;
+    bool pauseInteractable = true, canShowOffer = true;
     void ShowWinMenu() override { ++winMenus; }
     void ShowLoseMenu() override { ++loseMenus; }
     bool ShowRateMenu(int, int) override { return ++rateMenus > 0; }
     void SetPauseInteractable(bool b) override { pauseInteractable = b; }
+    bool ShowExtraBubbleOffer() override {
+        ++offersShown;
+        return canShowOffer;
+    }
 };
 
 class EndSequencesTest : public PlayFixture {
@@ -88,14 +92,21 @@ TEST_F(EndSequencesTest, OfferOfExtraBubblesNeedsCoinsAndResumesPlayWhenBought) 
     const struct {
         const char* what;
         int coins;
+        bool shown;  // the scene can show the offer
         bool resumes;
-    } cases[] = {{"forty coins buy", 40, true}, {"thirty-nine close the offer", 39, false}};
+    } cases[] = {{"forty coins buy", 40, true, true},
+                 {"thirty-nine close the offer", 39, true, false},
+                 {"an offer the scene cannot show closes", 40, false, false}};
     for (const auto& t : cases) {
         SCOPED_TRACE(t.what);
         Settings::SetInt("coin", t.coins);
+        scene->canShowOffer = t.shown;
+        scene->offersShown = scene->loseMenus = 0;
+        c->gameEnded = false;  // each case is a defeat of its own, after the last one's menu
         KeepQueue(0);
         c->AnnounceDefeated();
         engine.RunFrames(130);
+        EXPECT_EQ(scene->offersShown, t.coins >= 40 ? 1 : 0);
         if (t.resumes) {
             ASSERT_TRUE(c->extraOffer.isOpen());
             EXPECT_TRUE(c->extraOffer.Buy());
@@ -110,6 +121,7 @@ TEST_F(EndSequencesTest, OfferOfExtraBubblesNeedsCoinsAndResumesPlayWhenBought) 
             EXPECT_FALSE(c->extraOffer.isOpen());
             EXPECT_TRUE(engine.RunUntil([this] { return scene->loseMenus == 1; }, 60 * 10));
             EXPECT_TRUE(c->gameEnded);
+            EXPECT_EQ(Settings::GetInt("coin", 0), t.coins);
         }
     }
 }

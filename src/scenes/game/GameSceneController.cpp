@@ -16,6 +16,8 @@
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
+#include "scenes/ShippedLevels.h"
+#include "scenes/game/GameSceneExtraOffer.h"
 
 namespace {
 constexpr float kButtonDelay = 0.3f;
@@ -52,6 +54,8 @@ void GameSceneController::ApplyBackRule() {
         CloseSetting();
     } else if (Shown(PauseMenu)) {
         ClosePause();
+    } else if (extraBubbleOffer && extraBubbleOffer->IsShown()) {
+        extraBubbleOffer->Decline();
     } else if (Shown(WinMenu) || Shown(LoseMenu)) {
         GoToHomeScene();
     } else {
@@ -146,7 +150,11 @@ void GameSceneController::GoToHomeScene() {
 
 void GameSceneController::NextLevel() {
     if (GlobalData::gameMode != GlobalData::GameMode::PUZZLE_MODE) return;
-    const int next = std::min(GlobalData::GetCurrentLevel() + 1, GlobalData::LEVEL_COUNT);
+    const int current = GlobalData::GetCurrentLevel();
+    // Fewer levels are made than numbered: after the last one made there is no next level to
+    // play, and the way on is home, which without a home scene or map is the first level again.
+    const bool lastMade = current >= ShippedLevels::Count();
+    const int next = lastMade ? 1 : std::min(current + 1, GlobalData::LEVEL_COUNT);
     GlobalData::SetCurrentLevel(next);
     if (!GlobalData::PreloadedMapData.count(next)) {
         MapData map;
@@ -187,6 +195,11 @@ void GameSceneController::SetPauseInteractable(bool interactable) {
 void GameSceneController::ShowWinMenu() { ShowMenu(WinMenu); }
 
 void GameSceneController::ShowLoseMenu() { ShowMenu(LoseMenu); }
+
+bool GameSceneController::ShowExtraBubbleOffer() {
+    GameSceneExtraOffer* offer = extraBubbleOffer.get();
+    return offer && offer->Show();
+}
 
 void GameSceneController::ShowMenu(const ObjectRef& menu) {
     if (GameObject* back = PopupBackground.get()) back->SetActive(true);

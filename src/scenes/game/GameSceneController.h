@@ -5,6 +5,7 @@
 #include "platform/core/Ref.h"
 
 class Button;
+class GameSceneExtraOffer;
 class GameplayController;
 
 /// The menu layer of the game scene: starts the level, plays the game music, reveals the scene
@@ -21,6 +22,7 @@ public:
     Ref<GameplayController> gamePlayController;
     ObjectRef FadeObject, PauseMenu, WinMenu, LoseMenu, OptionMenu, RateMenu, InviteMenu, PopupBackground;
     Ref<Button> PauseButton, ResumeButton;
+    Ref<GameSceneExtraOffer> extraBubbleOffer;
 
     /// Registers itself, starts the game and the music.
     void Start() override;
@@ -44,7 +46,8 @@ public:
     void CloseSetting();
     /// Leaves the play: to the level map when the game has one, else the level starts again.
     void GoToHomeScene();
-    /// Puzzle mode: plays the next level (the last level stays the last).
+    /// Puzzle mode: plays the next level; after the last level that exists, goes home (for now
+    /// the first level).
     void NextLevel();
 
     /// The stored sound and music switches; setting one stores and applies it at once.
@@ -58,6 +61,7 @@ public:
     void SetPauseInteractable(bool interactable) override;
     void ShowWinMenu() override;
     void ShowLoseMenu() override;
+    bool ShowExtraBubbleOffer() override;
 
 private:
     void ApplyBackRule();

@@ -4,8 +4,8 @@ class GameplayController;
 class GameSceneController;
 class Transform;
 
-/// The menus of the game scene on a canvas of their own above the play: the dimming layer and
-/// the pause, settings, win and lose menus, built closed, their buttons bound to the scene
+/// The menus of the game scene on a canvas of their own above the play: the dimming layer, the
+/// pause, settings, win and lose menus and the offer of extra bubbles, built closed, their buttons bound to the scene
 /// controller and their labels and stars handed to the play's end sequences.
 class GameSceneMenus {
 public:
@@ -18,4 +18,5 @@ private:
     static void AddPauseAndSettings(Transform& canvas, GameSceneController& scene);
     static void AddWinMenu(Transform& canvas, GameplayController& c, GameSceneController& scene);
     static void AddLoseMenu(Transform& canvas, GameplayController& c, GameSceneController& scene);
+    static void AddExtraBubbleOffer(Transform& canvas, GameplayController& c, GameSceneController& scene);
 };

@@ -13,25 +13,11 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
-#include "scenes/game/GameSceneFixture.h"
+#include "scenes/game/GameScenePlayFixture.h"
 
 namespace {
 
-/// Whole plays of a level through the scene, driven only by touches on the screen.
-class GameScenePlayTest : public GameSceneFixture {
-protected:
-    /// Plays frames until the menu shows; false after `seconds` of play without it.
-    bool PlayUntilShown(const ObjectRef& menu, float seconds) {
-        return engine.RunUntil([&menu] { return menu && menu->activeInHierarchy(); }, static_cast<int>(seconds * 60));
-    }
-
-    Bubble* KitBubble() const {
-        for (const auto& b : *c->board()->GetBubbleList())
-            if (b && b->subID == BubbleSubtype::Kit) return b.get();
-        return nullptr;
-    }
-    static std::string TextOf(const ObjectRef& label) { return HudWidgets::GetText(label.get()); }
-};
+using GameScenePlayTest = GameScenePlayFixture;
 
 TEST_F(GameScenePlayTest, FreeingTheKitWinsAndStoresTheStarsAndTheUnlock) {
     UseLevel(1, FixtureSource::Fixture("TinyWin.json"));

@@ -1,0 +1,181 @@
+#include <ostream>
+#include <string>
+
+#include "gameplay/ThrowerMood.h"
+#include "level/FixtureSource.h"
+#include "platform/storage/Settings.h"
+#include "platform/ui/Text.h"
+#include "scenes/game/GameSceneExtraOffer.h"
+#include "scenes/ShippedLevels.h"
+#include "scenes/game/GameScenePlayFixture.h"
+
+namespace {
+
+/// How plays end in the scene: what the player sees after a defeat and where the win menu's
+/// buttons lead.
+class GameSceneEndTest : public GameScenePlayFixture {
+protected:
+    /// Plays until the menu shows, noting whether anything of `other` was shown on the way.
+    bool PlayUntilShownWithout(const ObjectRef& menu, const ObjectRef& other, float seconds) {
+        bool otherShown = false;
+        const bool shown = engine.RunUntil(
+            [&] {
+                otherShown = otherShown || (other && other->activeInHierarchy());
+                return menu && menu->activeInHierarchy();
+            },
+            static_cast<int>(seconds * 60));
+        EXPECT_FALSE(otherShown);
+        return shown;
+    }
+};
+
+TEST_F(GameSceneEndTest, AShotMeetingOnlyDeathBubblesLosesWithoutAnOffer) {
+    // Coins enough for the offer: a death defeat must not make it all the same.
+    Settings::SetInt("coin", 40);
+    UseLevel(2, FixtureSource::Fixture("DeathRow.json"));
+    Load(540, 960);
+    GameSceneController* scene = GameSceneController::instance;
+    ThrowAt(Loaded() + Vector3{0, 6, 0});  // into the death bubbles, far from the three reds
+    ASSERT_TRUE(PlayUntilShown(scene->LoseMenu, 12)) << "no lose menu after meeting a death bubble";
+    EXPECT_TRUE(scene->PopupBackground->activeSelf());
+    EXPECT_FALSE(scene->WinMenu->activeSelf());
+    EXPECT_FALSE(c->extraOffer.isOpen());
+    EXPECT_FALSE(c->lstQueueBubble.empty()) << "the level was lost with supply left";
+    EXPECT_EQ(Settings::GetInt("coin", 0), 40);
+    engine.RunFrames(40);  // the menu's opening animation
+    render->Render();
+    Keep("death-lose-menu");
+    // The lose menu's way out: the back key leaves the play.
+    Input::InjectBack();
+    engine.RunFrames(5);
+    ASSERT_NE(GameSceneController::instance, nullptr);
+    EXPECT_FALSE(GameSceneController::instance->LoseMenu->activeSelf());
+    EXPECT_FALSE(GameplayController::Instance->gameEnded);
+}
+
+TEST_F(GameSceneEndTest, NextPlaysTheNextLevelAndAfterTheLastThereIsTheFirst) {
+    const int last = ShippedLevels::Count();
+    ASSERT_GE(last, 2);
+    const struct {
+        int won, next;
+    } cases[] = {{last - 1, last}, {last, 1}};
+    for (const auto& t : cases) {
+        SCOPED_TRACE("won level " + std::to_string(t.won));
+        UseLevel(t.won, FixtureSource::Fixture("TinyWin.json"));  // made easy to win
+        FixtureSource shipped;  // what the game's resources hold as the next level
+        shipped.Add(MapData::ResourceName(t.next), FixtureSource::Asset(MapData::ResourceName(t.next)));
+        GlobalData::PreloadedMapData.erase(t.next);
+        Load(540, 960);
+        ThrowAt(KitBubble()->transform()->position());
+        ASSERT_TRUE(PlayUntilShown(GameSceneController::instance->WinMenu, 40)) << "the easy level was not won";
+        engine.RunFrames(90);  // the stars and the coins are counted
+        render->Render();      // lays the canvas out, so the button's position is its screen point
+        const Transform* next = GameSceneController::instance->WinMenu->transform().Find("Next");
+        ASSERT_NE(next, nullptr);
+        Tap(next->position().xy());
+        const int won = t.won;
+        ASSERT_TRUE(engine.RunUntil([won] { return GlobalData::GetCurrentLevel() != won; }, 60));
+        EXPECT_EQ(GlobalData::GetCurrentLevel(), t.next);
+        engine.RunFrames(5);
+        c = GameplayController::Instance;
+        ASSERT_NE(c, nullptr);
+        ASSERT_TRUE(engine.RunUntil([this] { return c->gameStarted; }, 900)) << "the next play never starts";
+        EXPECT_FALSE(GameSceneController::instance->WinMenu->activeSelf());
+        EXPECT_GE(c->board()->GetBubbleList()->size(), 20u) << "no board to play";
+        EXPECT_TRUE(engine.RunUntil([this] { return static_cast<bool>(c->_loadedBubble); }, 60)) << "nothing to throw";
+    }
+    render->Render();
+    Keep("next_after_last_level");
+}
+
+TEST(GameSceneExtraOfferLineTest, SaysPetAndItUnderTwoKitsAndPetsAndThemFromTwo) {
+    const struct {
+        int kits;
+        const char* line;
+    } cases[] = {{0, "The only 0 pet to save\r\nGet 10 bubbles to save it"},
+                 {1, "The only 1 pet to save\r\nGet 10 bubbles to save it"},
+                 {2, "The only 2 pets to save\r\nGet 10 bubbles to save them"}};
+    for (const auto& t : cases) EXPECT_EQ(GameSceneExtraOffer::KitsLine(t.kits), t.line) << t.kits;
+}
+
+/// A defeat with the supply used up, and how the player answers the offer of extra bubbles.
+enum class Answer { None, Buy, Close, Back };
+struct OfferCase {
+    const char* what;
+    int coins;
+    Answer answer;
+};
+void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.what; }
+
+class GameSceneOfferTest : public GameSceneEndTest, public ::testing::WithParamInterface<OfferCase> {
+protected:
+    /// Throws the level's only bubble where it makes nothing: play is over.
+    void LoseTheLastBubble() {
+        Settings::SetInt("coin", GetParam().coins);
+        UseLevel(2, FixtureSource::Fixture("NoHope.json"));
+        Load(540, 960);
+        ThrowAt(Loaded() + Vector3{0, 6, 0});
+        offer = GameSceneController::instance->extraBubbleOffer.get();
+        ASSERT_NE(offer, nullptr);
+    }
+    /// Taps the popup's button of that name where it is drawn.
+    void TapButton(const char* name) {
+        render->Render();  // lays the canvas out, so the button's position is its screen point
+        const Transform* button = offer->popup->transform().Find(name);
+        ASSERT_NE(button, nullptr) << name;
+        Tap(button->position().xy());
+    }
+    static std::string Label(const Ref<Text>& text) { return text ? text->text : "<none>"; }
+
+    GameSceneExtraOffer* offer = nullptr;
+};
+
+TEST_P(GameSceneOfferTest, TheOfferIsAPopupThePlayerAnswers) {
+    const OfferCase& t = GetParam();
+    LoseTheLastBubble();
+    GameSceneController* scene = GameSceneController::instance;
+    if (t.coins < ExtraBubbleOffer::COST_10EXTRA) {
+        ASSERT_TRUE(PlayUntilShownWithout(scene->LoseMenu, offer->popup, 15)) << "no lose menu";
+        EXPECT_EQ(Settings::GetInt("coin", 0), t.coins);
+        return;
+    }
+    ASSERT_TRUE(PlayUntilShownWithout(offer->popup, scene->LoseMenu, 8)) << "no offer on screen";
+    engine.RunFrames(40);  // its opening
+    EXPECT_TRUE(scene->PopupBackground->activeSelf());
+    EXPECT_EQ(Label(offer->coins), std::to_string(t.coins));
+    EXPECT_EQ(Label(offer->price), "Buy 40");
+    EXPECT_EQ(Label(offer->description), "The only 3 pets to save\r\nGet 10 bubbles to save them");
+    render->Render();
+    Keep(std::string("offer_") + (t.answer == Answer::Buy ? "buy" : "decline"));
+
+    if (t.answer == Answer::Back) {
+        Input::InjectBack();
+        engine.Frame();
+    } else {
+        TapButton(t.answer == Answer::Buy ? "Buy" : "Close");
+    }
+    if (t.answer != Answer::Buy) {
+        ASSERT_TRUE(PlayUntilShown(scene->LoseMenu, 10)) << "declined, yet no lose menu";
+        EXPECT_FALSE(offer->popup->activeSelf());
+        EXPECT_EQ(Settings::GetInt("coin", 0), t.coins);
+        return;
+    }
+    // Bought: the popup closes, the coins are paid and play goes on with ten more bubbles.
+    ASSERT_TRUE(engine.RunUntil([this] { return !offer->popup->activeSelf(); }, 60));
+    EXPECT_FALSE(scene->PopupBackground->activeSelf());
+    EXPECT_EQ(Settings::GetInt("coin", 0), t.coins - ExtraBubbleOffer::COST_10EXTRA);
+    ASSERT_TRUE(engine.RunUntil([this] { return c->_loadedBubble && !c->gameEnded; }, 120)) << "play did not resume";
+    EXPECT_EQ(c->BigCatState, static_cast<int>(ThrowerMood::Worried));
+    ThrowAt(Loaded() + Vector3{0, 6, 0});
+    EXPECT_EQ(c->SHOOT_COUNT, 2) << "the bought bubbles cannot be thrown";
+    engine.RunFrames(60 * 6);
+    EXPECT_FALSE(scene->LoseMenu->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, GameSceneOfferTest,
+                         ::testing::Values(OfferCase{"Buy", 45, Answer::Buy}, OfferCase{"Close", 40, Answer::Close},
+                                           OfferCase{"BackKey", 40, Answer::Back},
+                                           OfferCase{"TooFewCoins", 39, Answer::None}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace
