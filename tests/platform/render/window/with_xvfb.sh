@@ -13,7 +13,7 @@ work=$(mktemp -d)
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$work"' EXIT
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 server=$!
-for _ in $(seq 100); do
+for _ in $(seq 400); do  # 20 s: a loaded CI machine starts it slowly
   [ -s "$work/display" ] && break
   kill -0 "$server" 2>/dev/null || break
   sleep 0.05
