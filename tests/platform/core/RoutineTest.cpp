@@ -101,17 +101,19 @@ TEST_F(RoutineTest, FirstStepRunsAtOnceAndHalfSecondIsThirtyFrames) {
     EXPECT_TRUE(p.destroyed);
 }
 
+/// The ways a routine's object can end it: deactivated, destroyed, or its routines stopped.
+struct OwnerEnd {
+    const char* what;
+    void (*end)(GameObject*);
+};
+const OwnerEnd kOwnerEnds[] = {
+    {"deactivate", [](GameObject* o) { o->SetActive(false); }},
+    {"destroy", [](GameObject* o) { GameObject::Destroy(o); }},
+    {"stop all", [](GameObject* o) { o->GetComponent<Host>()->StopAllRoutines(); }},
+};
+
 TEST_F(RoutineTest, RoutinesEndWithTheirObject) {
-    struct Case {
-        const char* what;
-        void (*end)(GameObject*);
-    };
-    const Case cases[] = {
-        {"deactivate", [](GameObject* o) { o->SetActive(false); }},
-        {"destroy", [](GameObject* o) { GameObject::Destroy(o); }},
-        {"stop all", [](GameObject* o) { o->GetComponent<Host>()->StopAllRoutines(); }},
-    };
-    for (const Case& c : cases) {
+    for (const OwnerEnd& c : kOwnerEnds) {
         SCOPED_TRACE(c.what);
         GameObject* obj = GameObject::Create("owner");
         ObjectRef alive = obj;
@@ -131,16 +133,7 @@ TEST_F(RoutineTest, RoutinesEndWithTheirObject) {
 }
 
 TEST_F(RoutineTest, BoundRoutinesEndWithTheRoutineThatStartedThem) {
-    struct Case {
-        const char* what;
-        void (*end)(GameObject*);
-    };
-    const Case cases[] = {
-        {"deactivate", [](GameObject* o) { o->SetActive(false); }},
-        {"destroy", [](GameObject* o) { GameObject::Destroy(o); }},
-        {"stop all", [](GameObject* o) { o->GetComponent<Host>()->StopAllRoutines(); }},
-    };
-    for (const Case& c : cases) {
+    for (const OwnerEnd& c : kOwnerEnds) {
         SCOPED_TRACE(c.what);
         GameObject* obj = GameObject::Create("parent owner");
         ObjectRef alive = obj;
