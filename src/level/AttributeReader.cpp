@@ -1,6 +1,7 @@
 #include "level/AttributeReader.h"
 
 #include "level/AttributeError.h"
+#include "level/LogText.h"
 
 #include <cctype>
 #include <charconv>
@@ -67,11 +68,19 @@ int AttributeReader::ParseInteger(const std::string& text, const std::string& ke
     const char* end = digits.data() + digits.size();
     const auto [stop, error] = std::from_chars(begin, end, value);
     if (digits.size() == skip || error != std::errc() || stop != end)
-        throw AttributeError(keyPath, "\"" + text + "\" is not an integer");
+        throw AttributeError(keyPath, LogText::Quoted(text) + " is not an integer");
     return value;
 }
 
 int AttributeReader::Integer(const std::string& key) const { return ParseInteger(Text(key), PathOf(key)); }
+
+int AttributeReader::Integer(const std::string& key, int min, int max) const {
+    const int value = Integer(key);
+    if (value < min || value > max)
+        throw AttributeError(PathOf(key), std::to_string(value) + " is outside " + std::to_string(min) + " to " +
+                                              std::to_string(max));
+    return value;
+}
 
 float AttributeReader::Decimal(const std::string& key) const {
     const std::string text = Text(key);
@@ -84,7 +93,7 @@ float AttributeReader::Decimal(const std::string& key) const {
     in >> value;
     const bool consumed = in && in.peek() == std::char_traits<char>::eof();
     if (trimmed.empty() || !consumed || value > std::numeric_limits<float>::max() || value < -std::numeric_limits<float>::max())
-        throw AttributeError(PathOf(key), "\"" + text + "\" is not a decimal number");
+        throw AttributeError(PathOf(key), LogText::Quoted(text) + " is not a decimal number");
     return static_cast<float>(value);
 }
 
@@ -93,7 +102,7 @@ bool AttributeReader::Flag(const std::string& key) const {
     const std::string word = Lower(Trimmed(text));
     if (word == "true") return true;
     if (word == "false") return false;
-    throw AttributeError(PathOf(key), "\"" + text + "\" is neither true nor false");
+    throw AttributeError(PathOf(key), LogText::Quoted(text) + " is neither true nor false");
 }
 
 std::vector<std::string> AttributeReader::Split(const std::string& text) {

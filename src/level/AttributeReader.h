@@ -19,6 +19,8 @@ public:
     std::string Text(const std::string& key) const;
     /// The key's text read as a decimal integer (surrounding blanks allowed).
     int Integer(const std::string& key) const;
+    /// Integer, refused (AttributeError) outside `min` to `max`.
+    int Integer(const std::string& key, int min, int max) const;
     /// The key's text read as a decimal number with a point, whatever the machine's locale.
     float Decimal(const std::string& key) const;
     /// The key's text "true" or "false", in any letter case.
