@@ -4,6 +4,7 @@
 
 #include "gameplay/PlayStatics.h"
 #include "level/FixtureSource.h"
+#include "level/LevelDataTest.h"
 #include "level/GlobalData.h"
 #include "level/MapData.h"
 #include "platform/core/Log.h"
@@ -18,14 +19,8 @@ const char* const kLevel1 = "levels/json/Level_1_1";
 // A log line's value is cut to a short prefix; the rest of a line is the file, the key and words.
 constexpr size_t kLongestLine = 300;
 
-class HostileLevelTest : public ::testing::Test {
+class HostileLevelTest : public LevelDataTest {
 protected:
-    void SetUp() override {
-        Log::SetEcho(false);
-        Log::Clear();
-        PlayStatics::Reset();
-    }
-    void TearDown() override { PlayStatics::Reset(); }
     // Shipped level 1 (which carries no warning) with one change, as level 1's text.
     void UseVariant(const std::function<void(nlohmann::json&)>& change) {
         nlohmann::json document = nlohmann::json::parse(FixtureSource::Asset(kLevel1));
@@ -46,10 +41,10 @@ protected:
             if (line.level == level) found.push_back(line);
         return found;
     }
-    FixtureSource source;
 };
 
-struct Refusal {
+// A change to a sound level and the key and value that its log line must name.
+struct Case {
     const char* what;
     std::function<void(nlohmann::json&)> change;
     const char* key;
@@ -59,7 +54,7 @@ struct Refusal {
 TEST_F(HostileLevelTest, UnplayableLevelsAreRefusedWithFileKeyAndValue) {
     const auto supply = [](const char* v) { return [v](nlohmann::json& d) { d["Level"]["@remainingBubble"] = v; }; };
     const auto row = [](const char* v) { return [v](nlohmann::json& d) { d["Level"]["Bubble"][2]["@grid_y"] = v; }; };
-    const Refusal cases[] = {
+    const Case cases[] = {
         {"largest supply", supply("2147483647"), "Level/@remainingBubble", "2147483647"},
         {"supply that takes seconds to build", supply("100000"), "Level/@remainingBubble", "100000"},
         {"supply just past the bound", supply("1000"), "Level/@remainingBubble", "1000"},
@@ -75,7 +70,7 @@ TEST_F(HostileLevelTest, UnplayableLevelsAreRefusedWithFileKeyAndValue) {
          "Level/Bubble[0]/@grid_x", "-1"},
         {"supply in scientific notation", supply("1e3"), "Level/@remainingBubble", "1e3"},
     };
-    for (const Refusal& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Log::Clear();
         UseVariant(c.change);
@@ -158,19 +153,12 @@ TEST_F(HostileLevelTest, ALongValueIsQuotedOnlyByItsPrefix) {
     EXPECT_TRUE(Log::Lines().empty());
 }
 
-struct Warning {
-    const char* what;
-    std::function<void(nlohmann::json&)> change;
-    const char* key;
-    const char* value;
-};
-
 TEST_F(HostileLevelTest, SuspiciousLevelsPlayWithAWarningNamingFileKeyAndValue) {
     const auto set = [](const char* k, const char* v) { return [k, v](nlohmann::json& d) { d["Level"][k] = v; }; };
     const auto noKits = [](nlohmann::json& d) {
         for (auto& b : d["Level"]["Bubble"]) b["@normalBubbleSubType"] = "0";
     };
-    const Warning cases[] = {
+    const Case cases[] = {
         {"second star not above the first", set("@star2", "9750"), "Level/@star2", "9750"},
         {"third star below the second", set("@star3", "100"), "Level/@star3", "100"},
         {"negative star", set("@star1", "-5"), "Level/@star1", "-5"},
@@ -183,7 +171,7 @@ TEST_F(HostileLevelTest, SuspiciousLevelsPlayWithAWarningNamingFileKeyAndValue) 
         {"empty board", [](nlohmann::json& d) { d["Level"]["Bubble"] = nlohmann::json::array(); }, "Level/Bubble",
          "board is empty"},
     };
-    for (const Warning& c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Log::Clear();
         UseVariant(c.change);
