@@ -3,6 +3,7 @@
 #include "level/AttributeError.h"
 #include "level/LogText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <limits>
@@ -105,15 +106,20 @@ bool AttributeReader::Flag(const std::string& key) const {
     throw AttributeError(PathOf(key), LogText::Quoted(text) + " is neither true nor false");
 }
 
-std::vector<std::string> AttributeReader::Split(const std::string& text) {
+std::vector<std::string> AttributeReader::Split(const std::string& text, size_t limit) {
     std::vector<std::string> entries;
     size_t start = 0;
-    for (size_t comma = text.find(','); comma != std::string::npos; comma = text.find(',', start)) {
+    for (size_t comma = text.find(','); comma != std::string::npos && entries.size() < limit;
+         comma = text.find(',', start)) {
         entries.push_back(text.substr(start, comma - start));
         start = comma + 1;
     }
-    entries.push_back(text.substr(start));
+    if (entries.size() < limit) entries.push_back(text.substr(start));
     return entries;
+}
+
+size_t AttributeReader::EntryCount(const std::string& text) {
+    return static_cast<size_t>(std::count(text.begin(), text.end(), ',')) + 1;
 }
 
 AttributeReader AttributeReader::Child(const std::string& key) const { return AttributeReader(Value(key), PathOf(key)); }

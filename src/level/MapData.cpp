@@ -140,11 +140,12 @@ void MapData::ReadBubbles(const AttributeReader& level, const std::string& name)
 }
 
 std::vector<std::string> MapData::Entries(const std::string& text, const char* key, size_t minEntries) {
-    std::vector<std::string> entries = AttributeReader::Split(text);
-    if (entries.size() < minEntries)
-        throw AttributeError(std::string("Level/") + key, "has " + std::to_string(entries.size()) +
-                                                              " entries, needs at least " + std::to_string(minEntries));
-    return entries;
+    const size_t count = AttributeReader::EntryCount(text);
+    if (count < minEntries)
+        throw AttributeError(std::string("Level/") + key,
+                             "has " + std::to_string(count) + " entries, needs at least " + std::to_string(minEntries));
+    // Entries past those needed are allowed and never read.
+    return AttributeReader::Split(text, minEntries);
 }
 
 void MapData::AnalysicCanonData() {
@@ -168,8 +169,12 @@ void MapData::AnalysicCanonData() {
 }
 
 void MapData::AnalysicRandomData() {
+    const size_t slotCount = AttributeReader::EntryCount(randomPinkChance);
+    // Only the random identifiers own slots; a longer list would build slots that nothing uses.
+    if (slotCount > MAX_RANDOM_SLOTS)
+        throw AttributeError("Level/@randomPinkChance", "has " + std::to_string(slotCount) + " entries, at most " +
+                                                            std::to_string(MAX_RANDOM_SLOTS));
     const std::vector<std::string> pink = AttributeReader::Split(randomPinkChance);
-    const size_t slotCount = pink.size();
     const std::pair<const std::string*, const char*> colourTexts[] = {
         {&randomBlueChance, "@randomBlueChance"},     {&randomRedChance, "@randomRedChance"},
         {&randomYellowChance, "@randomYellowChance"}, {&randomGreenChance, "@randomGreenChance"},

@@ -38,6 +38,10 @@ public:
     /// The gift database, unparsed: four ":"-separated sections of "A|B|flag" entries.
     std::string gift;
 
+    /// Most random slots a level may list: 13 random identifiers own one each (the shipped levels
+    /// list 13); the bound leaves room for more identifiers.
+    static constexpr size_t MAX_RANDOM_SLOTS = 64;
+
     /// Reads and parses the level's resource into this record and has LevelValidator judge it. A
     /// missing resource, a malformed file or a refused level is logged as an error naming the
     /// resource, the key at fault and its value; the record is then left as it was, the line goes

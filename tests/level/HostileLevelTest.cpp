@@ -69,6 +69,11 @@ TEST_F(HostileLevelTest, UnplayableLevelsAreRefusedWithFileKeyAndValue) {
         {"column off the grid", [](nlohmann::json& d) { d["Level"]["Bubble"][0]["@grid_x"] = "-1"; },
          "Level/Bubble[0]/@grid_x", "-1"},
         {"supply in scientific notation", supply("1e3"), "Level/@remainingBubble", "1e3"},
+        {"more random slots than random identifiers", [](nlohmann::json& d) {
+             for (const char* key : {"@randomRedChance", "@randomBlueChance", "@randomGreenChance", "@randomYellowChance",
+                                     "@randomPurpleChance", "@randomPinkChance"})
+                 d["Level"][key] = "1" + std::string(64, ',');
+         }, "Level/@randomPinkChance", "65 entries"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -83,6 +88,22 @@ TEST_F(HostileLevelTest, UnplayableLevelsAreRefusedWithFileKeyAndValue) {
         for (const char* part : {kLevel1, c.key, c.value}) EXPECT_NE(line.find(part), std::string::npos) << line;
         EXPECT_TRUE(data.bubbleData.empty());
     }
+}
+
+TEST_F(HostileLevelTest, ListsAreReadOnlyAsFarAsTheyAreUsed) {
+    // A million entries past the six cannon slots (and the bound of random slots) are never read.
+    UseVariant([](nlohmann::json& d) {
+        d["Level"]["@cannonRange"] = "1,2,3,4,5,6" + std::string(1000000, ',');
+        for (const char* key : {"@randomRedChance", "@randomBlueChance", "@randomGreenChance", "@randomYellowChance",
+                                "@randomPurpleChance"})
+            d["Level"][key] = std::string(1000000, ',');
+        d["Level"]["@randomPinkChance"] = std::string(63, ',');
+    });
+    MapData data;
+    ASSERT_TRUE(data.LoadData(1));
+    EXPECT_EQ(data.canon.size(), 6u);
+    EXPECT_EQ(data.canon[5][0], 6);
+    EXPECT_EQ(data.randomlist.size(), MapData::MAX_RANDOM_SLOTS);
 }
 
 TEST_F(HostileLevelTest, SupplyAndRowsAtTheirBoundsAreAccepted) {
