@@ -2,8 +2,13 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "level/FixtureSource.h"
+#include "level/MapData.h"
 #include "scenes/ShippedLevels.h"
 #include "support/GameProgram.h"
+#include "support/ScopedEnv.h"
 
 namespace {
 
@@ -32,6 +37,30 @@ TEST(GameSceneProgramTest, ALevelWithoutItsFileIsRefusedNamingTheLevelsThatExist
     ScopedTempDir dir;
     const ProgramRun last = Kitrescue(dir, "--headless --frames 1 --level " + std::to_string(count));
     EXPECT_EQ(last.exitCode, 0) << last.err;
+}
+
+// A level whose file is there but refused used to start a board that could not be played.
+TEST(GameSceneProgramTest, ARefusedLevelIsRefusedOnTheCommandLineWithItsReason) {
+    ScopedTempDir assets;
+    for (int level = 1; level <= 3; ++level) {
+        const std::string name = MapData::ResourceName(level);
+        std::string text = FixtureSource::Asset(name);
+        if (level == 2) {
+            nlohmann::json document = nlohmann::json::parse(text);
+            document["Level"]["@remainingBubble"] = "0";
+            text = document.dump();
+        }
+        assets.Write(name + ".json", text);
+    }
+    ScopedEnv folder("KITRESCUE_ASSETS", assets.path());
+    ScopedTempDir dir;
+    const ProgramRun run = Kitrescue(dir, "--headless --frames 1 --level 2");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("kitrescue: level 2 cannot be played: level file levels/json/Level_1_2: key "
+                           "Level/@remainingBubble = 0"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out.find("frames"), std::string::npos) << "it ran: " << run.out;
 }
 
 TEST(GameSceneProgramTest, HelpPrintsTheUsageAndTheLevelsThatExist) {
