@@ -3,7 +3,11 @@
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
+#include <cmath>
 #include <cstdlib>
+
+#include "platform/core/Log.h"
+#include "platform/core/LogValue.h"
 
 namespace {
 
@@ -26,8 +30,26 @@ std::optional<float> ReadFloat(const std::string& text) {
     if (text.empty()) return std::nullopt;
     char* end = nullptr;
     const float v = std::strtof(text.c_str(), &end);
-    if (end != text.c_str() + text.size()) return std::nullopt;
+    if (end != text.c_str() + text.size() || !std::isfinite(v)) return std::nullopt;
     return v;
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string TrimSpace(const std::string& s) {
+    size_t begin = 0, end = s.size();
+    while (begin < end && IsSpace(s[begin])) ++begin;
+    while (end > begin && IsSpace(s[end - 1])) --end;
+    return s.substr(begin, end - begin);
+}
+
+/// Line ends and tabs around a value are an editor's; its spaces may be content (the one space
+/// on each side that the writer puts is already gone).
+std::string TrimLineEnds(const std::string& s) {
+    size_t begin = 0, end = s.size();
+    while (begin < end && s[begin] != ' ' && IsSpace(s[begin])) ++begin;
+    while (end > begin && s[end - 1] != ' ' && IsSpace(s[end - 1])) --end;
+    return s.substr(begin, end - begin);
 }
 
 struct ValueText {
@@ -113,4 +135,35 @@ std::optional<ProgressStore::Value> ProgressText::ReadValue(const std::string& t
     if (typeName == kLong) return ProgressStore::Value(static_cast<int64_t>(*n));
     if (typeName == kInt && *n >= INT32_MIN && *n <= INT32_MAX) return ProgressStore::Value(static_cast<int32_t>(*n));
     return std::nullopt;
+}
+
+int ProgressText::ParseEntries(const std::string& text, std::map<std::string, ProgressStore::Value>& values) {
+    int skipped = 0;
+    for (const std::string& entry : SplitUnescaped(text, ';'))
+        if (!ParseEntry(entry, values)) ++skipped;
+    return skipped;
+}
+
+bool ProgressText::ParseEntry(const std::string& entry, std::map<std::string, ProgressStore::Value>& values) {
+    if (TrimSpace(entry).empty()) return true;  // an empty line or a trailing separator
+    const auto parts = SplitUnescaped(entry, ':');
+    if (parts.size() != 3) {
+        Log::Warning("progress: skipped an entry that is not key : value : type: \"" + LogValue::Short(entry) + "\"");
+        return false;
+    }
+    const std::string key = Unescape(TrimSpace(parts[0]));
+    const std::string typeName = TrimSpace(parts[2]);
+    if (!IsKnownType(typeName)) {
+        Log::Error("progress: refused \"" + LogValue::Short(key) + "\" of unknown type \"" + LogValue::Short(typeName) + "\"");
+        return false;
+    }
+    const std::string valueText = Unescape(TrimLineEnds(parts[1]));
+    auto value = ReadValue(typeName, valueText);
+    if (!value) {
+        Log::Error("progress: refused \"" + LogValue::Short(key) + "\": its value \"" + LogValue::Short(valueText) +
+                   "\" does not read as " + typeName);
+        return false;
+    }
+    values[key] = std::move(*value);
+    return true;
 }

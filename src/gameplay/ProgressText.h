@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,4 +23,11 @@ public:
     static std::optional<ProgressStore::Value> ReadValue(const std::string& typeName, const std::string& text);
     /// True for the five type names the file may hold.
     static bool IsKnownType(const std::string& typeName);
+    /// Reads the entries of a file's text into `values`. Whitespace and line ends around entries
+    /// and their parts are not content; an entry that does not read is logged (values cut short)
+    /// and skipped. Returns the number of entries skipped.
+    static int ParseEntries(const std::string& text, std::map<std::string, ProgressStore::Value>& values);
+
+private:
+    static bool ParseEntry(const std::string& entry, std::map<std::string, ProgressStore::Value>& values);
 };
