@@ -36,20 +36,28 @@ std::optional<float> ReadFloat(const std::string& text) {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-std::string TrimSpace(const std::string& s) {
+/// True when the character at `i` follows an odd run of backslashes (it is content).
+bool Escaped(const std::string& s, size_t i) {
+    size_t backslashes = 0;
+    while (i > backslashes && s[i - backslashes - 1] == '\\') ++backslashes;
+    return backslashes % 2 == 1;
+}
+
+/// Removes the unescaped characters of the kind from both ends of an escaped piece.
+template <class Kind>
+std::string TrimEnds(const std::string& s, Kind isTrimmed) {
     size_t begin = 0, end = s.size();
-    while (begin < end && IsSpace(s[begin])) ++begin;
-    while (end > begin && IsSpace(s[end - 1])) --end;
+    while (begin < end && isTrimmed(s[begin])) ++begin;
+    while (end > begin && isTrimmed(s[end - 1]) && !Escaped(s, end - 1)) --end;
     return s.substr(begin, end - begin);
 }
 
-/// Line ends and tabs around a value are an editor's; its spaces may be content (the one space
-/// on each side that the writer puts is already gone).
+std::string TrimSpace(const std::string& s) { return TrimEnds(s, IsSpace); }
+
+/// Line ends and tabs around a value are an editor's; a space there may be content written by
+/// an older version (the one space on each side that the writer puts is already gone).
 std::string TrimLineEnds(const std::string& s) {
-    size_t begin = 0, end = s.size();
-    while (begin < end && s[begin] != ' ' && IsSpace(s[begin])) ++begin;
-    while (end > begin && s[end - 1] != ' ' && IsSpace(s[end - 1])) --end;
-    return s.substr(begin, end - begin);
+    return TrimEnds(s, [](char c) { return c != ' ' && IsSpace(c); });
 }
 
 struct ValueText {
@@ -69,10 +77,16 @@ struct ValueText {
 }  // namespace
 
 std::string ProgressText::Escape(const std::string& raw) {
+    // Whitespace at either end is escaped too: the reader takes unescaped whitespace around a
+    // part for an editor's, and this keeps it content.
+    size_t first = 0, last = raw.size();
+    while (first < last && IsSpace(raw[first])) ++first;
+    while (last > first && IsSpace(raw[last - 1])) --last;
     std::string out;
     out.reserve(raw.size());
-    for (char c : raw) {
-        if (c == '\\' || c == ';' || c == ':') out += '\\';
+    for (size_t i = 0; i < raw.size(); ++i) {
+        const char c = raw[i];
+        if (c == '\\' || c == ';' || c == ':' || i < first || i >= last) out += '\\';
         out += c;
     }
     return out;

@@ -10,7 +10,8 @@
 /// backslash, ";" and ":" escaped in keys and values.
 class ProgressText {
 public:
-    /// Doubles backslashes and puts a backslash before ";" and ":".
+    /// Doubles backslashes and puts a backslash before ";" and ":" and before whitespace at
+    /// either end (which the reader would otherwise take for an editor's).
     static std::string Escape(const std::string& raw);
     /// Splits text at the unescaped separator; the pieces keep their escapes.
     static std::vector<std::string> SplitUnescaped(const std::string& text, char separator);

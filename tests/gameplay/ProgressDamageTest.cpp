@@ -68,6 +68,24 @@ INSTANTIATE_TEST_SUITE_P(
         SpacedText{"leading blank line", "\nLevelStar-1 : 3 : System.Int32 ; name : Kit : System.String ; "
                                          "LevelUnlocked-2 : True : System.Boolean"}));
 
+TEST_F(ProgressDamageTest, WhitespaceAtTheEndsOfKeysAndValuesIsContentAndSurvives) {
+    const std::vector<std::string> texts = {" lead", "trail ", "\n", "line\n", "\r\n\t", "  ", "a\\", "\\ "};
+    {
+        ProgressStore store = Open();
+        for (size_t i = 0; i < texts.size(); ++i) {
+            store.SetString("v" + std::to_string(i), texts[i]);
+            store.SetInt(texts[i] + std::to_string(i), static_cast<int>(i));
+        }
+        ASSERT_TRUE(store.Flush());
+    }
+    const ProgressStore again = Open();
+    for (size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(again.GetString("v" + std::to_string(i), "?"), texts[i]) << i;
+        EXPECT_EQ(again.GetInt(texts[i] + std::to_string(i), -1), static_cast<int>(i)) << i;
+    }
+    EXPECT_EQ(Log::Lines().size(), 0u);
+}
+
 TEST_F(ProgressDamageTest, ADamagedFileIsBackedUpBeforeTheFirstWriteAndItsGoodEntriesKept) {
     const std::string text = "LevelStar-1 : 3 : System.Int32 ; LevelStar-2 : 2 : Sys ; LevelUnlocked-3 : Tr";
     dir.Write(ProgressStore::kFileName, text);
