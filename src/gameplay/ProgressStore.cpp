@@ -40,9 +40,8 @@ void ProgressStore::Set(const std::string& key, Value value) {
 
 bool ProgressStore::Flush() {
     if (!m_dirty) return true;
-    if (!m_file.writable()) return false;
     if (!m_file.Write(Serialize())) {
-        Log::Error("progress: could not write " + m_file.path());
+        if (m_file.writable()) Log::Error("progress: could not write " + m_file.path());
         return false;
     }
     m_dirty = false;

@@ -13,9 +13,11 @@
 
 namespace {
 
+// Never destroyed: stores that live in statics release their locks at exit, after the other
+// statics are gone.
 std::map<std::string, std::weak_ptr<FolderLock>>& Held() {
-    static std::map<std::string, std::weak_ptr<FolderLock>> held;
-    return held;
+    static auto* held = new std::map<std::string, std::weak_ptr<FolderLock>>();
+    return *held;
 }
 
 }  // namespace

@@ -5,10 +5,11 @@
 
 namespace {
 
-// In order of raising, so the notice names the first thing that went wrong.
+// In order of raising, so the notice names the first thing that went wrong. Never destroyed:
+// stores that live in statics clear their reasons at exit, after the other statics are gone.
 std::vector<std::pair<std::string, std::string>>& Reasons() {
-    static std::vector<std::pair<std::string, std::string>> reasons;
-    return reasons;
+    static auto* reasons = new std::vector<std::pair<std::string, std::string>>();
+    return *reasons;
 }
 
 }  // namespace
@@ -31,7 +32,4 @@ void SaveNotice::ClearAll() { Reasons().clear(); }
 
 bool SaveNotice::Active() { return !Reasons().empty(); }
 
-std::string SaveNotice::Text() {
-    if (Reasons().empty()) return "";
-    return std::string(kHeadline) + ":\n" + Reasons().front().second;
-}
+std::string SaveNotice::Reason() { return Reasons().empty() ? std::string() : Reasons().front().second; }

@@ -14,12 +14,19 @@ public:
     static void ClearAll();
     /// True while some file goes without saving.
     static bool Active();
-    /// The notice for the player: a headline and, on a second line, the first reason raised;
-    /// empty when nothing stands.
-    static std::string Text();
+    /// The first reason raised that still stands, empty when none does; the notice shows it
+    /// under kHeadline.
+    static std::string Reason();
+    /// Counts a save that did not happen because the run does not save (the notice shows again).
+    static void CountSkippedSave() { ++s_skippedSaves; }
+    /// Saves skipped since the start of the process.
+    static int SkippedSaves() { return s_skippedSaves; }
 
     static constexpr const char* kHeadline = "Progress can't be saved";
     static constexpr const char* kUnreadable = "the save file can't be read";
-    static constexpr const char* kInUse = "another copy of the game is using the save folder";
+    static constexpr const char* kInUse = "another copy of the game is running";
     static constexpr const char* kNoLock = "the save folder can't be locked";
+
+private:
+    static inline int s_skippedSaves = 0;
 };

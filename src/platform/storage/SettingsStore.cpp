@@ -60,10 +60,9 @@ void SettingsStore::MarkChanged() {
 
 bool SettingsStore::Save() {
     if (!m_dirty) return true;
-    if (!m_file.writable()) return false;
-    m_writeFailed = !m_file.Write(SettingsText::Format(m_values));
-    if (m_writeFailed) {
-        Log::Error("Settings: could not save " + m_file.path());
+    if (!m_file.Write(SettingsText::Format(m_values))) {
+        m_writeFailed = m_file.writable();
+        if (m_writeFailed) Log::Error("Settings: could not save " + m_file.path());
         return false;
     }
     m_dirty = false;

@@ -9,7 +9,9 @@
 StoredFile::StoredFile(FileStore store, std::string fileName, std::string owner)
     : m_store(std::move(store)), m_fileName(std::move(fileName)), m_owner(std::move(owner)) {}
 
-StoredFile::~StoredFile() = default;
+StoredFile::~StoredFile() {
+    if (m_raised.on) SaveNotice::Clear(path());
+}
 StoredFile::StoredFile(StoredFile&&) noexcept = default;
 StoredFile& StoredFile::operator=(StoredFile&&) noexcept = default;
 
@@ -47,6 +49,7 @@ void StoredFile::GoWithoutSaving(const std::string& logLine, const char* reason)
     Log::Error(logLine);
     m_writable = false;
     SaveNotice::Raise(path(), reason);
+    m_raised.on = true;
 }
 
 std::string StoredFile::BackupName(const std::string& fileName) {
@@ -71,7 +74,10 @@ bool StoredFile::WriteBackup() {
 }
 
 bool StoredFile::Write(const std::string& text) {
-    if (!m_writable) return false;
+    if (!m_writable) {
+        SaveNotice::CountSkippedSave();
+        return false;
+    }
     if (m_backupPending && !WriteBackup()) return false;
     return m_store.WriteText(m_fileName, text);
 }

@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/storage/FileStore.h"
 
@@ -11,7 +12,8 @@ class FolderLock;
 /// player's progress is never lost: a file that is there but cannot be read is never written
 /// over (the run goes without saving it), a damaged file is kept as a dated backup before the
 /// first write over it, and only the copy of the game that holds the folder's lock writes.
-/// Each way of going without saving is logged once and raises the SaveNotice.
+/// Each way of going without saving is logged once and raises the SaveNotice, which stands as
+/// long as this object lives.
 class StoredFile {
 public:
     /// `owner` names the store in log lines.
@@ -26,8 +28,9 @@ public:
     /// The text that Load returned is damaged: it is copied to a dated backup beside the file
     /// before the first write over it.
     void KeepBackupBeforeWrite() { m_backupPending = m_loaded.has_value(); }
-    /// Replaces the file's text; false when this run does not save the file (quietly, that was
-    /// logged at Load) or the write failed (logged by the FileStore).
+    /// Replaces the file's text; false when this run does not save the file (quietly, as that
+    /// was logged at Load; the skip is counted for the notice) or the write failed (logged by
+    /// the FileStore).
     bool Write(const std::string& text);
     /// False when this run does not save the file.
     bool writable() const { return m_writable; }
@@ -45,6 +48,16 @@ private:
     std::optional<std::string> m_loaded;
     bool m_writable = true;
     bool m_backupPending = false;
+    /// Whether this object raised the SaveNotice of its path (a moved-from one has not).
+    struct Raised {
+        bool on = false;
+        Raised() = default;
+        Raised(Raised&& o) noexcept : on(std::exchange(o.on, false)) {}
+        Raised& operator=(Raised&& o) noexcept {
+            on = std::exchange(o.on, false);
+            return *this;
+        }
+    } m_raised;
 
     bool TakeLock();
     void GoWithoutSaving(const std::string& logLine, const char* reason);
