@@ -10,6 +10,7 @@
 #include "gameplay/ProgressStore.h"
 #include "platform/core/Log.h"
 #include "platform/storage/TextFile.h"
+#include "support/CaseName.h"
 #include "support/DataFolderFiles.h"
 #include "support/ScopedTempDir.h"
 #include "support/ScopedUnreadable.h"
@@ -66,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         SpacedText{"one entry a line, indented", "  LevelStar-1 : 3 : System.Int32\n ; name : Kit : System.String\n"
                                                  "\t; LevelUnlocked-2 : True : System.Boolean ;\n\n"},
         SpacedText{"leading blank line", "\nLevelStar-1 : 3 : System.Int32 ; name : Kit : System.String ; "
-                                         "LevelUnlocked-2 : True : System.Boolean"}));
+                                         "LevelUnlocked-2 : True : System.Boolean"}),
+    [](const auto& info) { return CaseName(info.param.what); });
 
 TEST_F(ProgressDamageTest, WhitespaceAtTheEndsOfKeysAndValuesIsContentAndSurvives) {
     const std::vector<std::string> texts = {" lead", "trail ", "\n", "line\n", "\r\n\t", "  ", "a\\", "\\ "};

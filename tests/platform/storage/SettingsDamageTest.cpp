@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/storage/Settings.h"
 #include "platform/storage/TextFile.h"
+#include "support/CaseName.h"
 #include "support/DataFolderFiles.h"
 #include "support/ScopedEnv.h"
 #include "support/ScopedTempDir.h"
@@ -66,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedSettings{"too large for a double", "{\"gems\": 1e400, \"coin\": 120}", 120, -1},
                       DamagedSettings{"too large for an int", "{\"coin\": 120, \"gems\": 99999999999}", 120, -1},
                       DamagedSettings{"a stray token", "{\"coin\": 120, oops, \"gems\": 4}", 120, 4},
-                      DamagedSettings{"garbage in a string", "{\"coin\": 120, \"gems\": 4, \"x\": \"\\u12\"}", 120, 4}));
+                      DamagedSettings{"garbage in a string", "{\"coin\": 120, \"gems\": 4, \"x\": \"\\u12\"}", 120, 4}),
+    [](const auto& info) { return CaseName(info.param.what); });
 
 TEST_F(SettingsDamageTest, ANumberWrittenAsTextReadsAsThatNumber) {
     dir.Write(Settings::kFileName, "{\"coin\": \"120\", \"name\": \"Kit\", \"neg\": \" -7 \", \"word\": \"12a\"}");
