@@ -1,7 +1,7 @@
 #include "level/AttributeReader.h"
 
 #include "level/AttributeError.h"
-#include "level/LogText.h"
+#include "platform/core/LogValue.h"
 
 #include <algorithm>
 #include <cctype>
@@ -69,7 +69,7 @@ int AttributeReader::ParseInteger(const std::string& text, const std::string& ke
     const char* end = digits.data() + digits.size();
     const auto [stop, error] = std::from_chars(begin, end, value);
     if (digits.size() == skip || error != std::errc() || stop != end)
-        throw AttributeError(keyPath, LogText::Quoted(text) + " is not an integer");
+        throw AttributeError(keyPath, LogValue::Quoted(text) + " is not an integer");
     return value;
 }
 
@@ -94,7 +94,7 @@ float AttributeReader::Decimal(const std::string& key) const {
     in >> value;
     const bool consumed = in && in.peek() == std::char_traits<char>::eof();
     if (trimmed.empty() || !consumed || value > std::numeric_limits<float>::max() || value < -std::numeric_limits<float>::max())
-        throw AttributeError(PathOf(key), LogText::Quoted(text) + " is not a decimal number");
+        throw AttributeError(PathOf(key), LogValue::Quoted(text) + " is not a decimal number");
     return static_cast<float>(value);
 }
 
@@ -103,7 +103,7 @@ bool AttributeReader::Flag(const std::string& key) const {
     const std::string word = Lower(Trimmed(text));
     if (word == "true") return true;
     if (word == "false") return false;
-    throw AttributeError(PathOf(key), LogText::Quoted(text) + " is neither true nor false");
+    throw AttributeError(PathOf(key), LogValue::Quoted(text) + " is neither true nor false");
 }
 
 std::vector<std::string> AttributeReader::Split(const std::string& text, size_t limit) {

@@ -3,7 +3,7 @@
 #include "level/AttributeError.h"
 #include "level/AttributeReader.h"
 #include "level/LevelSource.h"
-#include "level/LogText.h"
+#include "platform/core/LogValue.h"
 #include "platform/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -92,7 +92,7 @@ bool GlobalData::LoadTutorial() {
         Log::Error(std::string("tutorial list ") + kTutorialResource + ": key " + e.what());
         return false;
     } catch (const nlohmann::json::exception& e) {
-        Log::Error(std::string("tutorial list ") + kTutorialResource + ": " + LogText::Cut(e.what(), LogText::MESSAGE));
+        Log::Error(std::string("tutorial list ") + kTutorialResource + ": " + LogValue::Short(e.what(), LogValue::kMaxMessageChars));
         return false;
     }
     return true;

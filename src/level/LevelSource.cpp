@@ -1,6 +1,6 @@
 #include "level/LevelSource.h"
 
-#include "level/LogText.h"
+#include "platform/core/LogValue.h"
 #include "platform/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -37,7 +37,7 @@ std::optional<nlohmann::json> LevelSource::ParseJson(const std::string& text, co
         Refuse(what + " " + resourcePath + ": not JSON (at byte " + std::to_string(e.byte) + ")", reason);
     } catch (const nlohmann::json::exception& e) {
         // The library's message quotes the offending token, which a hostile file makes huge.
-        Refuse(what + " " + resourcePath + ": not readable JSON (" + LogText::Cut(e.what(), LogText::MESSAGE) + ")",
+        Refuse(what + " " + resourcePath + ": not readable JSON (" + LogValue::Short(e.what(), LogValue::kMaxMessageChars) + ")",
                reason);
     }
     return std::nullopt;

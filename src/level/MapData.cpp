@@ -5,7 +5,7 @@
 #include "level/BubbleIds.h"
 #include "level/LevelSource.h"
 #include "level/LevelValidator.h"
-#include "level/LogText.h"
+#include "platform/core/LogValue.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
@@ -66,7 +66,7 @@ bool MapData::LoadDocument(const nlohmann::json& document, const std::string& na
         LevelSource::Refuse("level file " + name + ": key " + e.what(), reason);
         return false;
     } catch (const nlohmann::json::exception& e) {
-        LevelSource::Refuse("level file " + name + ": " + LogText::Cut(e.what(), LogText::MESSAGE), reason);
+        LevelSource::Refuse("level file " + name + ": " + LogValue::Short(e.what(), LogValue::kMaxMessageChars), reason);
         return false;
     }
     const std::string refusal = LevelValidator::LogReport(name, LevelValidator::Check(parsed));
