@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+/// Why the player's progress is not being saved in this run, for the notice the game shows.
+/// Each stored file raises its own reason when it goes without saving and clears it when it is
+/// read again; the notice shows while any reason stands.
+class SaveNotice {
+public:
+    /// The reason for that file (replacing an earlier one of it).
+    static void Raise(const std::string& file, const std::string& reason);
+    /// Forgets the reason of that file.
+    static void Clear(const std::string& file);
+    /// Forgets every reason (tests, a new run).
+    static void ClearAll();
+    /// True while some file goes without saving.
+    static bool Active();
+    /// The notice for the player: a headline and, on a second line, the first reason raised;
+    /// empty when nothing stands.
+    static std::string Text();
+
+    static constexpr const char* kHeadline = "Progress can't be saved";
+    static constexpr const char* kUnreadable = "the save file can't be read";
+    static constexpr const char* kInUse = "another copy of the game is using the save folder";
+    static constexpr const char* kNoLock = "the save folder can't be locked";
+};
