@@ -4,11 +4,15 @@ Shared by the kill and the two-writer tests: a file that the game would only par
 entry cut in the middle, an emptied file, JSON that does not parse) counts as damaged here, and
 progress is compared entry by entry so that a lost win or coin shows.
 """
+import argparse
 import json
 import os
 import re
 import subprocess
+import sys
+import time
 
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 PROGRESS = "PlayerPrefs.txt"
 SETTINGS = "settings.json"
 TYPES = {"System.Int32", "System.Int64", "System.Boolean", "System.Single", "System.String"}
@@ -153,3 +157,18 @@ def shipped_levels(root):
         if m:
             levels.append(10 * (int(m.group(1)) - 1) + int(m.group(2)))
     return sorted(levels)
+
+
+def command_line(doc, name, build, add_options, keep=True):
+    """The options of a check: its own, then the game binary of a build preset, the random seed
+    and (for the ones with data folders) whether to keep them; exits when there is no game."""
+    parser = argparse.ArgumentParser(description=doc.split("\n\n")[0])
+    add_options(parser)
+    parser.add_argument("--binary", default=os.path.join(ROOT, "build", build, "kitrescue"))
+    parser.add_argument("--seed", type=int, default=int(time.time()))
+    if keep:
+        parser.add_argument("--keep", action="store_true", help="keep the data folders")
+    args = parser.parse_args()
+    if not os.access(args.binary, os.X_OK):
+        sys.exit(f"{name}: no game at {args.binary} (build the {build} preset first)")
+    return args

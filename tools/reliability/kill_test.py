@@ -6,7 +6,6 @@ be lost; a win that ran to its end must be stored. Exits 1 on any damage or loss
 
     tools/reliability/kill_test.py [--kills 1000] [--binary build/release/kitrescue]
 """
-import argparse
 import os
 import random
 import sys
@@ -17,7 +16,6 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import datafolder as df  # noqa: E402
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 
 class Tally:
@@ -116,17 +114,12 @@ class Worker:
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--kills", type=int, default=1000)
-    parser.add_argument("--jobs", type=int, default=4, help="data folders killed in parallel")
-    parser.add_argument("--binary", default=os.path.join(ROOT, "build", "release", "kitrescue"))
-    parser.add_argument("--seed", type=int, default=int(time.time()))
-    parser.add_argument("--keep", action="store_true", help="keep the data folders")
-    args = parser.parse_args()
-    if not os.access(args.binary, os.X_OK):
-        sys.exit(f"kill test: no game at {args.binary} (build it first)")
+    def options(parser):
+        parser.add_argument("--kills", type=int, default=1000)
+        parser.add_argument("--jobs", type=int, default=4, help="data folders killed in parallel")
+    args = df.command_line(__doc__, "kill test", "release", options)
     tally = Tally()
-    levels = df.shipped_levels(ROOT)
+    levels = df.shipped_levels(df.ROOT)
     workers = [Worker(args, tally, levels, i) for i in range(args.jobs)]
     share = [args.kills // args.jobs + (1 if i < args.kills % args.jobs else 0) for i in range(args.jobs)]
     started = time.monotonic()

@@ -7,7 +7,6 @@ runs without saving. Exits 1 on any damage, loss or write under the lock.
 
     tools/reliability/two_writer_test.py [--rounds 150] [--binary build/release/kitrescue]
 """
-import argparse
 import fcntl
 import os
 import random
@@ -19,7 +18,6 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import datafolder as df  # noqa: E402
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 LOCK_FILE = "KitRescue.lock"
 
 
@@ -82,15 +80,9 @@ def lock_check(args, folder):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--rounds", type=int, default=150)
-    parser.add_argument("--binary", default=os.path.join(ROOT, "build", "release", "kitrescue"))
-    parser.add_argument("--seed", type=int, default=int(time.time()))
-    parser.add_argument("--keep", action="store_true", help="keep the data folder")
-    args = parser.parse_args()
-    if not os.access(args.binary, os.X_OK):
-        sys.exit(f"two-writer test: no game at {args.binary} (build it first)")
-    args.levels = df.shipped_levels(ROOT)
+    args = df.command_line(__doc__, "two-writer test", "release",
+                           lambda parser: parser.add_argument("--rounds", type=int, default=150))
+    args.levels = df.shipped_levels(df.ROOT)
     rng = random.Random(args.seed)
     folder = tempfile.mkdtemp(prefix="kr-two-")
     started = time.monotonic()
