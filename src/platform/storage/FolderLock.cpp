@@ -13,9 +13,11 @@
 
 namespace {
 
+// Never destroyed: a lock may be released by a static that outlives any other (the shared
+// progress store, at exit), and its destructor still looks itself up here.
 std::map<std::string, std::weak_ptr<FolderLock>>& Held() {
-    static std::map<std::string, std::weak_ptr<FolderLock>> held;
-    return held;
+    static auto* held = new std::map<std::string, std::weak_ptr<FolderLock>>;
+    return *held;
 }
 
 }  // namespace
