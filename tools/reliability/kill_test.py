@@ -72,7 +72,7 @@ class Worker:
         self.check(level, seed, proc, out, killed)
         if killed:
             self.tally.add(kills=1, in_victory=int(after_result),
-                           temps_left=int(any(n.endswith(".kr-tmp") for n in os.listdir(self.folder))))
+                           temps_left=int(any(".kr-tmp" in n for n in os.listdir(self.folder))))
         return int(killed)
 
     def finish(self, proc):
