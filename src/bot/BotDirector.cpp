@@ -62,11 +62,30 @@ void BotDirector::Finish(bool won) {
         std::printf("%s\n", m_result.Line().c_str());
         std::fflush(stdout);
     }
-    if (quitWhenDone) Application::Quit();
+    if (!quitWhenDone) return;
+    // The result is the play's; the frames the victory sequence takes to store it do not count.
+    if (won && storeWins) m_storeWaited = 0;
+    else Application::Quit();
+}
+
+void BotDirector::AwaitStore() {
+    const GameplayController* c = m_play.get();
+    if (c && c->ending.VictoryStored()) {
+        Application::Quit();
+        m_storeWaited = -1;
+    } else if (++m_storeWaited > storeFrames) {
+        const std::string reason = "the won play stored no victory in " + std::to_string(storeFrames) + " frames";
+        Log::Error("BotDirector: " + reason);
+        Application::Fail(1, "bot: " + reason);
+        m_storeWaited = -1;
+    }
 }
 
 void BotDirector::Update() {
-    if (m_done) return;
+    if (m_done) {
+        if (m_storeWaited >= 0) AwaitStore();
+        return;
+    }
     ++m_frames;
     GameplayController* c = m_play.get();
     if (!c && GameplayController::Instance && GameplayController::Instance->gameStarted) Attach(GameplayController::Instance);

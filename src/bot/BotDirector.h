@@ -12,7 +12,9 @@ class BotPlayer;
 class GameplayController;
 
 /// Lives across scene loads and hands every play that starts to a bot player; when the play
-/// ends it prints the result line, and a headless run then quits.
+/// ends it prints the result line, and a headless run then quits: after a defeat at once, after
+/// a victory once the victory sequence has stored the progress and the coins (unless
+/// `storeWins` is off), so headless runs save as a player's would.
 class BotDirector : public Behaviour<BotDirector> {
 public:
     BotSettings settings;
@@ -25,6 +27,10 @@ public:
     long long frameLimit = 60LL * 60 * 30;
     /// Most frames the victory sequence gets to count its bonus.
     int endFrames = 900;
+    /// A headless run that won plays on until the victory is stored before it quits.
+    bool storeWins = true;
+    /// Most frames after the result a won play gets to store its victory.
+    int storeFrames = 60 * 20;
 
     /// Creates the director for a command line with --bot; nothing without it.
     static BotDirector* Install(const BotSettings& settings, int level, uint64_t seed, bool headless);
@@ -43,9 +49,11 @@ private:
     int m_lastScore = -1;
     int m_scoreSteady = 0;
     bool m_done = false;
+    int m_storeWaited = -1;  // frames waited for the victory to be stored; -1: not waiting
     BotResult m_result;
     std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();
 
     void Attach(GameplayController* c);
     void Finish(bool won);
+    void AwaitStore();
 };

@@ -139,6 +139,7 @@ Routine EndSequences::ShowWinMenuSequence(int star, int bonusCoin) {
     const int oldCoins = m_coinNum;
     m_coinNum += bonusCoin;
     Settings::SetInt("coin", m_coinNum);
+    m_victoryStored = true;
     if (m_scene.gameSceneController) m_scene.gameSceneController->ShowWinMenu();
     for (int i = 0; i < star && i < 3; ++i) {
         if (GameObject* s = m_scene.StarDisplay[i].get()) s->SetActive(true);

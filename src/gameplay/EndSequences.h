@@ -33,12 +33,15 @@ public:
 
     /// The coin balance the end menus show (`coinNum`).
     const int& CoinNum() const { return m_coinNum; }
+    /// True once a won play has stored all it earns: the progress and the win menu's coins.
+    bool VictoryStored() const { return m_victoryStored; }
 
 private:
     SupplyQueue& m_supply;
     ShotInput& m_input;
     ExtraBubbleOffer& m_extraOffer;
     int m_coinNum = 0;
+    bool m_victoryStored = false;
 
     void ClearShotsAndSlots(bool backToQueue);
     Routine DropBoardAndShootUpBonus();

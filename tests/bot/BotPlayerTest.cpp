@@ -69,6 +69,9 @@ TEST_F(BotPlayerTest, DirectorHandsThePlayToTheBotReportsItAndQuits) {
     Application::Reset();
     BotDirector* director = BotDirector::Install(BotSettings::For("casual"), 1, 5, true);
     director->printResult = false;
+    // This scene has no rescue area for the freed kit to reach, so its victory sequence never
+    // gets to the store step; storing a headless win is the program test's (BotProgramTest).
+    director->storeWins = false;
     StartAndPlay();
     ASSERT_TRUE(engine.RunUntil([] { return Application::quitRequested(); }, 60 * 60));
     ASSERT_TRUE(director->done());

@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "bot/BotResult.h"
+#include "gameplay/LevelProgress.h"
+#include "gameplay/ProgressStore.h"
 #include "level/MapData.h"
+#include "platform/storage/Settings.h"
+#include "platform/storage/SettingsStore.h"
 #include "scenes/ShippedLevels.h"
 #include "support/GameProgram.h"
 #include "support/ScopedEnv.h"
@@ -47,6 +51,45 @@ TEST(BotProgramTest, HeadlessPlayWithoutAPictureDrawsNothingAndLogsNoError) {
     EXPECT_NE(run.out.find(" 0 rendered, 0 placeholders"), std::string::npos) << run.out;
     EXPECT_NE((run.out + run.err).find("scene loaded: GameScene"), std::string::npos);
     EXPECT_EQ((run.out + run.err).find("[error]"), std::string::npos) << run.out << run.err;
+}
+
+// A headless win must reach the disk as a player's would: the victory sequence's store step
+// (stars, high score, unlock) and the win menu's coins, added to what the folder already held.
+TEST(BotProgramTest, AHeadlessWinStoresItsProgressAndCoinsBeforeTheRunEnds) {
+    struct Case {
+        const char* name;
+        int coinsBefore;  // -1: no settings file
+        bool otherLevelBefore;
+    };
+    const Case cases[] = {{"empty folder", -1, false}, {"earlier progress and coins", 120, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedTempDir dir;
+        if (c.coinsBefore >= 0) {
+            SettingsStore settings(FileStore(dir.path()), Settings::kFileName);
+            settings.SetInt("coin", c.coinsBefore);
+            ASSERT_TRUE(settings.Save());
+        }
+        if (c.otherLevelBefore) {
+            ProgressStore before{FileStore(dir.path())};
+            before.SetInt(LevelProgress::StarKey(2), 3);
+            before.SetBool(LevelProgress::UnlockKey(3), true);
+            ASSERT_TRUE(before.Flush());
+        }
+        const ProgramRun run = Kitrescue(dir, "--headless --bot expert --level 5 --seed 3");
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::optional<BotResult> result = BotResult::Parse(run.out.substr(0, run.out.find('\n')));
+        ASSERT_TRUE(result && result->won) << run.out;
+        const ProgressStore progress{FileStore(dir.path())};
+        EXPECT_EQ(progress.GetInt(LevelProgress::StarKey(5), 0), result->stars);
+        EXPECT_EQ(progress.GetInt(LevelProgress::HighScoreKey(5), 0), result->score);
+        EXPECT_TRUE(progress.GetBool(LevelProgress::UnlockKey(6), false));
+        EXPECT_EQ(progress.GetInt(LevelProgress::StarKey(2), 0), c.otherLevelBefore ? 3 : 0);
+        EXPECT_EQ(progress.GetBool(LevelProgress::UnlockKey(3), false), c.otherLevelBefore);
+        // One bonus coin per star.
+        const SettingsStore settings(FileStore(dir.path()), Settings::kFileName);
+        EXPECT_EQ(settings.GetInt("coin", -1), std::max(c.coinsBefore, 0) + result->stars);
+    }
 }
 
 // The shipped asset folder with one level file broken, for a level that exists but cannot load.

@@ -13,10 +13,10 @@
 
 namespace {
 
-// Never destroyed: stores that live in statics release their locks at exit, after the other
-// statics are gone.
+// Never destroyed: a lock may be released by a static that outlives any other (the shared
+// progress store, at exit), and its destructor still looks itself up here.
 std::map<std::string, std::weak_ptr<FolderLock>>& Held() {
-    static auto* held = new std::map<std::string, std::weak_ptr<FolderLock>>();
+    static auto* held = new std::map<std::string, std::weak_ptr<FolderLock>>;
     return *held;
 }
 
