@@ -16,6 +16,10 @@ const std::vector<Log::Line>& Log::Lines() { return g_lines; }
 void Log::Clear() { g_lines.clear(); }
 void Log::SetEcho(bool echo) { g_echo = echo; }
 
+std::string Log::Excerpt(const std::string& value, size_t length) {
+    return value.size() <= length ? value : value.substr(0, length) + "...";
+}
+
 bool Log::Contains(const std::string& text) {
     return std::any_of(g_lines.begin(), g_lines.end(),
                        [&](const Line& l) { return l.text.find(text) != std::string::npos; });

@@ -27,6 +27,9 @@ public:
     static void Clear();
     /// Stops or restarts echoing to stderr (tests keep their output readable).
     static void SetEcho(bool echo);
+    /// A value from an outside file as a log line quotes it: its first `length` characters, then
+    /// "..." when there was more, so that a hostile file cannot flood the log.
+    static std::string Excerpt(const std::string& value, size_t length = 40);
 
 private:
     static void Write(Level level, const std::string& text);
