@@ -192,10 +192,7 @@ void Atlas::AddSprite(const std::string& name, const json& entry, const std::str
     Sprite sprite;
     sprite.name = name;
     if (const char* bad = ReadSprite(entry, m_pages, sprite)) {
-        // Text that is not UTF-8 is shown replaced rather than thrown over.
-        const std::string value = entry.is_object() && entry.contains(bad)
-                                      ? entry[bad].dump(-1, ' ', false, json::error_handler_t::replace)
-                                      : "missing";
+        const std::string value = entry.is_object() && entry.contains(bad) ? entry[bad].dump() : "missing";
         Log::Error("atlas " + file + ": sprite '" + Log::Excerpt(name) + "' left out: '" + bad + "' is " +
                    Log::Excerpt(value));
         return;
