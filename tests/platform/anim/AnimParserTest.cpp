@@ -78,7 +78,7 @@ TEST_F(AnimParserTest, IntegersBeyondAnIntAreRefusedNotWrapped) {
 
 TEST_F(AnimParserTest, AFileThatIsNotJsonQuotesOnlyTheStartOfTheTokenAtFault) {
     const std::string token(100000, 'z');
-    EXPECT_FALSE(Controller(R"({"states": )" + token + "}"));
+    EXPECT_FALSE(Controller(R"({"states": ")" + token));  // a string that never closes
     ASSERT_EQ(Log::ErrorCount(), 1);
     EXPECT_TRUE(LoggedError("hostile.json: not valid JSON near byte"));
     EXPECT_LT(Log::Lines().back().text.size(), 200u) << Log::Lines().back().text.substr(0, 200);
