@@ -50,7 +50,10 @@ bool ReadFloats(const json& j, const char* key, size_t count, double lo, double 
 template <typename Pages>
 const char* ReadSprite(const json& j, const Pages& pages, Sprite& s) {
     if (!j.is_object()) return "sprite";
-    if (!ReadInt(j, "page", 0, static_cast<double>(pages.size()) - 1, s.page)) return "page";
+    // The default page 0 needs checking too: an atlas may list no page at all.
+    if (!ReadInt(j, "page", 0, static_cast<double>(pages.size()) - 1, s.page) ||
+        static_cast<size_t>(s.page) >= pages.size())
+        return "page";
     const auto& page = pages[static_cast<size_t>(s.page)];
     if (!ReadInt(j, "x", 0, page.width, s.x)) return "x";
     if (!ReadInt(j, "y", 0, page.height, s.y)) return "y";

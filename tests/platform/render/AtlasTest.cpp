@@ -110,6 +110,15 @@ TEST_F(AtlasTest, ASpriteWithAValueOutOfRangeIsLeftOutWithOneLineAndTheRestLoads
     }
 }
 
+TEST_F(AtlasTest, ASpriteOfAnAtlasWithoutPagesIsLeftOut) {
+    ScopedTempDir dir;
+    std::ofstream(dir.path() + "/atlas.json") << R"({"pages": [], "sprites": {"bad": {"size": [2, 2]}}})";
+    Atlas atlas(backend);
+    ASSERT_TRUE(atlas.LoadMetadataOnly(dir.path()));
+    EXPECT_FALSE(atlas.Has("bad"));
+    EXPECT_TRUE(Log::Contains("sprite 'bad' left out: 'page' is missing"));
+}
+
 TEST_F(AtlasTest, APageOutsideTheAtlasFolderIsRefused) {
     ScopedTempDir dir;
     WritePngHeader(dir.path() + "/atlas_0.png");
