@@ -3,8 +3,9 @@
 #include "gameplay/ProgressText.h"
 #include "platform/core/Log.h"
 
-ProgressStore::ProgressStore(FileStore store) : m_store(std::move(store)) {
-    if (auto text = m_store.ReadText(kFileName)) Parse(*text);
+ProgressStore::ProgressStore(FileStore store) : m_file(std::move(store), kFileName, "progress") {
+    const std::optional<std::string> text = m_file.Load();
+    if (text && !Parse(*text)) m_file.KeepBackupBeforeWrite();
 }
 
 std::unique_ptr<ProgressStore>& ProgressStore::SharedSlot() {
@@ -39,8 +40,8 @@ void ProgressStore::Set(const std::string& key, Value value) {
 
 bool ProgressStore::Flush() {
     if (!m_dirty) return true;
-    if (!m_store.WriteText(kFileName, Serialize())) {
-        Log::Error("progress: could not write " + m_store.PathOf(kFileName));
+    if (!m_file.Write(Serialize())) {
+        if (m_file.writable()) Log::Error("progress: could not write " + m_file.path());
         return false;
     }
     m_dirty = false;
@@ -56,24 +57,4 @@ std::string ProgressStore::Serialize() const {
     return text;
 }
 
-void ProgressStore::Parse(const std::string& text) {
-    if (text.empty()) return;
-    for (const std::string& entry : ProgressText::SplitUnescaped(text, ';')) {
-        const auto parts = ProgressText::SplitUnescaped(entry, ':');
-        if (parts.size() != 3) {
-            Log::Warning("progress: skipped an entry that is not key : value : type: \"" + entry + "\"");
-            continue;
-        }
-        const std::string key = ProgressText::Unescape(parts[0]);
-        if (!ProgressText::IsKnownType(parts[2])) {
-            Log::Error("progress: refused \"" + key + "\" of unknown type \"" + parts[2] + "\"");
-            continue;
-        }
-        auto value = ProgressText::ReadValue(parts[2], ProgressText::Unescape(parts[1]));
-        if (!value) {
-            Log::Error("progress: refused \"" + key + "\": its value does not read as " + parts[2]);
-            continue;
-        }
-        m_values[key] = std::move(*value);
-    }
-}
+bool ProgressStore::Parse(const std::string& text) { return ProgressText::ParseEntries(text, m_values) == 0; }

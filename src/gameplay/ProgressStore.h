@@ -5,11 +5,14 @@
 #include <string>
 #include <variant>
 
-#include "platform/storage/FileStore.h"
+#include "platform/storage/StoredFile.h"
 
 /// The player's level progress and a few switches: typed values by key, kept in memory and
 /// written to "PlayerPrefs.txt" in the app data folder on Flush. The file is read when the store
-/// is first used and rewritten only when something changed since the last write.
+/// is first used and rewritten only when something changed since the last write. A file that
+/// cannot be read, or a data folder that another copy of the game holds, gives a run that does
+/// not save (logged once, the SaveNotice raised); a file with entries that do not read keeps
+/// the others and is kept as a dated backup before the first write over it.
 class ProgressStore {
 public:
     static constexpr const char* kFileName = "PlayerPrefs.txt";
@@ -38,18 +41,22 @@ public:
     bool HasKey(const std::string& key) const { return m_values.count(key) != 0; }
 
     /// Writes the file when a value changed since the last write; true when the file now holds
-    /// what is in memory. A failed write is logged with the path and stays pending.
+    /// what is in memory. A failed write is logged with the path and stays pending; in a run that
+    /// does not save, it is false and quiet.
     bool Flush();
+    /// False when this run does not save the file.
+    bool writable() const { return m_file.writable(); }
     /// True while changes are not yet written.
     bool dirty() const { return m_dirty; }
 
     /// The whole store as the file's text.
     std::string Serialize() const;
     /// Reads entries from the file's text into the store (bad entries are logged and skipped).
-    void Parse(const std::string& text);
+    /// False when some entry did not read.
+    bool Parse(const std::string& text);
 
 private:
-    FileStore m_store;
+    StoredFile m_file;
     std::map<std::string, Value> m_values;
     bool m_dirty = false;
 

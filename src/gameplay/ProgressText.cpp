@@ -3,7 +3,11 @@
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
+#include <cmath>
 #include <cstdlib>
+
+#include "platform/core/Log.h"
+#include "platform/core/LogValue.h"
 
 namespace {
 
@@ -26,8 +30,34 @@ std::optional<float> ReadFloat(const std::string& text) {
     if (text.empty()) return std::nullopt;
     char* end = nullptr;
     const float v = std::strtof(text.c_str(), &end);
-    if (end != text.c_str() + text.size()) return std::nullopt;
+    if (end != text.c_str() + text.size() || !std::isfinite(v)) return std::nullopt;
     return v;
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+/// True when the character at `i` follows an odd run of backslashes (it is content).
+bool Escaped(const std::string& s, size_t i) {
+    size_t backslashes = 0;
+    while (i > backslashes && s[i - backslashes - 1] == '\\') ++backslashes;
+    return backslashes % 2 == 1;
+}
+
+/// Removes the unescaped characters of the kind from both ends of an escaped piece.
+template <class Kind>
+std::string TrimEnds(const std::string& s, Kind isTrimmed) {
+    size_t begin = 0, end = s.size();
+    while (begin < end && isTrimmed(s[begin])) ++begin;
+    while (end > begin && isTrimmed(s[end - 1]) && !Escaped(s, end - 1)) --end;
+    return s.substr(begin, end - begin);
+}
+
+std::string TrimSpace(const std::string& s) { return TrimEnds(s, IsSpace); }
+
+/// Line ends and tabs around a value are an editor's; a space there may be content written by
+/// an older version (the one space on each side that the writer puts is already gone).
+std::string TrimLineEnds(const std::string& s) {
+    return TrimEnds(s, [](char c) { return c != ' ' && IsSpace(c); });
 }
 
 struct ValueText {
@@ -47,10 +77,16 @@ struct ValueText {
 }  // namespace
 
 std::string ProgressText::Escape(const std::string& raw) {
+    // Whitespace at either end is escaped too: the reader takes unescaped whitespace around a
+    // part for an editor's, and this keeps it content.
+    size_t first = 0, last = raw.size();
+    while (first < last && IsSpace(raw[first])) ++first;
+    while (last > first && IsSpace(raw[last - 1])) --last;
     std::string out;
     out.reserve(raw.size());
-    for (char c : raw) {
-        if (c == '\\' || c == ';' || c == ':') out += '\\';
+    for (size_t i = 0; i < raw.size(); ++i) {
+        const char c = raw[i];
+        if (c == '\\' || c == ';' || c == ':' || i < first || i >= last) out += '\\';
         out += c;
     }
     return out;
@@ -113,4 +149,35 @@ std::optional<ProgressStore::Value> ProgressText::ReadValue(const std::string& t
     if (typeName == kLong) return ProgressStore::Value(static_cast<int64_t>(*n));
     if (typeName == kInt && *n >= INT32_MIN && *n <= INT32_MAX) return ProgressStore::Value(static_cast<int32_t>(*n));
     return std::nullopt;
+}
+
+int ProgressText::ParseEntries(const std::string& text, std::map<std::string, ProgressStore::Value>& values) {
+    int skipped = 0;
+    for (const std::string& entry : SplitUnescaped(text, ';'))
+        if (!ParseEntry(entry, values)) ++skipped;
+    return skipped;
+}
+
+bool ProgressText::ParseEntry(const std::string& entry, std::map<std::string, ProgressStore::Value>& values) {
+    if (TrimSpace(entry).empty()) return true;  // an empty line or a trailing separator
+    const auto parts = SplitUnescaped(entry, ':');
+    if (parts.size() != 3) {
+        Log::Warning("progress: skipped an entry that is not key : value : type: \"" + LogValue::Short(entry) + "\"");
+        return false;
+    }
+    const std::string key = Unescape(TrimSpace(parts[0]));
+    const std::string typeName = TrimSpace(parts[2]);
+    if (!IsKnownType(typeName)) {
+        Log::Error("progress: refused \"" + LogValue::Short(key) + "\" of unknown type \"" + LogValue::Short(typeName) + "\"");
+        return false;
+    }
+    const std::string valueText = Unescape(TrimLineEnds(parts[1]));
+    auto value = ReadValue(typeName, valueText);
+    if (!value) {
+        Log::Error("progress: refused \"" + LogValue::Short(key) + "\": its value \"" + LogValue::Short(valueText) +
+                   "\" does not read as " + typeName);
+        return false;
+    }
+    values[key] = std::move(*value);
+    return true;
 }

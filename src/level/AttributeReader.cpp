@@ -1,7 +1,9 @@
 #include "level/AttributeReader.h"
 
 #include "level/AttributeError.h"
+#include "level/LogText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <limits>
@@ -67,11 +69,19 @@ int AttributeReader::ParseInteger(const std::string& text, const std::string& ke
     const char* end = digits.data() + digits.size();
     const auto [stop, error] = std::from_chars(begin, end, value);
     if (digits.size() == skip || error != std::errc() || stop != end)
-        throw AttributeError(keyPath, "\"" + text + "\" is not an integer");
+        throw AttributeError(keyPath, LogText::Quoted(text) + " is not an integer");
     return value;
 }
 
 int AttributeReader::Integer(const std::string& key) const { return ParseInteger(Text(key), PathOf(key)); }
+
+int AttributeReader::Integer(const std::string& key, int min, int max) const {
+    const int value = Integer(key);
+    if (value < min || value > max)
+        throw AttributeError(PathOf(key), std::to_string(value) + " is outside " + std::to_string(min) + " to " +
+                                              std::to_string(max));
+    return value;
+}
 
 float AttributeReader::Decimal(const std::string& key) const {
     const std::string text = Text(key);
@@ -84,7 +94,7 @@ float AttributeReader::Decimal(const std::string& key) const {
     in >> value;
     const bool consumed = in && in.peek() == std::char_traits<char>::eof();
     if (trimmed.empty() || !consumed || value > std::numeric_limits<float>::max() || value < -std::numeric_limits<float>::max())
-        throw AttributeError(PathOf(key), "\"" + text + "\" is not a decimal number");
+        throw AttributeError(PathOf(key), LogText::Quoted(text) + " is not a decimal number");
     return static_cast<float>(value);
 }
 
@@ -93,18 +103,23 @@ bool AttributeReader::Flag(const std::string& key) const {
     const std::string word = Lower(Trimmed(text));
     if (word == "true") return true;
     if (word == "false") return false;
-    throw AttributeError(PathOf(key), "\"" + text + "\" is neither true nor false");
+    throw AttributeError(PathOf(key), LogText::Quoted(text) + " is neither true nor false");
 }
 
-std::vector<std::string> AttributeReader::Split(const std::string& text) {
+std::vector<std::string> AttributeReader::Split(const std::string& text, size_t limit) {
     std::vector<std::string> entries;
     size_t start = 0;
-    for (size_t comma = text.find(','); comma != std::string::npos; comma = text.find(',', start)) {
+    for (size_t comma = text.find(','); comma != std::string::npos && entries.size() < limit;
+         comma = text.find(',', start)) {
         entries.push_back(text.substr(start, comma - start));
         start = comma + 1;
     }
-    entries.push_back(text.substr(start));
+    if (entries.size() < limit) entries.push_back(text.substr(start));
     return entries;
+}
+
+size_t AttributeReader::EntryCount(const std::string& text) {
+    return static_cast<size_t>(std::count(text.begin(), text.end(), ',')) + 1;
 }
 
 AttributeReader AttributeReader::Child(const std::string& key) const { return AttributeReader(Value(key), PathOf(key)); }

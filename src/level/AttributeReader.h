@@ -1,6 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ public:
     std::string Text(const std::string& key) const;
     /// The key's text read as a decimal integer (surrounding blanks allowed).
     int Integer(const std::string& key) const;
+    /// Integer, refused (AttributeError) outside `min` to `max`.
+    int Integer(const std::string& key, int min, int max) const;
     /// The key's text read as a decimal number with a point, whatever the machine's locale.
     float Decimal(const std::string& key) const;
     /// The key's text "true" or "false", in any letter case.
@@ -32,8 +35,11 @@ public:
 
     /// Reads an integer from text as Integer does; throws AttributeError for `keyPath`.
     static int ParseInteger(const std::string& text, const std::string& keyPath);
-    /// Splits at "," as the level format does: "" is one empty entry, "a," two entries.
-    static std::vector<std::string> Split(const std::string& text);
+    /// Splits at "," as the level format does: "" is one empty entry, "a," two entries. Only the
+    /// first `limit` entries are kept: a list of a million commas need not become a million strings.
+    static std::vector<std::string> Split(const std::string& text, size_t limit = SIZE_MAX);
+    /// The number of entries that Split would give without a limit.
+    static size_t EntryCount(const std::string& text);
 
 private:
     const nlohmann::json& Object() const;

@@ -3,6 +3,7 @@
 #include "level/AttributeError.h"
 #include "level/AttributeReader.h"
 #include "level/LevelSource.h"
+#include "level/LogText.h"
 #include "platform/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -20,6 +21,8 @@ std::vector<int> GlobalData::failedLevels;
 namespace {
 
 const char* const kTutorialResource = "TutorialList";
+// A step names its level as world and stage; a number outside them names no level.
+constexpr int kStagesPerWorld = 10;
 
 TutorialArrowItem ReadArrow(const AttributeReader& arrow) {
     TutorialArrowItem item;
@@ -39,7 +42,7 @@ TutorialItem ReadStep(const AttributeReader& step) {
     item.fillSnake = step.Flag("@fillSnake");
     item.fillHorz = step.Flag("@fillHorz");
     item.fillFirework = step.Flag("@fillFirework");
-    item.level = step.Integer("@level");
+    item.level = step.Integer("@level", 1, kStagesPerWorld);
     item.showOnce = step.Flag("@showsOnce");
     item.text = step.Text("@text");
     item.tutorialAppear = static_cast<TutorialAppear>(step.Integer("@tutorialAppear"));
@@ -47,7 +50,7 @@ TutorialItem ReadStep(const AttributeReader& step) {
         for (const AttributeReader& arrow : step.Children("TutorialArrow", true)) item.tutorialArrows.push_back(ReadArrow(arrow));
     item.sui = step.Text("@sui");
     item.useArtPrefab = step.Text("@useArtPrefab");
-    item.world = step.Integer("@world");
+    item.world = step.Integer("@world", 1, GlobalData::LEVEL_COUNT / kStagesPerWorld);
     item.xloc = step.Decimal("@xloc");
     item.yloc = step.Decimal("@yloc");
     return item;
@@ -87,6 +90,9 @@ bool GlobalData::LoadTutorial() {
             lstTutorial.push_back(ReadStep(step));
     } catch (const AttributeError& e) {
         Log::Error(std::string("tutorial list ") + kTutorialResource + ": key " + e.what());
+        return false;
+    } catch (const nlohmann::json::exception& e) {
+        Log::Error(std::string("tutorial list ") + kTutorialResource + ": " + LogText::Cut(e.what(), LogText::MESSAGE));
         return false;
     }
     return true;

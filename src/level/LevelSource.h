@@ -23,8 +23,15 @@ public:
 
     /// The resource parsed as JSON. A missing resource or text that is no JSON is logged as an
     /// error beginning with `what` and the name (for example "level file levels/json/Level_1_1"),
-    /// and gives nothing.
-    static std::optional<nlohmann::json> LoadJson(const std::string& resourcePath, const std::string& what);
+    /// and gives nothing; the logged line goes to `reason` too when one is given.
+    static std::optional<nlohmann::json> LoadJson(const std::string& resourcePath, const std::string& what,
+                                                  std::string* reason = nullptr);
+    /// Text parsed as JSON, logged as LoadJson does when it is no JSON. Every error of the JSON
+    /// library is caught: a number too large for a double (1e400) is as refused as a syntax error.
+    static std::optional<nlohmann::json> ParseJson(const std::string& text, const std::string& what,
+                                                   const std::string& resourcePath, std::string* reason = nullptr);
+    /// Logs `line` as an error and hands it to `reason` when one is given.
+    static void Refuse(const std::string& line, std::string* reason);
 
 private:
     static Loader s_loader;

@@ -4,6 +4,8 @@
 #include "level/AttributeReader.h"
 #include "level/BubbleIds.h"
 #include "level/LevelSource.h"
+#include "level/LevelValidator.h"
+#include "level/LogText.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
@@ -16,7 +18,6 @@
 namespace {
 
 constexpr size_t kCannonSlotCount = 6;
-constexpr int kColumns = 12;
 
 // An entry of a chance list counts only as on or off; its size is no weight.
 bool IsOn(const std::string& entry) { return entry != "0"; }
@@ -45,16 +46,32 @@ int MapData::ForcedColour(int value) {
     return valid ? value : Random::Range(BubbleId::Blue, BubbleId::Green + 1);
 }
 
-bool MapData::LoadData(int level) {
+bool MapData::LoadData(int level, std::string* reason) {
     const std::string name = ResourceName(level);
-    const std::optional<nlohmann::json> document = LevelSource::LoadJson(name, "level file");
-    if (!document) return false;
+    const std::optional<nlohmann::json> document = LevelSource::LoadJson(name, "level file", reason);
+    return document && LoadDocument(*document, name, reason);
+}
+
+bool MapData::LoadText(const std::string& text, const std::string& name, std::string* reason) {
+    const std::optional<nlohmann::json> document = LevelSource::ParseJson(text, "level file", name, reason);
+    return document && LoadDocument(*document, name, reason);
+}
+
+bool MapData::LoadDocument(const nlohmann::json& document, const std::string& name, std::string* reason) {
     // Parse into a fresh record so that a bad file leaves this one untouched.
     MapData parsed;
     try {
-        parsed.ReadLevel(AttributeReader(*document, "").Child("Level"), name);
+        parsed.ReadLevel(AttributeReader(document, "").Child("Level"), name);
     } catch (const AttributeError& e) {
-        Log::Error("level file " + name + ": key " + e.what());
+        LevelSource::Refuse("level file " + name + ": key " + e.what(), reason);
+        return false;
+    } catch (const nlohmann::json::exception& e) {
+        LevelSource::Refuse("level file " + name + ": " + LogText::Cut(e.what(), LogText::MESSAGE), reason);
+        return false;
+    }
+    const std::string refusal = LevelValidator::LogReport(name, LevelValidator::Check(parsed));
+    if (!refusal.empty()) {
+        if (reason) *reason = refusal;
         return false;
     }
     *this = std::move(parsed);
@@ -106,9 +123,10 @@ void MapData::ReadBubbles(const AttributeReader& level, const std::string& name)
         const int gridX = bubble.Integer("@grid_x");
         const int gridY = bubble.Integer("@grid_y");
         const int dataValue = bubble.Integer("@dataValue");
-        // The board indexes its grid by column; a column off the grid would write outside it.
-        if (gridX < 0 || gridX >= kColumns)
-            throw AttributeError(bubble.PathOf("@grid_x"), "column " + std::to_string(gridX) + " is outside 0 to 11");
+        if (const std::string problem = LevelValidator::ColumnProblem(gridX); !problem.empty())
+            throw AttributeError(bubble.PathOf("@grid_x"), problem);
+        if (const std::string problem = LevelValidator::RowProblem(gridY); !problem.empty())
+            throw AttributeError(bubble.PathOf("@grid_y"), problem);
         // A cell holds one bubble; a second record for it would leave a bubble off the grid.
         if (!cells.emplace(gridX, gridY).second) {
             Log::Error("level file " + name + ": a second bubble for cell (" + std::to_string(gridX) + ", " +
@@ -122,11 +140,12 @@ void MapData::ReadBubbles(const AttributeReader& level, const std::string& name)
 }
 
 std::vector<std::string> MapData::Entries(const std::string& text, const char* key, size_t minEntries) {
-    std::vector<std::string> entries = AttributeReader::Split(text);
-    if (entries.size() < minEntries)
-        throw AttributeError(std::string("Level/") + key, "has " + std::to_string(entries.size()) +
-                                                              " entries, needs at least " + std::to_string(minEntries));
-    return entries;
+    const size_t count = AttributeReader::EntryCount(text);
+    if (count < minEntries)
+        throw AttributeError(std::string("Level/") + key,
+                             "has " + std::to_string(count) + " entries, needs at least " + std::to_string(minEntries));
+    // Entries past those needed are allowed and never read.
+    return AttributeReader::Split(text, minEntries);
 }
 
 void MapData::AnalysicCanonData() {
@@ -150,8 +169,12 @@ void MapData::AnalysicCanonData() {
 }
 
 void MapData::AnalysicRandomData() {
+    const size_t slotCount = AttributeReader::EntryCount(randomPinkChance);
+    // Only the random identifiers own slots; a longer list would build slots that nothing uses.
+    if (slotCount > MAX_RANDOM_SLOTS)
+        throw AttributeError("Level/@randomPinkChance", "has " + std::to_string(slotCount) + " entries, at most " +
+                                                            std::to_string(MAX_RANDOM_SLOTS));
     const std::vector<std::string> pink = AttributeReader::Split(randomPinkChance);
-    const size_t slotCount = pink.size();
     const std::pair<const std::string*, const char*> colourTexts[] = {
         {&randomBlueChance, "@randomBlueChance"},     {&randomRedChance, "@randomRedChance"},
         {&randomYellowChance, "@randomYellowChance"}, {&randomGreenChance, "@randomGreenChance"},

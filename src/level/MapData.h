@@ -1,4 +1,6 @@
 #pragma once
+#include <nlohmann/json_fwd.hpp>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -36,10 +38,17 @@ public:
     /// The gift database, unparsed: four ":"-separated sections of "A|B|flag" entries.
     std::string gift;
 
-    /// Reads and parses the level's resource into this record. A missing resource or a malformed
-    /// file is logged as an error naming the resource and the key at fault; the record is then
-    /// left as it was and the result is false.
-    bool LoadData(int level);
+    /// Most random slots a level may list: 13 random identifiers own one each (the shipped levels
+    /// list 13); the bound leaves room for more identifiers.
+    static constexpr size_t MAX_RANDOM_SLOTS = 64;
+
+    /// Reads and parses the level's resource into this record and has LevelValidator judge it. A
+    /// missing resource, a malformed file or a refused level is logged as an error naming the
+    /// resource, the key at fault and its value; the record is then left as it was, the line goes
+    /// to `reason` when one is given and the result is false. Warnings are logged only.
+    bool LoadData(int level, std::string* reason = nullptr);
+    /// As LoadData, from the text of a level file known in the log as `name`.
+    bool LoadText(const std::string& text, const std::string& name, std::string* reason = nullptr);
     /// Builds `canon` from the eight raw cannon texts; throws AttributeError on a short or
     /// non-numeric list.
     void AnalysicCanonData();
@@ -55,6 +64,7 @@ public:
     static int ForcedColour(int value);
 
 private:
+    bool LoadDocument(const nlohmann::json& document, const std::string& name, std::string* reason);
     /// name: the level file, for the log.
     void ReadLevel(const AttributeReader& level, const std::string& name);
     void ReadRawTexts(const AttributeReader& level);

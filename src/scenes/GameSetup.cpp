@@ -58,7 +58,9 @@ void GameSetup::StartScene(Engine& engine, const AppOptions& options) {
 }
 
 std::string GameSetup::CheckOptions(const AppOptions& options) {
-    return ShippedLevels::Refusal(options.level, options.level);
+    const std::string missing = ShippedLevels::Refusal(options.level, options.level);
+    // A level that is there but refused would start a board that cannot be played.
+    return missing.empty() ? ShippedLevels::LevelRefusal(options.level) : missing;
 }
 
 std::string GameSetup::HelpNote() {

@@ -65,15 +65,20 @@ private:
     ScopedEnv m_env{"KITRESCUE_ASSETS", m_dir.path()};
 };
 
-TEST(BotProgramTest, ALevelThatCannotBeLoadedFailsWithoutAResultNamingTheLevel) {
+TEST(BotProgramTest, ALevelThatCannotBeLoadedIsRefusedWithoutAResultNamingTheLevel) {
     ScopedTempDir dir;
     const BrokenLevelAssets assets(3);
     // With a picture wanted the run used to blame the screenshot for the level.
     const ProgramRun run = Kitrescue(dir, "--headless --bot casual --level 3 --seed 1 --screenshot '" + dir / "x.png" + "'");
-    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(Results(run.out).empty()) << run.out;
-    EXPECT_NE(run.err.find("kitrescue: bot: level 3 could not be loaded"), std::string::npos) << run.err;
-    EXPECT_EQ(run.err.find("screenshot"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("kitrescue: level 3 cannot be played: level file levels/json/Level_1_3: not JSON"),
+              std::string::npos)
+        << run.err;
+    const size_t refusal = run.err.find("kitrescue: ");
+    ASSERT_NE(refusal, std::string::npos) << run.err;
+    const std::string refusalLine = run.err.substr(refusal, run.err.find('\n', refusal) - refusal);
+    EXPECT_EQ(refusalLine.find("screenshot"), std::string::npos) << refusalLine;
     // A batch names the child that failed, ready to be run again alone.
     const ProgramRun batch = Kitrescue(dir, "--bot casual --levels 3-3 --runs 2 --jobs 2");
     EXPECT_EQ(batch.exitCode, 1);

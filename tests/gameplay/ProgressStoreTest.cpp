@@ -125,7 +125,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelProgressTest,
                          ::testing::Values(VictoryCase{"first win", 7, 0, 2, 2, 8},
                                            VictoryCase{"worse replay", 7, 3, 1, 3, 8},
                                            VictoryCase{"better replay", 299, 1, 3, 3, 300},
-                                           VictoryCase{"last level", 300, 0, 3, 3, -1}));
+                                           VictoryCase{"last level", 300, 0, 3, 3, -1},
+                                           VictoryCase{"edited to too many stars", 7, 1000, 2, 3, 8},
+                                           VictoryCase{"edited to negative stars", 7, -5, 2, 2, 8}));
 
 TEST(LevelProgressStars, ThresholdsGiveOneToThreeStars) {
     const int targets[3] = {1000, 2000, 4000};

@@ -2,6 +2,7 @@
 
 #include "gameplay/PlayStatics.h"
 #include "level/FixtureSource.h"
+#include "level/LevelDataTest.h"
 #include "level/GlobalData.h"
 #include "platform/core/Log.h"
 
@@ -9,18 +10,11 @@
 
 namespace {
 
-class GlobalDataTest : public ::testing::Test {
+class GlobalDataTest : public LevelDataTest {
 protected:
-    void SetUp() override {
-        Log::SetEcho(false);
-        Log::Clear();
-        PlayStatics::Reset();
-    }
-    void TearDown() override { PlayStatics::Reset(); }
     void AddGoodLevels(int from, int to) {
         for (int level = from; level <= to; ++level) source.Add(MapData::ResourceName(level), good);
     }
-    FixtureSource source;
     const std::string good = FixtureSource::Fixture("FullLevel.json");
 };
 

@@ -3,6 +3,7 @@
 #include "gameplay/PlayStatics.h"
 #include "level/BubbleIds.h"
 #include "level/FixtureSource.h"
+#include "level/LevelDataTest.h"
 #include "level/GlobalData.h"
 #include "level/MapData.h"
 #include "platform/core/Log.h"
@@ -61,16 +62,7 @@ MapData LoadShipped(FixtureSource& source, int level) {
     return data;
 }
 
-class ShippedLevelsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Log::SetEcho(false);
-        Log::Clear();
-        PlayStatics::Reset();
-    }
-    void TearDown() override { PlayStatics::Reset(); }
-    FixtureSource source;
-};
+class ShippedLevelsTest : public LevelDataTest {};
 
 TEST_F(ShippedLevelsTest, FirstWorldLevelsLoadAndAreSound) {
     for (int level = 1; level <= 10; ++level) {

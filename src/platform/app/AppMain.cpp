@@ -14,6 +14,8 @@
 #include "platform/core/Screen.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderBackend.h"
+#include "platform/storage/AppData.h"
+#include "platform/storage/FolderLock.h"
 #include "platform/storage/Settings.h"
 
 namespace {
@@ -86,6 +88,9 @@ int Play(const AppOptions& options, const AppSetup& setup) {
     if (options.Draws()) render.LoadAtlas();
     else render.LoadAtlasMetadata();
     const uint64_t firstSeed = ChooseSeed(options);
+    // Held from the first play to the last, so that no other copy starts writing in between;
+    // the stores tell the player when another copy holds it.
+    const auto dataFolderLock = FolderLock::Acquire(AppData::Folder());
     int exitCode = kExitOk;
     for (int i = 0; i < options.plays; ++i) {
         AppOptions play = options;

@@ -5,12 +5,15 @@ class SettingsStore;
 
 /// The engine's stored settings: integers and strings by key with a default, shared by the
 /// whole game, kept in "settings.json" in the app data folder. Changes are in memory at once and
-/// reach the disk on Save() or at the end of the frame in which they were made.
+/// reach the disk on Save() or at the end of the frame in which they were made. A file that can't
+/// be read, or a data folder held by another copy of the game, gives a run that keeps the values
+/// in memory only (see SettingsStore and SaveNotice).
 class Settings {
 public:
     static constexpr const char* kFileName = "settings.json";
 
-    /// The key's integer, or the default when missing or a string.
+    /// The key's integer, or the default when missing or a string (one that holds a whole
+    /// number reads as that number).
     static int GetInt(const std::string& key, int defaultValue = 0);
     static void SetInt(const std::string& key, int value);
     /// The key's string, or the default when missing or an integer.

@@ -1,43 +1,27 @@
 #include "platform/storage/SettingsStore.h"
 
-#include <nlohmann/json.hpp>
-
-#include <limits>
-
 #include "platform/core/Log.h"
-
-using nlohmann::json;
+#include "platform/core/LogValue.h"
 
 SettingsStore::SettingsStore(FileStore store, std::string fileName)
-    : m_store(std::move(store)), m_fileName(std::move(fileName)) {
-    Load();
-}
-
-void SettingsStore::Load() {
-    const std::optional<std::string> text = m_store.ReadText(m_fileName);
+    : m_file(std::move(store), std::move(fileName), "Settings") {
+    const std::optional<std::string> text = m_file.Load();
     if (!text) return;
-    const json doc = json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        Log::Error("Settings: " + m_store.PathOf(m_fileName) + " is corrupt; starting with empty settings");
-        return;
-    }
-    for (const auto& [key, value] : doc.items()) {
-        if (value.is_string()) {
-            m_values[key] = value.get<std::string>();
-        } else if (value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
-                   value <= std::numeric_limits<int>::max()) {
-            m_values[key] = value.get<int>();
-        } else {
-            Log::Warning("Settings: ignoring the value of '" + key + "', neither an integer nor a string");
-        }
-    }
+    SettingsText::Parsed parsed = SettingsText::Parse(*text, m_file.path());
+    m_values = std::move(parsed.values);
+    if (parsed.damaged) m_file.KeepBackupBeforeWrite();
 }
 
 int SettingsStore::GetInt(const std::string& key, int defaultValue) const {
     auto it = m_values.find(key);
     if (it == m_values.end()) return defaultValue;
-    const int* value = std::get_if<int>(&it->second);
-    return value ? *value : defaultValue;
+    if (const int* value = std::get_if<int>(&it->second)) return *value;
+    const std::string& text = std::get<std::string>(it->second);
+    const std::optional<int> number = SettingsText::NumberInText(text);
+    if (number && m_numbersInTextLogged.insert(key).second)
+        Log::Warning("Settings: \"" + LogValue::Short(key) + "\" holds the text \"" + LogValue::Short(text) +
+                     "\", read as the number " + std::to_string(*number));
+    return number ? *number : defaultValue;
 }
 
 std::string SettingsStore::GetString(const std::string& key, const std::string& defaultValue) const {
@@ -76,12 +60,9 @@ void SettingsStore::MarkChanged() {
 
 bool SettingsStore::Save() {
     if (!m_dirty) return true;
-    json doc = json::object();
-    for (const auto& [key, value] : m_values)
-        std::visit([&, k = key](const auto& v) { doc[k] = v; }, value);
-    m_writeFailed = !m_store.WriteText(m_fileName, doc.dump(2) + "\n");
-    if (m_writeFailed) {
-        Log::Error("Settings: could not save " + m_store.PathOf(m_fileName));
+    if (!m_file.Write(SettingsText::Format(m_values))) {
+        m_writeFailed = m_file.writable();
+        if (m_writeFailed) Log::Error("Settings: could not save " + m_file.path());
         return false;
     }
     m_dirty = false;

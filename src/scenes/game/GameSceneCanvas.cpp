@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/game/GameSceneController.h"
 #include "scenes/game/GameSceneLayout.h"
+#include "scenes/game/SaveNoticeToast.h"
 
 namespace {
 
@@ -44,6 +45,9 @@ void GameSceneCanvas::Build(const GameSceneLayout& layout, GameplayController& c
     AddNotices(layout, canvas, c);
     AddFinishBanner(layout, canvas, c);
     AddPauseButton(layout, canvas, scene);
+    // Above the launcher's band, below the lowest the board comes down to: over no bubble.
+    const Vector2 notice{layout.canvas.x / 2, GameSceneLayout::kLauncherBandTop + 60};
+    SaveNoticeToast::Build(notice.x - layout.canvas.x / 2, notice.y - layout.canvas.y / 2);
     AddFade(canvas, scene);
 }
 

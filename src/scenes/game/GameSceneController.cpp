@@ -150,16 +150,11 @@ void GameSceneController::GoToHomeScene() {
 
 void GameSceneController::NextLevel() {
     if (GlobalData::gameMode != GlobalData::GameMode::PUZZLE_MODE) return;
-    const int current = GlobalData::GetCurrentLevel();
-    // Fewer levels are made than numbered: after the last one made there is no next level to
-    // play, and the way on is home, which without a home scene or map is the first level again.
-    const bool lastMade = current >= ShippedLevels::Count();
-    const int next = lastMade ? 1 : std::min(current + 1, GlobalData::LEVEL_COUNT);
-    GlobalData::SetCurrentLevel(next);
-    if (!GlobalData::PreloadedMapData.count(next)) {
-        MapData map;
-        if (map.LoadData(next)) GlobalData::PreloadedMapData[next] = map;
-    }
+    // After the last level made, or past levels that cannot be played, the way on is the next
+    // playable one, which without a home scene or map is the first level again.
+    const int next = ShippedLevels::NextPlayable(GlobalData::GetCurrentLevel());
+    if (next != 0) GlobalData::SetCurrentLevel(next);
+    else Log::Error("GameScene: no level can be played after level " + std::to_string(GlobalData::GetCurrentLevel()));
     GoToHomeScene();
 }
 

@@ -65,12 +65,12 @@ TEST_F(SettingsTest, MissingKeysAndKeysOfTheOtherTypeGiveTheDefault) {
     EXPECT_FALSE(store.HasKey("coin"));
 }
 
-TEST_F(SettingsTest, CorruptFileStartsEmptyAndIsKeptUntilSomethingIsSaved) {
+TEST_F(SettingsTest, CorruptFileKeepsWhatReadsAndIsKeptUntilSomethingIsSaved) {
     Engine engine;
     const std::string corrupt = "{\"coin\": 12,";
     dir.Write(Settings::kFileName, corrupt);
-    EXPECT_EQ(Settings::GetInt("coin", 0), 0);
-    EXPECT_TRUE(Log::Contains("corrupt"));
+    EXPECT_EQ(Settings::GetInt("coin", 0), 12);
+    EXPECT_TRUE(Log::Contains("does not read as JSON"));
     engine.RunFrames(2);
     Settings::Save();
     EXPECT_EQ(FileText(), corrupt);

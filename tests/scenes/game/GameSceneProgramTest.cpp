@@ -1,9 +1,21 @@
 #include <gtest/gtest.h>
+#include <sys/file.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "level/FixtureSource.h"
+#include "level/MapData.h"
+#include "platform/storage/FolderLock.h"
 #include "scenes/ShippedLevels.h"
 #include "support/GameProgram.h"
+#include "support/ScopedEnv.h"
 
 namespace {
 
@@ -34,6 +46,30 @@ TEST(GameSceneProgramTest, ALevelWithoutItsFileIsRefusedNamingTheLevelsThatExist
     EXPECT_EQ(last.exitCode, 0) << last.err;
 }
 
+// A level whose file is there but refused used to start a board that could not be played.
+TEST(GameSceneProgramTest, ARefusedLevelIsRefusedOnTheCommandLineWithItsReason) {
+    ScopedTempDir assets;
+    for (int level = 1; level <= 3; ++level) {
+        const std::string name = MapData::ResourceName(level);
+        std::string text = FixtureSource::Asset(name);
+        if (level == 2) {
+            nlohmann::json document = nlohmann::json::parse(text);
+            document["Level"]["@remainingBubble"] = "0";
+            text = document.dump();
+        }
+        assets.Write(name + ".json", text);
+    }
+    ScopedEnv folder("KITRESCUE_ASSETS", assets.path());
+    ScopedTempDir dir;
+    const ProgramRun run = Kitrescue(dir, "--headless --frames 1 --level 2");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("kitrescue: level 2 cannot be played: level file levels/json/Level_1_2: key "
+                           "Level/@remainingBubble = 0"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out.find("frames"), std::string::npos) << "it ran: " << run.out;
+}
+
 TEST(GameSceneProgramTest, HelpPrintsTheUsageAndTheLevelsThatExist) {
     ScopedTempDir dir;
     const ProgramRun run = Kitrescue(dir, "--help");
@@ -41,6 +77,28 @@ TEST(GameSceneProgramTest, HelpPrintsTheUsageAndTheLevelsThatExist) {
     EXPECT_EQ(run.out.find("usage: kitrescue"), 0u) << run.out;
     EXPECT_NE(run.out.find("levels: " + ShippedLevels::Range()), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("scene loaded"), std::string::npos) << "it played: " << run.out;
+}
+
+}  // namespace
+
+namespace {
+
+// The stores release the folder's lock and their notices when the program ends; that once ran
+// after the lock table was gone and crashed the exit.
+TEST(GameSceneProgramTest, ASecondCopyOnAFolderInUseRunsWithoutSavingAndEndsCleanly) {
+    ScopedTempDir dir;
+    const int other = ::open((dir / FolderLock::kFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    const ProgramRun run = Kitrescue(dir, "--headless --frames 120 --level 1");
+    ::close(other);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("in use by another copy of the game"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "PlayerPrefs.txt"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "settings.json"));
+
+    const ProgramRun alone = Kitrescue(dir, "--headless --frames 120 --level 1");
+    EXPECT_EQ(alone.exitCode, 0) << alone.err;
+    EXPECT_EQ(alone.err.find("in use"), std::string::npos) << alone.err;
 }
 
 }  // namespace
