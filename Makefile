@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 KR_WERROR ?= OFF
 CONFIGURE = cmake --preset $(1) -DKR_WERROR=$(KR_WERROR) >/dev/null
 
-.PHONY: setup play test build-release build-debug build-asan bench clean
+.PHONY: setup play test fuzz build-release build-debug build-asan build-fuzz bench clean
 
 setup:
 	@tools/setup.sh
@@ -14,14 +14,19 @@ build-$(1): setup
 	$$(call CONFIGURE,$(1))
 	cmake --build --preset $(1) -j $$(JOBS)
 endef
-$(foreach p,debug release asan,$(eval $(call BUILD_RULE,$(p))))
+$(foreach p,debug release asan fuzz,$(eval $(call BUILD_RULE,$(p))))
 
 play: build-release
 	./build/release/kitrescue $(ARGS)
 
-test: build-debug build-asan
+test: build-debug build-asan build-fuzz
 	ctest --preset debug -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+	ctest --preset fuzz
+
+# The parsers of outside files under libFuzzer with ASan and UBSan (clang), a few seconds each.
+fuzz: build-fuzz
+	ctest --preset fuzz
 
 bench: build-release
 	./build/release/bench/kr_bench

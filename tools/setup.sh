@@ -10,6 +10,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri libglx-mesa0
   vorbis-tools sox libsox-fmt-all  # the sound generator: OGG encoding and checks of the clips
+  clang-14 libclang-rt-14-dev      # the fuzz preset: libFuzzer with ASan and UBSan
 )
 
 missing=()

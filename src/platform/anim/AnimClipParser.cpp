@@ -3,12 +3,18 @@
 #include <algorithm>
 
 #include "platform/anim/AnimJson.h"
+#include "platform/core/Log.h"
+#include "platform/core/LogValue.h"
 
 using nlohmann::json;
 
+namespace {
+std::string MaxSecondsText() { return std::to_string(static_cast<int>(AnimJson::kMaxSeconds)); }
+}  // namespace
+
 bool AnimClipParser::Parse(const std::string& stateName, const json& j, const std::string& file,
                            AnimClip& out) {
-    const std::string where = file + ": state '" + stateName + "'";
+    const std::string where = file + ": state '" + LogValue::Short(stateName) + "'";
     if (!j.is_object()) {
         AnimJson::Fail(where, "a state must be an object");
         return false;
@@ -44,9 +50,9 @@ bool AnimClipParser::ParseTrack(const json& j, const std::string& where, AnimTra
         AnimJson::Fail(where, "a track must be an object with a string 'path' and 'prop'");
         return false;
     }
-    const std::string named = where + " ('" + out.path + "' " + propName + ")";
+    const std::string named = where + " ('" + LogValue::Short(out.path) + "' " + LogValue::Short(propName) + ")";
     if (!AnimTrack::ParseProp(propName, out.prop)) {
-        AnimJson::Fail(named, "unknown prop '" + propName +
+        AnimJson::Fail(named, "unknown prop '" + LogValue::Short(propName) +
                                   "' (position, rotation, scale, color, alpha, sprite or active)");
         return false;
     }
@@ -73,12 +79,12 @@ bool AnimClipParser::ParseKey(const json& j, AnimProp prop, const std::string& w
         AnimJson::Fail(where, "a key must be [time, value] or [time, value, interpolation]");
         return false;
     }
-    if (!AnimJson::ReadFloat(j[0], out.time) || out.time < 0) {
-        AnimJson::Fail(where, "the key time must be a number of seconds, 0 or more");
+    if (!AnimJson::ReadSeconds(j[0], out.time)) {
+        AnimJson::Fail(where, "the key time must be a number of seconds from 0 to " + MaxSecondsText());
         return false;
     }
     if (!ParseValue(j[1], prop, out.value)) {
-        AnimJson::Fail(where, std::string("bad value for ") + AnimTrack::PropName(prop) + ": " + j[1].dump());
+        AnimJson::Fail(where, std::string("bad value for ") + AnimTrack::PropName(prop) + ": " + AnimJson::Quote(j[1]));
         return false;
     }
     if (j.size() < 3) return true;
@@ -87,7 +93,7 @@ bool AnimClipParser::ParseKey(const json& j, AnimProp prop, const std::string& w
     else if (interp == "ease") out.interp = AnimInterp::Ease;
     else if (interp == "step") out.interp = AnimInterp::Step;
     else {
-        AnimJson::Fail(where, "interpolation must be \"linear\", \"ease\" or \"step\", not " + j[2].dump());
+        AnimJson::Fail(where, "interpolation must be \"linear\", \"ease\" or \"step\", not " + AnimJson::Quote(j[2]));
         return false;
     }
     return true;
@@ -131,8 +137,9 @@ void AnimClipParser::ParseEvents(const json& j, const std::string& where, AnimCl
     for (size_t i = 0; i < events->size(); ++i) {
         const json& e = (*events)[i];
         AnimEvent event;
-        if (!AnimJson::Member(e, "time") || !AnimJson::ReadFloatMember(e, "time", event.time) ||
-            event.time < 0 || !AnimJson::Member(e, "name") || !AnimJson::ReadString(e, "name", event.name)) {
+        const json* time = AnimJson::Member(e, "time");
+        if (!time || !AnimJson::ReadSeconds(*time, event.time) || !AnimJson::Member(e, "name") ||
+            !AnimJson::ReadString(e, "name", event.name)) {
             AnimJson::Fail(where + " events[" + std::to_string(i) + "]",
                            "an event must be {\"time\": seconds, \"name\": text}");
             continue;
@@ -148,14 +155,17 @@ void AnimClipParser::SettleLength(const json& j, const std::string& where, AnimC
     for (const AnimTrack& t : out.tracks) contentEnd = std::max(contentEnd, t.EndTime());
     if (!out.events.empty()) contentEnd = std::max(contentEnd, out.events.back().time);
     float length = -1;
-    if (AnimJson::Member(j, "length") && (!AnimJson::ReadFloatMember(j, "length", length) || length < 0)) {
-        AnimJson::Fail(where, "'length' must be a number of seconds, 0 or more");
+    const json* lengthJ = AnimJson::Member(j, "length");
+    if (lengthJ && !AnimJson::ReadSeconds(*lengthJ, length)) {
+        AnimJson::Fail(where, "'length' must be a number of seconds from 0 to " + MaxSecondsText());
         length = -1;
     }
     // Without a length the clip lasts until its last key or event.
     out.length = length >= 0 ? length : contentEnd;
-    if (out.loop && out.length <= 0) {
-        AnimJson::Fail(where, "a looping state needs a length above 0; it plays once");
+    // Shorter cycles than this would cost the player more turns per frame than they show.
+    constexpr float kMinLoopSeconds = 0.001f;
+    if (out.loop && out.length < kMinLoopSeconds) {
+        AnimJson::Fail(where, "a looping state needs a length of at least 0.001 s; it plays once");
         out.loop = false;
     }
 }

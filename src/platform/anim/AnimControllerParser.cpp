@@ -4,6 +4,8 @@
 
 #include "platform/anim/AnimClipParser.h"
 #include "platform/anim/AnimJson.h"
+#include "platform/core/Log.h"
+#include "platform/core/LogValue.h"
 
 using nlohmann::json;
 
@@ -38,13 +40,14 @@ void AnimControllerParser::ParseParams(const json& root, AnimatorController& c) 
         AnimParam p;
         if (v.is_boolean()) {
             p = {AnimParamType::Bool, v.get<bool>() ? 1 : 0};
-        } else if (v.is_number_integer()) {
-            p = {AnimParamType::Integer, v.get<int>()};
+        } else if (AnimJson::ReadInt(v, p.defaultValue)) {
+            p.type = AnimParamType::Integer;
         } else if (v == "trigger") {
             p = {AnimParamType::Trigger, 0};
         } else {
-            AnimJson::Fail(c.file + ": param '" + it.key() + "'",
-                           "a param is true/false, an integer or \"trigger\", not " + v.dump());
+            AnimJson::Fail(c.file + ": param '" + LogValue::Short(it.key()) + "'",
+                           "a param is true/false, an integer an int holds or \"trigger\", not " +
+                               AnimJson::Quote(v));
             continue;
         }
         c.params[it.key()] = p;
@@ -74,7 +77,7 @@ bool AnimControllerParser::ParseTransition(const json& j, const AnimatorControll
     }
     auto param = c.params.find(out.param);
     if (param == c.params.end()) {
-        AnimJson::Fail(where, "param '" + out.param + "' is not declared in 'params'");
+        AnimJson::Fail(where, "param '" + LogValue::Short(out.param) + "' is not declared in 'params'");
         return false;
     }
     const json* equals = AnimJson::Member(j, "equals");
@@ -84,11 +87,9 @@ bool AnimControllerParser::ParseTransition(const json& j, const AnimatorControll
         out.equals = equals->get<bool>() ? 1 : 0;
         return true;
     }
-    if (type == AnimParamType::Integer && equals->is_number_integer()) {
-        out.equals = equals->get<int>();
-        return true;
-    }
-    AnimJson::Fail(where, "'equals' " + equals->dump() + " does not suit param '" + out.param + "'");
+    if (type == AnimParamType::Integer && AnimJson::ReadInt(*equals, out.equals)) return true;
+    AnimJson::Fail(where, "'equals' " + AnimJson::Quote(*equals) + " does not suit param '" +
+                              LogValue::Short(out.param) + "'");
     return false;
 }
 
@@ -102,19 +103,20 @@ void AnimControllerParser::ParseStates(const json& states, AnimatorController& c
 void AnimControllerParser::CheckReferences(AnimatorController& c) {
     auto known = [&](const std::string& s) { return s.empty() || c.states.count(s) > 0; };
     if (!known(c.defaultState)) {
-        AnimJson::Fail(c.file, "default state '" + c.defaultState + "' does not exist");
+        AnimJson::Fail(c.file, "default state '" + LogValue::Short(c.defaultState) + "' does not exist");
         c.defaultState.clear();
     }
     for (auto& entry : c.states) {
         AnimClip& clip = entry.second;
         if (known(clip.next)) continue;
-        AnimJson::Fail(c.file + ": state '" + clip.name + "'", "next state '" + clip.next + "' does not exist");
+        AnimJson::Fail(c.file + ": state '" + LogValue::Short(clip.name) + "'",
+                       "next state '" + LogValue::Short(clip.next) + "' does not exist");
         clip.next.clear();
     }
     auto broken = [&](const AnimTransition& t) {
         if (known(t.from) && !t.to.empty() && known(t.to)) return false;
-        AnimJson::Fail(c.file + ": transition on '" + t.param + "'",
-                       "state '" + (known(t.from) ? t.to : t.from) + "' does not exist");
+        AnimJson::Fail(c.file + ": transition on '" + LogValue::Short(t.param) + "'",
+                       "state '" + LogValue::Short(known(t.from) ? t.to : t.from) + "' does not exist");
         return true;
     };
     c.transitions.erase(std::remove_if(c.transitions.begin(), c.transitions.end(), broken), c.transitions.end());

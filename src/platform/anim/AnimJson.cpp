@@ -1,9 +1,12 @@
 #include "platform/anim/AnimJson.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/core/LogValue.h"
 
 namespace {
 using nlohmann::json;
@@ -26,7 +29,7 @@ public:
     bool end_array() override { return true; }
     bool parse_error(std::size_t position, const std::string& lastToken,
                      const nlohmann::detail::exception&) override {
-        message = "near byte " + std::to_string(position) + " ('" + lastToken + "')";
+        message = "near byte " + std::to_string(position) + " ('" + LogValue::Short(lastToken) + "')";
         return false;
     }
 };
@@ -58,10 +61,29 @@ bool AnimJson::Parse(const std::string& text, const std::string& file, json& out
 }
 
 bool AnimJson::ReadFloat(const json& j, float& out) {
-    if (!j.is_number()) return false;
+    if (!j.is_number() || !(std::fabs(j.get<double>()) <= std::numeric_limits<float>::max())) return false;
     out = j.get<float>();
     return true;
 }
+
+bool AnimJson::ReadSeconds(const json& j, float& out) {
+    float seconds = 0;
+    if (!ReadFloat(j, seconds) || !(seconds >= 0 && seconds <= kMaxSeconds)) return false;
+    out = seconds;
+    return true;
+}
+
+bool AnimJson::ReadInt(const json& j, int& out) {
+    if (!j.is_number_integer()) return false;
+    if (j.is_number_unsigned() ? j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max())
+                               : j.get<int64_t>() < std::numeric_limits<int>::min() ||
+                                     j.get<int64_t>() > std::numeric_limits<int>::max())
+        return false;
+    out = j.get<int>();
+    return true;
+}
+
+std::string AnimJson::Quote(const json& j) { return LogValue::Short(j.dump()); }
 
 bool AnimJson::ReadFloats(const json& j, int count, float* out) {
     if (!j.is_array() || static_cast<int>(j.size()) != count) return false;

@@ -14,8 +14,19 @@ public:
     /// Logs "Animation: <where>: <problem>" as an error.
     static void Fail(const std::string& where, const std::string& problem);
 
-    /// A number (integer or real) into out; false for any other type.
+    /// The longest a clip, a key time or an event time may be: far beyond any animation, and
+    /// small enough for a float to still count frames in it.
+    static constexpr float kMaxSeconds = 3600;
+
+    /// A number (integer or real) into out; false for any other type and for a number a float
+    /// cannot hold.
     static bool ReadFloat(const nlohmann::json& j, float& out);
+    /// A number of seconds from 0 to kMaxSeconds into out; false otherwise.
+    static bool ReadSeconds(const nlohmann::json& j, float& out);
+    /// An integer that an int can hold into out; false otherwise.
+    static bool ReadInt(const nlohmann::json& j, int& out);
+    /// The JSON text of a value as a log line quotes it (cut short).
+    static std::string Quote(const nlohmann::json& j);
     /// An array of exactly `count` numbers into out[0..count); false otherwise.
     static bool ReadFloats(const nlohmann::json& j, int count, float* out);
     /// The member if the object has it (null when absent or when j is no object).

@@ -1,8 +1,17 @@
 #include "platform/anim/RigParser.h"
 
+#include <cmath>
+
 #include "platform/anim/AnimJson.h"
+#include "platform/core/Log.h"
+#include "platform/core/LogValue.h"
 
 using nlohmann::json;
+
+namespace {
+// Draw orders are small counts; the bound keeps the conversion to int defined.
+constexpr float kMaxOrder = 1e6f;
+}  // namespace
 
 std::shared_ptr<RigDefinition> RigParser::Parse(const json& root, const std::string& file, const std::string& name) {
     const json* parts = AnimJson::Member(root, "parts");
@@ -27,7 +36,7 @@ bool RigParser::ParsePart(const json& j, const RigDefinition& rig, const std::st
         AnimJson::Fail(where, "a part must be an object with a 'name' (no '/')");
         return false;
     }
-    const std::string named = where + " ('" + out.name + "')";
+    const std::string named = where + " ('" + LogValue::Short(out.name) + "')";
     float pos[2] = {0, 0}, scale[2] = {1, 1};
     float order = 0;
     const json* posJ = AnimJson::Member(j, "pos");
@@ -35,9 +44,11 @@ bool RigParser::ParsePart(const json& j, const RigDefinition& rig, const std::st
     const bool ok = AnimJson::ReadString(j, "parent", out.parent) && AnimJson::ReadString(j, "sprite", out.sprite) &&
                     (!posJ || AnimJson::ReadFloats(*posJ, 2, pos)) &&
                     (!scaleJ || AnimJson::ReadFloats(*scaleJ, 2, scale)) &&
-                    AnimJson::ReadFloatMember(j, "rot", out.rot) && AnimJson::ReadFloatMember(j, "order", order);
+                    AnimJson::ReadFloatMember(j, "rot", out.rot) && AnimJson::ReadFloatMember(j, "order", order) &&
+                    std::fabs(order) <= kMaxOrder;
     if (!ok) {
-        AnimJson::Fail(named, "bad field: parent and sprite are text, pos and scale [x, y], rot and order numbers");
+        AnimJson::Fail(named, "bad field: parent and sprite are text, pos and scale [x, y], rot and order numbers (order within "
+                       "a million)");
         return false;
     }
     if (HasPart(rig, out.name)) {
@@ -45,7 +56,7 @@ bool RigParser::ParsePart(const json& j, const RigDefinition& rig, const std::st
         return false;
     }
     if (!out.parent.empty() && !HasPart(rig, out.parent)) {
-        AnimJson::Fail(named, "parent '" + out.parent + "' is not listed before it");
+        AnimJson::Fail(named, "parent '" + LogValue::Short(out.parent) + "' is not listed before it");
         return false;
     }
     out.pos = {pos[0], pos[1]};

@@ -3,30 +3,76 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/core/LogValue.h"
 
 namespace {
 Atlas* g_current = nullptr;
 unsigned g_generation = 0;
 
-Sprite ParseSprite(const std::string& name, const nlohmann::json& j) {
-    Sprite s;
-    s.name = name;
-    s.page = j.value("page", 0);
-    s.x = j.value("x", 0);
-    s.y = j.value("y", 0);
-    s.w = j.value("w", 0);
-    s.h = j.value("h", 0);
-    const auto& size = j.at("size");
-    s.size = {size.at(0).get<float>(), size.at(1).get<float>()};
-    if (j.contains("pivot")) s.pivot = {j["pivot"].at(0).get<float>(), j["pivot"].at(1).get<float>()};
-    if (j.contains("border"))
-        for (size_t i = 0; i < 4; ++i) s.border[i] = j["border"].at(i).get<float>();
-    return s;
+using nlohmann::json;
+
+// The atlas is made by our packer, so these bounds only keep a damaged or hostile file from
+// handing the renderer values it cannot use.
+constexpr double kMaxAuthoredPx = 100000;
+constexpr double kMaxPivot = 1000;
+
+// An integral number member in [lo, hi] into out; an absent member leaves out as it is.
+bool ReadInt(const json& j, const char* key, double lo, double hi, int& out) {
+    auto it = j.find(key);
+    if (it == j.end()) return true;
+    if (!it->is_number()) return false;
+    const double v = it->get<double>();
+    if (!(v >= lo && v <= hi) || v != std::floor(v)) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+// A member that is a list of `count` numbers in [lo, hi] into out; absent leaves out as it is.
+bool ReadFloats(const json& j, const char* key, size_t count, double lo, double hi, float* out) {
+    auto it = j.find(key);
+    if (it == j.end()) return true;
+    if (!it->is_array() || it->size() != count) return false;
+    for (size_t i = 0; i < count; ++i) {
+        const json& v = (*it)[i];
+        if (!v.is_number() || !(v.get<double>() >= lo && v.get<double>() <= hi)) return false;
+        out[i] = v.get<float>();
+    }
+    return true;
+}
+
+// The key whose value is of the wrong kind or out of range, or null when the sprite is sound.
+template <typename Pages>
+const char* ReadSprite(const json& j, const Pages& pages, Sprite& s) {
+    if (!j.is_object()) return "sprite";
+    // The default page 0 needs checking too: an atlas may list no page at all.
+    if (!ReadInt(j, "page", 0, static_cast<double>(pages.size()) - 1, s.page) ||
+        static_cast<size_t>(s.page) >= pages.size())
+        return "page";
+    const auto& page = pages[static_cast<size_t>(s.page)];
+    if (!ReadInt(j, "x", 0, page.width, s.x)) return "x";
+    if (!ReadInt(j, "y", 0, page.height, s.y)) return "y";
+    if (!ReadInt(j, "w", 0, page.width - s.x, s.w)) return "w";
+    if (!ReadInt(j, "h", 0, page.height - s.y, s.h)) return "h";
+    float v[4] = {0, 0, 0, 0};
+    if (!j.contains("size") || !ReadFloats(j, "size", 2, 0, kMaxAuthoredPx, v)) return "size";
+    s.size = {v[0], v[1]};
+    v[0] = s.pivot.x, v[1] = s.pivot.y;
+    if (!ReadFloats(j, "pivot", 2, -kMaxPivot, kMaxPivot, v)) return "pivot";
+    s.pivot = {v[0], v[1]};
+    if (!ReadFloats(j, "border", 4, 0, kMaxAuthoredPx, s.border)) return "border";
+    return nullptr;
+}
+
+// A page is a file of the atlas folder itself.
+bool IsPlainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
 }
 
 uint32_t BigEndian32(const unsigned char* p) {
@@ -98,29 +144,64 @@ bool Atlas::LoadPageSize(const std::string& path) {
 bool Atlas::Load(const std::string& folder) { return LoadFrom(folder, true); }
 bool Atlas::LoadMetadataOnly(const std::string& folder) { return LoadFrom(folder, false); }
 
+bool Atlas::LoadMetadataFromText(const std::string& text, const std::string& folder) {
+    return LoadText(text, folder, false);
+}
+
 bool Atlas::LoadFrom(const std::string& folder, bool withPixels) {
-    Release();
-    m_hasPixels = withPixels;
-    std::ifstream file(folder + "/atlas.json");
+    std::ifstream file(folder + "/atlas.json", std::ios::binary);
     if (!file) {
+        Release();
         Log::Error("atlas not found: " + folder + "/atlas.json");
         return false;
     }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return LoadText(text.str(), folder, withPixels);
+}
+
+bool Atlas::LoadText(const std::string& text, const std::string& folder, bool withPixels) {
+    Release();
+    m_hasPixels = withPixels;
+    const std::string file = folder + "/atlas.json";
     try {
-        const nlohmann::json doc = nlohmann::json::parse(file);
-        for (const auto& page : doc.at("pages")) {
-            const std::string path = folder + "/" + page.get<std::string>();
-            if (!(withPixels ? LoadPage(path) : LoadPageSize(path))) return false;
-        }
-        for (const auto& [name, entry] : doc.at("sprites").items()) m_sprites.emplace(name, ParseSprite(name, entry));
-    } catch (const nlohmann::json::exception& e) {
-        Log::Error("atlas " + folder + "/atlas.json is broken: " + e.what());
+        const json doc = json::parse(text);
+        if (!LoadPages(doc.at("pages"), folder, withPixels)) return false;
+        for (const auto& [name, entry] : doc.at("sprites").items()) AddSprite(name, entry, file);
+    } catch (const json::exception& e) {
+        Log::Error("atlas " + file + " is broken: " + LogValue::Short(e.what(), 200));
         Release();
         return false;
     }
     g_current = this;
     ++g_generation;
     return true;
+}
+
+bool Atlas::LoadPages(const json& pages, const std::string& folder, bool withPixels) {
+    for (const auto& page : pages) {
+        const std::string name = page.get<std::string>();
+        if (!IsPlainFileName(name)) {
+            Log::Error("atlas " + folder + "/atlas.json: page '" + LogValue::Short(name) +
+                       "' is not a file of the atlas folder");
+            return false;
+        }
+        const std::string path = folder + "/" + name;
+        if (!(withPixels ? LoadPage(path) : LoadPageSize(path))) return false;
+    }
+    return true;
+}
+
+void Atlas::AddSprite(const std::string& name, const json& entry, const std::string& file) {
+    Sprite sprite;
+    sprite.name = name;
+    if (const char* bad = ReadSprite(entry, m_pages, sprite)) {
+        const std::string value = entry.is_object() && entry.contains(bad) ? entry[bad].dump() : "missing";
+        Log::Error("atlas " + file + ": sprite '" + LogValue::Short(name) + "' left out: '" + bad + "' is " +
+                   LogValue::Short(value));
+        return;
+    }
+    m_sprites.emplace(name, sprite);
 }
 
 const Sprite* Atlas::Find(const std::string& name) const {

@@ -4,6 +4,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/core/Vector2.h"
 #include "platform/render/RenderBackend.h"
 #include "platform/render/Sprite.h"
@@ -31,6 +33,9 @@ public:
     /// As Load, but only the sprite table and the page sizes: no pixels are decoded and pages get
     /// no texture (0), for runs that never draw. Lookups, sizes and missing-name logs are the same.
     bool LoadMetadataOnly(const std::string& folder = DefaultFolder());
+    /// As LoadMetadataOnly, with the text of atlas.json given (the pages are still measured in
+    /// the folder): the parser on its own, for the fuzz target.
+    bool LoadMetadataFromText(const std::string& text, const std::string& folder);
     /// False after LoadMetadataOnly: the pages have no textures to draw with.
     bool hasPixels() const { return m_hasPixels; }
     /// The sprite of that name, or null; a missing name is logged as an error once per name.
@@ -56,6 +61,9 @@ private:
     bool m_hasPixels = false;
 
     bool LoadFrom(const std::string& folder, bool withPixels);
+    bool LoadText(const std::string& text, const std::string& folder, bool withPixels);
+    bool LoadPages(const nlohmann::json& pages, const std::string& folder, bool withPixels);
+    void AddSprite(const std::string& name, const nlohmann::json& entry, const std::string& file);
     bool LoadPage(const std::string& path);
     bool LoadPageSize(const std::string& path);
     void Release();

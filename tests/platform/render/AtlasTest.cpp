@@ -66,4 +66,89 @@ TEST_F(AtlasTest, MetadataOnlyRefusesAPageThatIsNotAPng) {
     EXPECT_TRUE(Log::Contains("cannot be read"));
 }
 
+// A page the metadata load can measure: the PNG signature and an IHDR of 64 x 32 texels.
+void WritePngHeader(const std::string& path) {
+    const unsigned char head[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13,
+                                    'I',  'H', 'D', 'R', 0,    0,    0,    64,   0, 0, 0, 32};
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(head), sizeof head);
+}
+
+struct BadSprite {
+    const char* entry;  // the JSON of sprite "bad"
+    const char* key;    // the key its log line names
+};
+
+TEST_F(AtlasTest, ASpriteWithAValueOutOfRangeIsLeftOutWithOneLineAndTheRestLoads) {
+    const BadSprite cases[] = {
+        {R"({"x": 1e30, "y": 0, "w": 4, "h": 4, "size": [2, 2]})", "x"},
+        {R"({"x": 0, "y": 0, "w": -4, "h": 4, "size": [2, 2]})", "w"},
+        {R"({"x": 62, "y": 0, "w": 4, "h": 4, "size": [2, 2]})", "w"},
+        {R"({"x": 0, "y": 30, "w": 4, "h": 4, "size": [2, 2]})", "h"},
+        {R"({"x": 0, "y": 0, "w": 4, "h": 4, "size": [2, 2], "page": 1})", "page"},
+        {R"({"x": 0, "y": 0, "w": 4, "h": 4, "size": [2, -2]})", "size"},
+        {R"({"x": 0, "y": 0, "w": 4, "h": 4, "size": [1e39, 2]})", "size"},
+        {R"({"x": 0, "y": 0, "w": 4, "h": 4, "size": [2, 2], "pivot": [0.5, 1e300]})", "pivot"},
+        {R"({"x": 0, "y": 0, "w": 4, "h": 4, "size": [2, 2], "border": [1, 1, 1, -1]})", "border"},
+        {R"({"x": "7", "y": 0, "w": 4, "h": 4, "size": [2, 2]})", "x"},
+    };
+    for (const BadSprite& c : cases) {
+        ScopedTempDir dir;
+        WritePngHeader(dir.path() + "/atlas_0.png");
+        std::ofstream(dir.path() + "/atlas.json")
+            << R"({"pages": ["atlas_0.png"], "sprites": {"good": {"x": 60, "y": 28, "w": 4, "h": 4,)"
+            << R"( "size": [2, 2]}, "bad": )" << c.entry << "}}";
+        Log::Clear();
+        Atlas atlas(backend);
+        ASSERT_TRUE(atlas.LoadMetadataOnly(dir.path())) << c.entry;
+        EXPECT_TRUE(atlas.Has("good")) << c.entry;
+        EXPECT_FALSE(atlas.Has("bad")) << c.entry;
+        ASSERT_EQ(Log::ErrorCount(), 1) << c.entry;
+        const std::string& line = Log::Lines().back().text;
+        EXPECT_NE(line.find("atlas.json"), std::string::npos) << line;
+        EXPECT_NE(line.find("sprite 'bad'"), std::string::npos) << line;
+        EXPECT_NE(line.find(std::string("'") + c.key + "'"), std::string::npos) << c.entry << " / " << line;
+    }
+}
+
+TEST_F(AtlasTest, ASpriteOfAnAtlasWithoutPagesIsLeftOut) {
+    ScopedTempDir dir;
+    std::ofstream(dir.path() + "/atlas.json") << R"({"pages": [], "sprites": {"bad": {"size": [2, 2]}}})";
+    Atlas atlas(backend);
+    ASSERT_TRUE(atlas.LoadMetadataOnly(dir.path()));
+    EXPECT_FALSE(atlas.Has("bad"));
+    EXPECT_TRUE(Log::Contains("sprite 'bad' left out: 'page' is missing"));
+}
+
+TEST_F(AtlasTest, APageOutsideTheAtlasFolderIsRefused) {
+    ScopedTempDir dir;
+    WritePngHeader(dir.path() + "/atlas_0.png");
+    std::ofstream(dir.path() + "/atlas.json") << R"({"pages": ["../atlas_0.png"], "sprites": {}})";
+    Atlas atlas(backend);
+    EXPECT_FALSE(atlas.LoadMetadataOnly(dir.path()));
+    EXPECT_TRUE(Log::Contains("'../atlas_0.png'")) << Log::Lines().back().text;
+}
+
+TEST_F(AtlasTest, ALogLineQuotesOnlyTheStartOfAHugeValue) {
+    ScopedTempDir dir;
+    WritePngHeader(dir.path() + "/atlas_0.png");
+    const std::string name(5000, 'n');
+    std::ofstream(dir.path() + "/atlas.json")
+        << R"({"pages": ["atlas_0.png"], "sprites": {")" << name << R"(": {"x": -1, "size": [1, 1]}}})";
+    Atlas atlas(backend);
+    ASSERT_TRUE(atlas.LoadMetadataOnly(dir.path()));
+    ASSERT_EQ(Log::ErrorCount(), 1);
+    EXPECT_LT(Log::Lines().back().text.size(), 300u) << Log::Lines().back().text.substr(0, 300);
+    EXPECT_TRUE(Log::Contains(name.substr(0, 40) + "..."));
+}
+
+TEST_F(AtlasTest, ANumberTooLargeForADoubleRefusesTheFileWithoutAborting) {
+    ScopedTempDir dir;
+    WritePngHeader(dir.path() + "/atlas_0.png");
+    std::ofstream(dir.path() + "/atlas.json")
+        << R"({"pages": ["atlas_0.png"], "sprites": {"a": {"x": 1e400, "size": [1, 1]}}})";
+    Atlas atlas(backend);
+    EXPECT_FALSE(atlas.LoadMetadataOnly(dir.path()));
+    EXPECT_TRUE(Log::Contains("atlas.json is broken"));
+}
+
 }  // namespace
