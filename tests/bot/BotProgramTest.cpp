@@ -92,6 +92,26 @@ TEST(BotProgramTest, AHeadlessWinStoresItsProgressAndCoinsBeforeTheRunEnds) {
     }
 }
 
+TEST(BotProgramTest, WithoutAChosenDataFolderABotWinSavesNothingOfThePlayers) {
+    // The player's own folder comes from XDG_DATA_HOME; the run's scratch folder goes to TMPDIR.
+    ScopedTempDir dir;
+    const std::string home = dir / "xdg", tmp = dir / "tmp";
+    std::filesystem::create_directories(home);
+    std::filesystem::create_directories(tmp);
+    const std::string command = "env -u BUBBLE_DATA_DIR SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" +
+                                home + "' TMPDIR='" + tmp + "' '" KR_GAME_BINARY "' --headless --bot expert --level 1 "
+                                "--seed 1 >'" + (dir / "out.txt") + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    auto filesUnder = [](const std::string& folder) {
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            if (entry.is_regular_file()) files.push_back(entry.path().string());
+        return files;
+    };
+    EXPECT_TRUE(filesUnder(home).empty()) << filesUnder(home).front();
+    EXPECT_TRUE(std::filesystem::is_empty(tmp)) << "the scratch folder is removed";
+}
+
 // The shipped asset folder with one level file broken, for a level that exists but cannot load.
 class BrokenLevelAssets {
 public:
