@@ -19,7 +19,13 @@ bool KnownSubtype(int subtype) {
 }
 
 std::string Cell(const std::array<int, 5>& bubble) {
-    return "(" + std::to_string(bubble[0]) + ", " + std::to_string(bubble[1]) + ")";
+    // Appended piece by piece: g++ 12 at -O3 warns (-Wrestrict) on a literal + a temporary string.
+    std::string cell(1, '(');
+    cell += std::to_string(bubble[0]);
+    cell += ", ";
+    cell += std::to_string(bubble[1]);
+    cell += ')';
+    return cell;
 }
 
 }  // namespace

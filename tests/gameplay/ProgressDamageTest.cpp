@@ -70,20 +70,27 @@ INSTANTIATE_TEST_SUITE_P(
                                          "LevelUnlocked-2 : True : System.Boolean"}),
     [](const auto& info) { return CaseName(info.param.what); });
 
+// Keys by index: appended, since g++ 12 at -O3 warns (-Wrestrict) on a literal + a temporary.
+std::string Numbered(const char* prefix, size_t i) {
+    std::string key(prefix);
+    key += std::to_string(i);
+    return key;
+}
+
 TEST_F(ProgressDamageTest, WhitespaceAtTheEndsOfKeysAndValuesIsContentAndSurvives) {
     const std::vector<std::string> texts = {" lead", "trail ", "\n", "line\n", "\r\n\t", "  ", "a\\", "\\ "};
     {
         ProgressStore store = Open();
         for (size_t i = 0; i < texts.size(); ++i) {
-            store.SetString("v" + std::to_string(i), texts[i]);
-            store.SetInt(texts[i] + std::to_string(i), static_cast<int>(i));
+            store.SetString(Numbered("v", i), texts[i]);
+            store.SetInt(Numbered(texts[i].c_str(), i), static_cast<int>(i));
         }
         ASSERT_TRUE(store.Flush());
     }
     const ProgressStore again = Open();
     for (size_t i = 0; i < texts.size(); ++i) {
-        EXPECT_EQ(again.GetString("v" + std::to_string(i), "?"), texts[i]) << i;
-        EXPECT_EQ(again.GetInt(texts[i] + std::to_string(i), -1), static_cast<int>(i)) << i;
+        EXPECT_EQ(again.GetString(Numbered("v", i), "?"), texts[i]) << i;
+        EXPECT_EQ(again.GetInt(Numbered(texts[i].c_str(), i), -1), static_cast<int>(i)) << i;
     }
     EXPECT_EQ(Log::Lines().size(), 0u);
 }

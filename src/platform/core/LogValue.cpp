@@ -8,4 +8,10 @@ std::string LogValue::Short(const std::string& text, size_t maxChars) {
     return out;
 }
 
-std::string LogValue::Quoted(const std::string& text) { return "\"" + Short(text) + "\""; }
+std::string LogValue::Quoted(const std::string& text) {
+    // Appended piece by piece: g++ 12 at -O3 warns (-Wrestrict) on a literal + string + literal.
+    std::string out(1, '"');
+    out += Short(text);
+    out += '"';
+    return out;
+}
