@@ -6,7 +6,7 @@
 #include "board/BoardHost.h"
 #include "board/Bubble.h"
 #include "board/BubbleBoard.h"
-#include "board/BubbleIds.h"
+#include "level/BubbleIds.h"
 #include "board/BubbleKinds.h"
 #include "platform/core/Random.h"
 

@@ -2,7 +2,7 @@
 
 #include "board/BoardEffects.h"
 #include "board/BoardHost.h"
-#include "board/BubbleIds.h"
+#include "level/BubbleIds.h"
 #include "board/BubbleKinds.h"
 #include "board/BubblePoints.h"
 #include "board/BubbleRemoval.h"

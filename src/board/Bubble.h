@@ -3,7 +3,7 @@
 #include <string>
 
 #include "board/BoardGeometry.h"
-#include "board/BubbleIds.h"
+#include "level/BubbleIds.h"
 #include "board/BubbleList.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"

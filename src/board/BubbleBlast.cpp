@@ -3,7 +3,7 @@
 #include "board/BoardEffects.h"
 #include "board/BoardGeometry.h"
 #include "board/Bubble.h"
-#include "board/BubbleIds.h"
+#include "level/BubbleIds.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"

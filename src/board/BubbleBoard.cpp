@@ -8,7 +8,7 @@
 #include "board/BoardScroller.h"
 #include "board/BoardReactions.h"
 #include "board/Bubble.h"
-#include "board/BubbleIds.h"
+#include "level/BubbleIds.h"
 #include "board/BubbleKinds.h"
 #include "board/CannonBubbleManager.h"
 #include "board/catalogue/BubbleTemplateFactory.h"

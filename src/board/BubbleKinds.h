@@ -1,5 +1,5 @@
 #pragma once
-#include "board/BubbleIds.h"
+#include "level/BubbleIds.h"
 
 /// What a bubble identifier means, shared by the board, the bubble and the catalogue.
 struct BubbleKinds {

@@ -3,7 +3,7 @@
 #include "board/BoardHost.h"
 #include "board/Bubble.h"
 #include "board/BubbleBlast.h"
-#include "board/BubbleIds.h"
+#include "level/BubbleIds.h"
 #include "board/BubbleKinds.h"
 #include "level/GlobalData.h"
 #include "platform/anim/Animator.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "board/BubbleIds.h"
+#include "level/BubbleIds.h"
 #include "board/BubbleList.h"
 #include "platform/core/Component.h"
 #include "platform/core/Vector3.h"

@@ -7,7 +7,7 @@
 #include "board/BoardGeometry.h"
 #include "board/Bubble.h"
 #include "board/BubbleBoard.h"
-#include "board/BubbleIds.h"
+#include "level/BubbleIds.h"
 #include "board/BubbleKinds.h"
 #include "board/FlightStep.h"
 #include "bot/PredictionScope.h"

@@ -4,7 +4,7 @@
 
 #include "board/Bubble.h"
 #include "board/BubbleBoard.h"
-#include "board/BubbleIds.h"
+#include "level/BubbleIds.h"
 #include "board/BubbleKinds.h"
 #include "platform/core/GameObject.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "board/BubbleIds.h"
+#include "level/BubbleIds.h"
 #include "level/MapData.h"
 #include "platform/core/Vector3.h"
 

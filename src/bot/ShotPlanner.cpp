@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/BubbleIds.h"
+#include "level/BubbleIds.h"
 #include "board/BubbleKinds.h"
 #include "bot/ShotScorer.h"
 

@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "board/BubbleIds.h"
+#include "level/BubbleIds.h"
 #include "bot/BoardSandbox.h"
 #include "bot/BotSettings.h"
 

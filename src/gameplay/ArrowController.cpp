@@ -1,7 +1,7 @@
 #include "gameplay/ArrowController.h"
 
 #include "board/Bubble.h"
-#include "board/BubbleIds.h"
+#include "level/BubbleIds.h"
 #include "board/IBubbleBoard.h"
 #include "gameplay/AimMath.h"
 #include "gameplay/GameplayController.h"

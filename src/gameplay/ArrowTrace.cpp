@@ -1,6 +1,6 @@
 #include "gameplay/ArrowTrace.h"
 
-#include "board/BubbleIds.h"
+#include "level/BubbleIds.h"
 
 namespace {
 

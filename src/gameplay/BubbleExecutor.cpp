@@ -4,7 +4,7 @@
 
 #include "board/BoardHost.h"
 #include "board/Bubble.h"
-#include "board/BubbleIds.h"
+#include "level/BubbleIds.h"
 #include "board/CannonBubbleManager.h"
 #include "board/IBubbleBoard.h"
 #include "gameplay/GameManager.h"

@@ -2,7 +2,7 @@
 
 #include "board/BoardHost.h"
 #include "board/Bubble.h"
-#include "board/BubbleIds.h"
+#include "level/BubbleIds.h"
 #include "board/IBubbleBoard.h"
 #include "gameplay/ExtraBubbleOffer.h"
 #include "gameplay/GameManager.h"

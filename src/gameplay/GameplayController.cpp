@@ -1,7 +1,7 @@
 #include "gameplay/GameplayController.h"
 
 #include "board/BubbleBoard.h"
-#include "board/BubbleIds.h"
+#include "level/BubbleIds.h"
 #include "board/IBubbleBoard.h"
 #include "gameplay/AimMath.h"
 #include "gameplay/ArrowController.h"

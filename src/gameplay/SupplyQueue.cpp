@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "board/BoardHost.h"
-#include "board/BubbleIds.h"
+#include "level/BubbleIds.h"
 #include "board/IBubbleBoard.h"
 #include "gameplay/ArrowController.h"
 #include "gameplay/GameManager.h"

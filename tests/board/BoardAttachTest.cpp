@@ -2,7 +2,7 @@
 
 #include "board/BoardAttacher.h"
 #include "board/BoardTestBed.h"
-#include "board/BubbleIds.h"
+#include "level/BubbleIds.h"
 #include "board/BumperBounce.h"
 #include "platform/core/Mathf.h"
 

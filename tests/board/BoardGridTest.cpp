@@ -1,7 +1,7 @@
 #include <string>
 
 #include "board/BoardTestBed.h"
-#include "board/BubbleIds.h"
+#include "level/BubbleIds.h"
 
 namespace {
 

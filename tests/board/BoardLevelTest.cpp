@@ -1,7 +1,7 @@
 #include <map>
 
 #include "board/BoardTestBed.h"
-#include "board/BubbleIds.h"
+#include "level/BubbleIds.h"
 #include "board/CannonBubbleManager.h"
 #include "level/FixtureSource.h"
 #include "platform/render/Camera.h"

@@ -1,7 +1,7 @@
 #include <set>
 
 #include "board/BoardTestBed.h"
-#include "board/BubbleIds.h"
+#include "level/BubbleIds.h"
 #include "level/FixtureSource.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "board/BoardTestBed.h"
-#include "board/BubbleIds.h"
+#include "level/BubbleIds.h"
 
 namespace {
 

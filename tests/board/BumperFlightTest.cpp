@@ -2,7 +2,7 @@
 #include <utility>
 
 #include "board/BoardTestBed.h"
-#include "board/BubbleIds.h"
+#include "level/BubbleIds.h"
 
 namespace {
 

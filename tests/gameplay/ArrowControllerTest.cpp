@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "board/BubbleIds.h"
+#include "level/BubbleIds.h"
 #include "gameplay/AimMath.h"
 #include "gameplay/ArrowTrace.h"
 #include "board/FlightStep.h"

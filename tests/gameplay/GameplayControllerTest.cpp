@@ -1,4 +1,4 @@
-#include "board/BubbleIds.h"
+#include "level/BubbleIds.h"
 #include "gameplay/PlayFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "board/BoardGeometry.h"
 #include "board/BoardHost.h"
 #include "board/BubbleBoard.h"
-#include "board/BubbleIds.h"
+#include "level/BubbleIds.h"
 #include "board/catalogue/BubblePrefabManager.h"
 #include "board/catalogue/BubbleTemplateFactory.h"
 #include "gameplay/ArrowController.h"

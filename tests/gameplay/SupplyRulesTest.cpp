@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board/BubbleIds.h"
+#include "level/BubbleIds.h"
 #include "gameplay/SupplyRules.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "board/catalogue/BubblePrefabManager.h"
 
-#include "board/BubbleIds.h"
+#include "level/BubbleIds.h"
 #include "board/catalogue/BubbleTemplateFactory.h"
 #include "level/GlobalData.h"
 #include "level/TutorialTexts.h"

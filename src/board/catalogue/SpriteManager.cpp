@@ -1,6 +1,6 @@
 #include "board/catalogue/SpriteManager.h"
 
-#include "board/BubbleIds.h"
+#include "level/BubbleIds.h"
 
 void SpriteManager::Awake() {
     _instance = this;

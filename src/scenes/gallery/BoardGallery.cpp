@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "board/BubbleIds.h"
+#include "level/BubbleIds.h"
 #include "board/catalogue/BubblePrefabManager.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/GameObject.h"

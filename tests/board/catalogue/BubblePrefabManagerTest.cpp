@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "board/BubbleIds.h"
+#include "level/BubbleIds.h"
 #include "board/catalogue/BubblePrefabManager.h"
 #include "board/catalogue/BubbleTemplateFactory.h"
 #include "board/catalogue/SpriteManager.h"

@@ -7,7 +7,7 @@
 
 #include "board/BoardGeometry.h"
 #include "board/BoardHost.h"
-#include "board/BubbleIds.h"
+#include "level/BubbleIds.h"
 #include "gameplay/ArrowController.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/PlayStatics.h"

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "board/BubbleIds.h"
+#include "level/BubbleIds.h"
 #include "board/IBubbleBoard.h"
 #include "gameplay/HudWidgets.h"
 #include "gameplay/IGameSceneController.h"
