@@ -250,6 +250,34 @@ TEST_F(ElementSweepsTest, SweepsLeaveOutRowsAndColumnsOffTheGrid) {
 
 namespace {
 
+TEST_F(ElementSweepsTest, ElementBubblesCaughtInASweepSetOffTheirOwn) {
+    const struct {
+        const char* what;
+        int code;
+        std::vector<Record> board;
+        Cells removed;
+    } cases[] = {
+        // The vine grows into a fire bubble, whose ring takes a green two cells along its row.
+        {"vine into fire", VineBit, {{5, 6, Fire, None, -1}, {7, 6, Green, None, -1}, {10, 6, Red, None, -1}},
+         {{5, 4}, {5, 6}, {7, 6}}},
+        // The sun's neighbour is a vine bubble: its column grows from there.
+        {"sun into vine", SunBit, {{4, 5, Vine, None, -1}, {4, 7, Green, None, -1}, {5, 7, Red, None, -1}},
+         {{5, 4}, {4, 5}, {4, 7}}},
+        // A sun bubble in the water's row shines on its neighbours.
+        {"water into sun", WaterBit, {{0, 4, Sun, None, -1}, {0, 5, Green, None, -1}, {2, 6, Red, None, -1}},
+         {{5, 4}, {0, 4}, {0, 5}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Record> records = c.board;
+        records.push_back(kTop);
+        Rebuild(records);
+        host->KillList.clear();
+        Land(c.code, 5, 4);
+        EXPECT_EQ(Killed(), c.removed);
+    }
+}
+
 TEST_F(ElementSweepsTest, ABubbleTakenByTwoSweepsCountsWhatItCarriesOnce) {
     // The fire takes the water bubble, whose own row sweep takes it as well.
     for (int subtype : {Kit, Badboon, Plus}) {
