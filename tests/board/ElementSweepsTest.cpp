@@ -306,6 +306,15 @@ TEST_F(ElementSweepsTest, AShotBesideTwoFireBubblesSetsEachOffOnce) {
     EXPECT_EQ(Killed(), (Cells{{4, 5}, {5, 5}, {5, 4}}));
 }
 
+TEST_F(ElementSweepsTest, AnElementBubbleABlockTookIsStillSetOffByTheLandingBesideIt) {
+    // The block takes the vine bubble without setting it off; the landing beside it does, once,
+    // and its column grows past the block's rows.
+    Build({{0, 10, Blue, None, -1}, {4, 5, Vine, None, -1}, {4, 9, Green, None, -1}, {5, 9, Red, None, -1}});
+    Land(ElementCode::FireBit | VineBit | SunBit, 5, 4);
+    EXPECT_EQ(Killed(), (Cells{{5, 4}, {4, 5}, {4, 9}}));
+    EXPECT_NEAR(board->movingDelayValue(), 6 + 1.2f, 1e-5f);
+}
+
 TEST_F(ElementSweepsTest, APlainShotBesideAFireBubbleSetsItOff) {
     Build({kTop, {4, 5, Fire, None, -1}, {2, 5, Green, None, -1}, {9, 5, Green, None, -1}});
     ShootAt(Red, 5, 4);
