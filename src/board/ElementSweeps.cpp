@@ -123,7 +123,8 @@ void ElementSweeps::RunSweep(BubbleBoard& board, Bubble* root, const Sweep& s, B
 }
 
 void ElementSweeps::DelayFrom(Bubble* root, Bubble* b, int extra) {
-    b->dieDelayCount += std::abs(b->_positionX - SweepCollector::DelayBase(root)->_positionX) + root->dieDelayCount + extra;
+    const int columns = std::abs(b->_positionX - SweepCollector::DelayBase(root)->_positionX);
+    b->dieDelayCount += columns + root->dieDelayCount + extra;
     b->rootDelay = root->rootDelay ? root->rootDelay.get() : b;
 }
 

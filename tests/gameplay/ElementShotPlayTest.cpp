@@ -4,8 +4,9 @@ namespace {
 
 using namespace BubbleId;
 
-/// A fire shot in a play (the scroll's wait for it is a board test): a top row with a kit still to free (so the play goes on) and a tail
-/// hanging down column 5, of which the fire takes the top three and the rest falls.
+/// A fire shot in a play (the scroll's wait for it is a board test): a top row with a kit still
+/// to free (so the play goes on) and a tail hanging down column 5, of which the fire takes the
+/// top three and the rest falls.
 class ElementShotPlayTest : public PlayFixture {
 protected:
     void SetUp() override {
