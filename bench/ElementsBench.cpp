@@ -65,7 +65,7 @@ bool Quiet(BubbleBoard& board, const GameplayController& c, const std::vector<Re
 void BM_AllFourElementsOnAFullBoard(benchmark::State& state) {
     Log::SetEcho(false);
     Audio::UseNullBackend();
-    double total = 0, worst = 0, gone = 0;
+    double total = 0, worst = 0, gone = 0, worstFrame = 0;
     long long frames = 0;
     for (auto _ : state) {
         Application::Reset();
@@ -96,7 +96,10 @@ void BM_AllFourElementsOnAFullBoard(benchmark::State& state) {
             const Clock::time_point end = Clock::now();
             const double ms = std::chrono::duration<double, std::milli>(end - start).count();
             landingTotal += ms;
-            worst = std::max(worst, ms);
+            if (ms > worst) {
+                worst = ms;
+                worstFrame = frame;
+            }
             ++frames;
             start = Clock::now();
         }
@@ -111,6 +114,7 @@ void BM_AllFourElementsOnAFullBoard(benchmark::State& state) {
     state.counters["mean_ms"] = frames ? total / static_cast<double>(frames) : 0;
     state.counters["worst_ms"] = worst;
     state.counters["left_board"] = gone;
+    state.counters["worst_frame"] = worstFrame;  // 0 is the landing's frame
 }
 
 }  // namespace
