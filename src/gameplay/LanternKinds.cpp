@@ -22,14 +22,14 @@ float LanternKind::LevelFill() const {
 
 const LanternKind (&LanternKinds::All())[kCount] { return kLanterns; }
 
-const LanternKind* LanternKinds::ByType(int type) {
+const LanternKind* LanternKinds::Find(int LanternKind::*number, int value) {
     for (const LanternKind& k : kLanterns)
-        if (k.type == type) return &k;
+        if (k.*number == value) return &k;
     return nullptr;
 }
 
-const LanternKind* LanternKinds::ByColour(int colourId) {
-    for (const LanternKind& k : kLanterns)
-        if (k.colourId == colourId) return &k;
-    return nullptr;
-}
+const LanternKind* LanternKinds::ByType(int type) { return Find(&LanternKind::type, type); }
+
+const LanternKind* LanternKinds::ByColour(int colourId) { return Find(&LanternKind::colourId, colourId); }
+
+const LanternKind* LanternKinds::ByStoreItem(int item) { return Find(&LanternKind::storeItem, item); }

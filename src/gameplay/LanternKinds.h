@@ -42,4 +42,9 @@ public:
     static const LanternKind* ByType(int type);
     /// The lantern that bubbles of that colour fill, or null.
     static const LanternKind* ByColour(int colourId);
+    /// The lantern whose fill is that store item, or null.
+    static const LanternKind* ByStoreItem(int item);
+
+private:
+    static const LanternKind* Find(int LanternKind::*number, int value);
 };

@@ -13,6 +13,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
+#include "platform/storage/Settings.h"
 #include "platform/ui/Image.h"
 #include "powerups/LanternParticle.h"
 #include "powerups/ScreenSpace.h"
@@ -122,6 +123,15 @@ void Bottle::OfferFill(const LanternKind& kind) {
     GameplayController* c = gamePlayController.get();
     if (IGameSceneController* scene = c ? c->gameSceneController.get() : nullptr)
         scene->ShowBuyBoosterPopup(kind.storeItem, LanternKinds::FILL_PRICE);
+}
+
+bool Bottle::BuyLanternFill(int item, int price) {
+    const LanternKind* kind = LanternKinds::ByStoreItem(item);
+    const int coins = Settings::GetInt("coin", 0);
+    if (!kind || coins < price) return false;
+    Settings::SetInt("coin", coins - price);
+    UpdateBottleStatus(kind->colourId, true);
+    return true;
 }
 
 void Bottle::StartUse(const LanternKind& kind) {
