@@ -7,12 +7,13 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "powerups/Bottle.h"
 #include "powerups/LanternParticle.h"
 #include "scenes/game/GameSceneLayout.h"
+#include "scenes/game/SceneArt.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ namespace {
 constexpr Vector2 kWaterOffset{0, -4.5f};
 // The use's spark reaches the loaded bubble before its element shows there.
 constexpr float kUseSparkFlight = 1.1f;
+// Authored sizes of the art, in pixels.
+constexpr float kLanternArtHeight = 100, kGlowArtHeight = 160, kSparkArt = 44, kBurstArt = 90;
 
 std::string Lower(const char* name) {
     std::string s(name);
@@ -69,23 +72,27 @@ Color GameSceneLanterns::Tint(const LanternKind& kind) {
     }
 }
 
-Bottle* GameSceneLanterns::Build(const GameSceneLayout& /*layout*/, Transform& places, GameplayController& c) {
+Bottle* GameSceneLanterns::Build(const GameSceneLayout& layout, Transform& places, GameplayController& c) {
+    // The effects are drawn in the world, over the bubbles: the spark flies into the loaded one.
     GameObject* fx = GameObject::Create("LanternEffects");
-    fx->AddComponent<Canvas>()->sortingOrder = kEffectsOrder;
     auto* bottle = places.gameObject()->AddComponent<Bottle>();
     bottle->gamePlayController = &c;
     bottle->booster = c.booster;
+    // World units of a lantern's height on the screen.
+    const float lantern = kLanternArtHeight * GameSceneLayout::kLanternScale * layout.pixelsToWorld;
     for (const LanternKind& kind : LanternKinds::All()) {
         const int place = kPlaceOfType[kind.type - 1];
         Transform* at = places.Find("LanternPlace" + std::to_string(place));
         if (at) AddLantern(*bottle, kind, *at);
-        AddEffects(*bottle, kind, fx->transform(), c);
+        AddEffects(*bottle, kind, fx->transform(), c, lantern);
     }
-    GameObject* flash = Effect("lastEffect", fx->transform(), "lantern_full_spark", "lantern_glow", Color::White(), 1.6f);
-    bottle->lastEffect = flash;
+    bottle->lastEffect = Effect("lastEffect", fx->transform(), "lantern_full_spark", "lantern_glow", Color::White(),
+                                Fit(kSparkArt, lantern * 0.9f));
     c.bottles = bottle;
     return bottle;
 }
+
+float GameSceneLanterns::Fit(float artPixels, float worldSize) { return worldSize / (artPixels / 100); }
 
 void GameSceneLanterns::AddLantern(Bottle& bottle, const LanternKind& kind, Transform& place) {
     const std::string colour = Lower(kind.name);
@@ -117,27 +124,26 @@ void GameSceneLanterns::AddLantern(Bottle& bottle, const LanternKind& kind, Tran
     lantern->SetActive(false);
 }
 
-void GameSceneLanterns::AddEffects(Bottle& bottle, const LanternKind& kind, Transform& canvas, GameplayController& c) {
+void GameSceneLanterns::AddEffects(Bottle& bottle, const LanternKind& kind, Transform& parent, GameplayController& c,
+                                   float lantern) {
     const std::string colour = Lower(kind.name);
     const Fields& f = FieldsOf(kind);
-    const float scale = GameSceneLayout::kLanternScale;
-    bottle.*f.effect = Effect(colour + "Effect", canvas, "lantern_glow", "lantern_glow", Tint(kind), scale);
-    bottle.*f.drain = Effect(kind.name + std::string("DrainExplosion"), canvas, "pop_burst", "lantern_burst", Tint(kind), scale);
-    GameObject* spark = Effect("Particle" + std::string(kind.name), canvas, "lantern_particle_" + colour, "lantern_glow",
-                               Color::White(), 1.3f);
+    bottle.*f.effect = Effect(colour + "Effect", parent, "lantern_glow", "lantern_glow", Tint(kind),
+                              Fit(kGlowArtHeight, lantern * 1.2f));
+    bottle.*f.drain = Effect(kind.name + std::string("DrainExplosion"), parent, "pop_burst", "lantern_burst", Tint(kind),
+                             Fit(kBurstArt, lantern));
+    GameObject* spark = Effect("Particle" + std::string(kind.name), parent, "lantern_particle_" + colour, "lantern_glow",
+                               Color::White(), Fit(kSparkArt, lantern * 0.7f));
     auto* flight = spark->AddComponent<LanternParticle>();
     flight->target = c.LoadedPosition;
     flight->flightTime = kUseSparkFlight;
     bottle.*f.particle = spark;
 }
 
-GameObject* GameSceneLanterns::Effect(const std::string& name, Transform& canvas, const std::string& sprite,
+GameObject* GameSceneLanterns::Effect(const std::string& name, Transform& parent, const std::string& sprite,
                                       const std::string& controller, Color tint, float scale) {
-    GameObject* root = GameObject::Create(name, &canvas);
-    RectTransform::Of(root)->SetSize({0, 0});
-    root->transform().localScale = {scale, scale, 1};
-    GameObject* fx = GameObject::Create("Fx", &root->transform());
-    AddImage(fx, sprite)->color = tint;
+    GameObject* root = SceneArt::Anchor(name, &parent, {}, scale);
+    SceneArt::Sprite("Fx", sprite, &root->transform(), {}, 1, kEffectsOrder)->GetComponent<SpriteRenderer>()->color = tint;
     root->AddComponent<Animator>(controller);
     root->SetActive(false);
     return root;
