@@ -1,7 +1,9 @@
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "board/BoardEffects.h"
+#include "gameplay/IBoosterManager.h"
 #include "gameplay/IGameSceneController.h"
 #include "gameplay/ITutorialController.h"
 #include "gameplay/LanternKinds.h"
@@ -27,6 +29,12 @@ class FakeTutorial : public Behaviour<FakeTutorial, ITutorialController> {
 public:
     int asked = 0;
     void ShowTutorial(int /*level*/, TutorialAppear value) override { asked += value == TutorialAppear::laternIsFull; }
+};
+
+class FakeBooster : public Behaviour<FakeBooster, IBoosterManager> {
+public:
+    std::vector<std::tuple<int, std::string, int>> colours;
+    void UpdateColor(int id, const std::string& partName, int effectID) override { colours.emplace_back(id, partName, effectID); }
 };
 
 class CountedBirds : public BoardEffects {
@@ -137,6 +145,39 @@ TEST_F(BottleTest, FourLanternsCombineIntoCodeFifteenAndPrepareTheEagles) {
     EXPECT_EQ(effects.birds, 1);
     EXPECT_FALSE(c->bubbleSwapping);
     for (int type = 1; type <= 4; ++type) EXPECT_EQ(bottle->Fill(type), 0) << "lantern " << type << " emptied";
+}
+
+TEST_F(BottleTest, SunWithAtMostOneOtherElementThrowsThreeShotsAndMoreSunThrowsOne) {
+    c->_shootArrow = GameObject::Create("arrow")->AddComponent<ArrowController>();
+    const struct {
+        std::vector<int> taps;
+        bool sideArrows;
+    } cases[] = {{{4}, true}, {{1, 4}, true}, {{4, 2}, true}, {{3, 4}, true}, {{4, 1, 2}, false}, {{1, 3, 4}, false},
+                 {{1, 2, 3, 4}, false}, {{1, 2}, false}};
+    for (const auto& t : cases) {
+        SCOPED_TRACE("lanterns used " + ::testing::PrintToString(t.taps));
+        c->DestroyBranchArrow();
+        IBottle::EffectID = 0;
+        c->_loadedBubble->effectID = 0;
+        c->SetState(GameplayController::NORMAL);
+        for (const int type : t.taps) {
+            SetFill(type, 1);
+            bottle->UseBottle(type);
+        }
+        engine.RunFrames(200);
+        EXPECT_EQ(static_cast<bool>(c->_shootArrow1) && static_cast<bool>(c->_shootArrow2), t.sideArrows);
+    }
+}
+
+TEST_F(BottleTest, AUseRestoresTheBoardsColoursThroughTheBoosters) {
+    auto* booster = GameObject::Create("booster")->AddComponent<FakeBooster>();
+    bottle->booster = booster;
+    SetFill(3, 1);
+    const Bubble* loaded = c->_loadedBubble.get();
+    const std::string part = loaded->ShowingPart ? loaded->ShowingPart->name : std::string();
+    bottle->UseBottle(3);
+    ASSERT_EQ(booster->colours.size(), 1u);
+    EXPECT_EQ(booster->colours[0], std::make_tuple(loaded->ID, part, 3)) << "the lantern's tap type, never 0";
 }
 
 TEST_F(BottleTest, ASecondTapBeforeTheShotOnlySounds) {
