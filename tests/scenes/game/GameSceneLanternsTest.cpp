@@ -6,6 +6,7 @@
 #include "gameplay/IBottle.h"
 #include "gameplay/LanternKinds.h"
 #include "level/FixtureSource.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -47,6 +48,18 @@ TEST_F(GameSceneLanternsTest, TheLevelsLanternsStandInTheirPlacesEmpty) {
         EXPECT_TRUE(lantern->activeInHierarchy());
         EXPECT_TRUE(Lanterns()->IsInPlay(kind.type));
         EXPECT_EQ(Lanterns()->Fill(kind.type), 0);
+    }
+}
+
+TEST_F(GameSceneLanternsTest, OnlyTheLevelsLanternsAppear) {
+    UseLevel(10, FixtureSource::Asset(MapData::ResourceName(10)));  // red and green
+    Load(540, 960);
+    for (const LanternKind& kind : LanternKinds::All()) {
+        SCOPED_TRACE(kind.name);
+        const bool inPlay = kind.type == 1 || kind.type == 3;
+        EXPECT_EQ(Lanterns()->IsInPlay(kind.type), inPlay);
+        EXPECT_EQ(Lanterns()->Button(kind.type)->activeSelf(), inPlay);
+        EXPECT_EQ(Lanterns()->Player(kind.type)->currentStateName() == kind.AppearAnim(), inPlay);
     }
 }
 
