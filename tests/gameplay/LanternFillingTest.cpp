@@ -1,5 +1,6 @@
 #include <string>
 
+#include "gameplay/BareLantern.h"
 #include "gameplay/IBottle.h"
 #include "gameplay/LanternFilling.h"
 #include "gameplay/LanternKinds.h"
@@ -18,22 +19,11 @@ public:
     Animator* Player(int type) const override { return type >= 1 && type <= 4 ? anim[type - 1] : nullptr; }
 };
 
-/// A lantern with the parts its animations move.
-Animator* LanternWithWater(const std::string& name, Image*& water) {
-    GameObject* lantern = GameObject::Create(name);
-    GameObject* body = GameObject::Create("Body", &lantern->transform());
-    body->AddComponent<Image>();
-    for (const char* part : {"Glow", "Spark"}) GameObject::Create(part, &body->transform())->AddComponent<Image>();
-    water = GameObject::Create("Water", &body->transform())->AddComponent<Image>();
-    water->fillAmount = 0;
-    return lantern->AddComponent<Animator>("lantern");
-}
-
 class LanternFillingTest : public PlayFixture {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
-        anim = LanternWithWater("lantern", water);
+        anim = BareLantern("lantern", water);
     }
     /// Runs one fill on the lantern from `start` and plays frames until it ends.
     void FillFrom(float start, float amount, bool forced) {
@@ -90,7 +80,7 @@ TEST_F(LanternFillingTest, AFillOnAFullLanternChangesNothingAndDoesNotGlowAgain)
 
 TEST_F(LanternFillingTest, AClearedColourFillsOnlyItsOwnLanternAndAnAbsentOneNotAtAll) {
     auto* bottle = GameObject::Create("Bottle")->AddComponent<FakeBottle>();
-    for (int i = 0; i < 4; ++i) bottle->anim[i] = LanternWithWater("lantern" + std::to_string(i), bottle->water[i]);
+    for (int i = 0; i < 4; ++i) bottle->anim[i] = BareLantern("lantern" + std::to_string(i), bottle->water[i]);
     c->bottles = bottle;
     StartAndPlay();
     manager->bombFill = manager->horzFill = manager->snakeFill = 0.1f;

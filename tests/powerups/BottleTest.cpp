@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/BoardEffects.h"
+#include "gameplay/BareLantern.h"
 #include "gameplay/IBoosterManager.h"
 #include "gameplay/IGameSceneController.h"
 #include "gameplay/ITutorialController.h"
@@ -81,26 +82,17 @@ protected:
     }
     void AddLantern(const LanternKind& kind) {
         const std::string name = kind.name;
-        GameObject* lantern = GameObject::Create("bottle" + name);
+        Image* water = nullptr;
+        Animator* anim = BareLantern("bottle" + name, water);
+        GameObject* lantern = anim->gameObject();
         lantern->transform().SetPosition({-2.5f + static_cast<float>(kind.type), -4.5f, 0});
-        GameObject* body = GameObject::Create("Body", &lantern->transform());
-        body->AddComponent<Image>();
-        for (const char* part : {"Glow", "Spark"}) GameObject::Create(part, &body->transform())->AddComponent<Image>();
-        Image* water = GameObject::Create("Water", &body->transform())->AddComponent<Image>();
-        water->fillAmount = 0;
-        Animator* anim = lantern->AddComponent<Animator>("lantern");
-        const ObjectRef effect = Hidden(name + "Effect"), particle = Hidden("Particle" + name),
-                        drain = Hidden(name + "DrainExplosion");
-        switch (kind.type) {
-        case 1: bottle->bottleRed = lantern, bottle->redAnim = anim, bottle->redWater = water, bottle->redEffect = effect,
-                bottle->ParticleRed = particle, bottle->RedDrainExplosion = drain; break;
-        case 2: bottle->bottleBlue = lantern, bottle->blueAnim = anim, bottle->blueWater = water,
-                bottle->blueEffect = effect, bottle->ParticleBlue = particle, bottle->BlueDrainExplosion = drain; break;
-        case 3: bottle->bottleGreen = lantern, bottle->greenAnim = anim, bottle->greenWater = water,
-                bottle->greenEffect = effect, bottle->ParticleGreen = particle, bottle->GreenDrainExplosion = drain; break;
-        default: bottle->bottleYellow = lantern, bottle->yellowAnim = anim, bottle->yellowWater = water,
-                 bottle->yellowEffect = effect, bottle->ParticleYellow = particle, bottle->YellowDrainExplosion = drain;
-        }
+        const Bottle::LanternFields& f = Bottle::FieldsOf(kind);
+        bottle->*f.bottle = lantern;
+        bottle->*f.anim = anim;
+        bottle->*f.water = water;
+        bottle->*f.effect = Hidden(name + "Effect");
+        bottle->*f.particle = Hidden("Particle" + name);
+        bottle->*f.drain = Hidden(name + "DrainExplosion");
     }
     void SetFill(int type, float fill) { bottle->Water(type)->fillAmount = fill; }
     void FillAll() {

@@ -38,29 +38,6 @@ Image* AddImage(GameObject* obj, const std::string& sprite) {
     return image;
 }
 
-// The lanterns' fields by tap type, so that one builder fills all four.
-struct Fields {
-    ObjectRef Bottle::*bottle;
-    Ref<Animator> Bottle::*anim;
-    Ref<Image> Bottle::*water;
-    ObjectRef Bottle::*effect;
-    ObjectRef Bottle::*particle;
-    ObjectRef Bottle::*drain;
-};
-
-constexpr Fields kFields[4] = {
-    {&Bottle::bottleRed, &Bottle::redAnim, &Bottle::redWater, &Bottle::redEffect, &Bottle::ParticleRed,
-     &Bottle::RedDrainExplosion},
-    {&Bottle::bottleBlue, &Bottle::blueAnim, &Bottle::blueWater, &Bottle::blueEffect, &Bottle::ParticleBlue,
-     &Bottle::BlueDrainExplosion},
-    {&Bottle::bottleGreen, &Bottle::greenAnim, &Bottle::greenWater, &Bottle::greenEffect, &Bottle::ParticleGreen,
-     &Bottle::GreenDrainExplosion},
-    {&Bottle::bottleYellow, &Bottle::yellowAnim, &Bottle::yellowWater, &Bottle::yellowEffect, &Bottle::ParticleYellow,
-     &Bottle::YellowDrainExplosion},
-};
-
-const Fields& FieldsOf(const LanternKind& kind) { return kFields[kind.type - 1]; }
-
 }  // namespace
 
 Color GameSceneLanterns::Tint(const LanternKind& kind) {
@@ -117,7 +94,7 @@ void GameSceneLanterns::AddLantern(Bottle& bottle, const LanternKind& kind, Tran
     button->onClick.AddListener([ref = Ref<Bottle>(&bottle), type] {
         if (Bottle* b = ref.get()) b->UseBottle(type);
     });
-    const Fields& f = FieldsOf(kind);
+    const Bottle::LanternFields& f = Bottle::FieldsOf(kind);
     bottle.*f.anim = lantern->AddComponent<Animator>("lantern");
     bottle.*f.water = water;
     bottle.*f.bottle = lantern;
@@ -127,7 +104,7 @@ void GameSceneLanterns::AddLantern(Bottle& bottle, const LanternKind& kind, Tran
 void GameSceneLanterns::AddEffects(Bottle& bottle, const LanternKind& kind, Transform& parent, GameplayController& c,
                                    float lantern) {
     const std::string colour = Lower(kind.name);
-    const Fields& f = FieldsOf(kind);
+    const Bottle::LanternFields& f = Bottle::FieldsOf(kind);
     bottle.*f.effect = Effect(colour + "Effect", parent, "lantern_glow", "lantern_glow", Tint(kind),
                               Fit(kGlowArtHeight, lantern * 1.2f));
     bottle.*f.drain = Effect(kind.name + std::string("DrainExplosion"), parent, "pop_burst", "lantern_burst", Tint(kind),
