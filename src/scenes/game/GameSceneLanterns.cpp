@@ -30,6 +30,13 @@ std::string Lower(const char* name) {
     return s;
 }
 
+// Appended piece by piece: g++ 12 warns of overlapping copies (-Wrestrict) in "literal" + string.
+std::string Joined(const char* head, const std::string& tail) {
+    std::string s(head);
+    s += tail;
+    return s;
+}
+
 Image* AddImage(GameObject* obj, const std::string& sprite) {
     auto* image = obj->AddComponent<Image>();
     image->SetSpriteName(sprite);
@@ -59,7 +66,7 @@ Bottle* GameSceneLanterns::Build(const GameSceneLayout& layout, Transform& place
     const float lantern = kLanternArtHeight * GameSceneLayout::kLanternScale * layout.pixelsToWorld;
     for (const LanternKind& kind : LanternKinds::All()) {
         const int place = kPlaceOfType[kind.type - 1];
-        Transform* at = places.Find("LanternPlace" + std::to_string(place));
+        Transform* at = places.Find(Joined("LanternPlace", std::to_string(place)));
         if (at) AddLantern(*bottle, kind, *at);
         AddEffects(*bottle, kind, fx->transform(), c, lantern);
     }
@@ -73,15 +80,15 @@ float GameSceneLanterns::Fit(float artPixels, float worldSize) { return worldSiz
 
 void GameSceneLanterns::AddLantern(Bottle& bottle, const LanternKind& kind, Transform& place) {
     const std::string colour = Lower(kind.name);
-    GameObject* lantern = GameObject::Create("bottle" + std::string(kind.name), &place);
+    GameObject* lantern = GameObject::Create(Joined("bottle", kind.name), &place);
     RectTransform::Of(lantern)->SetSize({72, 100});
     lantern->transform().localScale = {GameSceneLayout::kLanternScale, GameSceneLayout::kLanternScale, 1};
     GameObject* body = GameObject::Create("Body", &lantern->transform());
-    Image* glass = AddImage(body, "lantern_" + colour);
+    Image* glass = AddImage(body, Joined("lantern_", colour));
     glass->raycastTarget = true;  // the whole lantern takes the tap
     GameObject* waterObj = GameObject::Create("Water", &body->transform());
     RectTransform::Of(waterObj)->SetAnchoredPosition(kWaterOffset);
-    Image* water = AddImage(waterObj, "lantern_water_" + colour);
+    Image* water = AddImage(waterObj, Joined("lantern_water_", colour));
     water->type = ImageType::Filled;
     water->fillMethod = FillMethod::Vertical;
     water->fillOrigin = 0;  // from the bottom up
@@ -107,9 +114,9 @@ void GameSceneLanterns::AddEffects(Bottle& bottle, const LanternKind& kind, Tran
     const Bottle::LanternFields& f = Bottle::FieldsOf(kind);
     bottle.*f.effect = Effect(colour + "Effect", parent, "lantern_glow", "lantern_glow", Tint(kind),
                               Fit(kGlowArtHeight, lantern * 1.2f));
-    bottle.*f.drain = Effect(kind.name + std::string("DrainExplosion"), parent, "pop_burst", "lantern_burst", Tint(kind),
+    bottle.*f.drain = Effect(Joined(kind.name, "DrainExplosion"), parent, "pop_burst", "lantern_burst", Tint(kind),
                              Fit(kBurstArt, lantern));
-    GameObject* spark = Effect("Particle" + std::string(kind.name), parent, "lantern_particle_" + colour, "lantern_glow",
+    GameObject* spark = Effect(Joined("Particle", kind.name), parent, Joined("lantern_particle_", colour), "lantern_glow",
                                Color::White(), Fit(kSparkArt, lantern * 0.7f));
     auto* flight = spark->AddComponent<LanternParticle>();
     flight->target = c.LoadedPosition;
