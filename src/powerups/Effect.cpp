@@ -13,8 +13,15 @@ constexpr int kFireSunOrder = 2;
 constexpr float kWaveGap = 0.15f;
 constexpr int kSunBurstType = 3;  // the band's burst, kept within the board's sides
 
-// Effects are drawn for a bubble of scale 1 and sized with the bubbles of the board.
+// Cell effects are drawn for a bubble of scale 1 and sized with the bubbles of the board.
 Vector3 BubbleScale() { return {Bubble::BUBBLE_SCALE, Bubble::BUBBLE_SCALE, 1}; }
+
+// The trees are drawn in world units for a phone's cell; other screens fit them to theirs.
+constexpr float kTreeArtCell = 0.47f;
+Vector3 TreeScale() {
+    const float s = Bubble::BUBBLE_RADIUS / kTreeArtCell;
+    return {s, s, 1};
+}
 
 void SetOrder(GameObject& obj, int order) {
     std::vector<SpriteRenderer*> renderers;
@@ -206,7 +213,7 @@ GameObject* Effect::Spawner(int type, Vector3 pos, const GameObject* prefab, flo
         tree = GameObject::Instantiate(prefab);
     }
     tree->transform().SetParent(parent, false);
-    tree->transform().localScale = BubbleScale();
+    tree->transform().localScale = TreeScale();
     if (parent)
         tree->transform().localPosition = pos;
     else

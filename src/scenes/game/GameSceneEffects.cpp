@@ -9,9 +9,9 @@
 #include "scenes/game/GameSceneLayout.h"
 
 namespace {
-// World art is authored in hundredths of a world unit.
-constexpr float kArtUnit = 100;
 constexpr float kEagleScale = 0.8f;
+// Where the wing's root sits on the body, from the body's middle.
+constexpr Vector3 kShoulder{0.02f, 0.05f, 0};
 
 GameObject* SpriteChild(GameObject& parent, const char* name, const char* sprite, int order) {
     GameObject* obj = GameObject::Create(name, &parent.transform());
@@ -37,12 +37,11 @@ GameObject* GameSceneEffects::CellTemplate() {
     return cell;
 }
 
-GameObject* GameSceneEffects::TreeTemplate(const char* sprite, float heightPixels) {
-    // The tree grows from its foot: the stem joint stands at the position, the art above it.
+GameObject* GameSceneEffects::TreeTemplate(const char* sprite) {
+    // The art's pivot is the tree's foot, so it grows up from where it is placed.
     GameObject* tree = GameObject::CreateTemplate(sprite);
     tree->AddComponent<Animator>("vine_tree");
-    GameObject* stem = GameObject::Create("Stem", &tree->transform());
-    SpriteChild(*stem, "Tree", sprite, kTreeOrder)->transform().localPosition = {0, heightPixels / 2 / kArtUnit, 0};
+    SpriteChild(*tree, "Tree", sprite, kTreeOrder);
     return tree;
 }
 
@@ -64,7 +63,7 @@ GameObject* GameSceneEffects::EagleTemplate(const GameSceneLayout& l, float dx, 
     if (lead) eagle->AddComponent<BirdFly>();
     GameObject* bird = GameObject::Create("Bird", &eagle->transform());
     SpriteChild(*bird, "Body", "eagle_body", kEagleOrder);
-    SpriteChild(*bird, "Wing", "eagle_wing_up", kEagleOrder + 1)->transform().localPosition = {0.05f, 0.2f, 0};
+    SpriteChild(*bird, "Wing", "eagle_wing_up", kEagleOrder + 1)->transform().localPosition = kShoulder;
     return eagle;
 }
 
@@ -72,9 +71,8 @@ Effect* GameSceneEffects::Build(const GameSceneLayout& l) {
     GameObject* obj = GameObject::Create("Effect");
     auto* fx = obj->AddComponent<Effect>();
     fx->effect = CellTemplate();
-    const std::pair<const char*, float> trees[] = {
-        {"vine_tree_1", 290}, {"vine_tree_2", 290}, {"vine_tree_3", 310}, {"vine_tree_4", 290}};
-    for (size_t i = 0; i < 4; ++i) fx->LeafPrefabs[i] = TreeTemplate(trees[i].first, trees[i].second);
+    const char* const trees[] = {"vine_tree_1", "vine_tree_2", "vine_tree_3", "vine_tree_4"};
+    for (size_t i = 0; i < 4; ++i) fx->LeafPrefabs[i] = TreeTemplate(trees[i]);
     fx->CombineFirstEffect = OneShotTemplate("CombineFirstEffect", "combine_flash", "combine_flash");
     fx->DragonBurst = OneShotTemplate("DragonBurst", "dragon_burst", "dragon_burst");
     fx->Bird2 = EagleTemplate(l, kEagleSpots[0].dx, kEagleSpots[0].dy, true);

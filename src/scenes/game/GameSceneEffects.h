@@ -20,7 +20,7 @@ public:
     static GameObject* CellTemplate();
 
 private:
-    static GameObject* TreeTemplate(const char* sprite, float heightPixels);
+    static GameObject* TreeTemplate(const char* sprite);
     static GameObject* OneShotTemplate(const char* name, const char* sprite, const char* controller);
     static GameObject* EagleTemplate(const GameSceneLayout& layout, float dx, float dy, bool lead);
 };
