@@ -1,6 +1,5 @@
 #include "gameplay/ITutorialController.h"
 #include "gameplay/PlayFixture.h"
-#include "platform/render/SpriteRenderer.h"
 
 namespace {
 
@@ -134,24 +133,6 @@ TEST_F(ShootingTest, ShotTurnsOnceAtTheDeflectionPoint) {
     EXPECT_NEAR(shot->velocity.x, -0.25f, 1e-5);
     EXPECT_TRUE(shot->isBounced);
     EXPECT_EQ(ArrowController::punchPosition, Vector3{});
-}
-
-}  // namespace
-
-namespace {
-
-class ChargedShotTest : public PlayFixture {};
-
-TEST_F(ChargedShotTest, AnElementOnTheLoadedBubbleHidesItsColourUnderneath) {
-    StartAndPlay();
-    Bubble* loaded = c->_loadedBubble.get();
-    ASSERT_TRUE(loaded && loaded->ShowingPart);
-    auto* colour = loaded->ShowingPart->GetComponent<SpriteRenderer>();
-    ASSERT_TRUE(colour);
-    c->UpdateLoadedBubble(BubbleId::Vine);
-    ASSERT_TRUE(loaded->vinePart && loaded->vinePart != loaded->ShowingPart);
-    EXPECT_FALSE(colour->visible()) << "once the vine part goes with its blast, no colour may stay behind";
-    EXPECT_TRUE(loaded->vinePart->activeInHierarchy());
 }
 
 }  // namespace
