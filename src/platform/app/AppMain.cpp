@@ -50,7 +50,8 @@ void LogRenderer(const AppWindow& window) {
 }
 
 void ReportRun(const RunReport& report, const AppOptions& options) {
-    if (report.headless) std::printf("%s\n", report.Summary().c_str());
+    // A window's count of drawn frames is how a performance run sees that an idle game slept.
+    std::printf("%s\n", report.Summary().c_str());
     const std::string failure = report.Failure(options.screenshot);
     if (!failure.empty()) std::fprintf(stderr, "%s\n", failure.c_str());
 }

@@ -1,0 +1,144 @@
+// The time of every logic frame while the expert bot plays levels 1 to 10: the mean, the 99th
+// percentile and the worst, in microseconds. The bot's own thinking runs inside frames too and
+// would swamp what a player's frame costs, so each play is recorded first (the touches the bot
+// injects, frame by frame) and then played back without the bot, and only the playback is timed.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "bot/BotDirector.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/PlayStatics.h"
+#include "platform/app/Application.h"
+#include "platform/app/Engine.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SdlRenderBackend.h"
+#include "platform/scene/SceneManager.h"
+#include "scenes/GameSetup.h"
+#include "scenes/game/GameSceneBuilder.h"
+
+namespace {
+
+constexpr int kSeedsPerLevel = 3;
+constexpr long long kMaxFrames = 60 * 60 * 10;
+
+struct Recorded {
+    long long frame;  // the frame during which it was injected: it acts in the next one
+    InputEvent event;
+};
+
+struct Play {
+    std::vector<Recorded> touches;
+    long long frames = 0;
+    int score = 0;
+};
+
+/// A quiet log and sound, a scratch data folder and the sprite table, as a headless bot run has.
+class Quiet {
+public:
+    Quiet() {
+        Log::SetEcho(false);
+        Audio::UseNullBackend();
+        static char dir[] = "/tmp/framebench-XXXXXX";
+        if (mkdtemp(dir)) setenv("BUBBLE_DATA_DIR", dir, 1);
+        m_backend = SdlRenderBackend::CreateSoftware(540, 960);
+        if (m_backend) {
+            m_render = std::make_unique<RenderSystem>(*m_backend);
+            m_render->LoadAtlasMetadata();
+        }
+    }
+    bool ready() const { return m_render != nullptr; }
+
+private:
+    std::unique_ptr<SdlRenderBackend> m_backend;
+    std::unique_ptr<RenderSystem> m_render;
+};
+
+void StartLevel(Engine& engine, int level) {
+    Application::Reset();
+    PlayStatics::Reset();
+    GameSetup::Prepare(engine, level);
+    engine.scenes().LoadScene(GameSceneBuilder::kName);
+}
+
+int Score() { return GameManager::currentInstance ? GameManager::currentInstance->CurrentScore : -1; }
+
+Play RecordBotPlay(int level, uint64_t seed) {
+    Play play;
+    Engine engine(seed);
+    BotDirector* director = BotDirector::Install(BotSettings::For("expert"), level, seed, true);
+    director->printResult = false;
+    StartLevel(engine, level);
+    Input::WatchInjected([&play](const InputEvent& e) { play.touches.push_back({play.frames, e}); });
+    for (; play.frames < kMaxFrames && !Application::quitRequested(); ++play.frames) engine.Frame();
+    Input::WatchInjected(nullptr);
+    play.score = Score();
+    return play;
+}
+
+/// Plays the recorded touches back and appends the microseconds of each frame; false when the
+/// playback ended on another score than the recording (then it was not the same play).
+bool TimePlayback(int level, uint64_t seed, const Play& play, std::vector<double>& micros) {
+    Engine engine(seed);
+    StartLevel(engine, level);
+    size_t next = 0;
+    for (long long frame = 0; frame < play.frames && !Application::quitRequested(); ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        engine.Frame();
+        const auto end = std::chrono::steady_clock::now();
+        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        for (; next < play.touches.size() && play.touches[next].frame == frame; ++next) Input::Inject(play.touches[next].event);
+    }
+    return Score() == play.score;
+}
+
+void Report(benchmark::State& state, std::vector<double>& micros, int mismatches) {
+    if (micros.empty()) return;
+    double sum = 0;
+    for (double m : micros) sum += m;
+    std::sort(micros.begin(), micros.end());
+    state.counters["frames"] = static_cast<double>(micros.size());
+    state.counters["mean_us"] = sum / static_cast<double>(micros.size());
+    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+    state.counters["worst_us"] = micros.back();
+    state.counters["diverged"] = mismatches;
+}
+
+/// Levels [first, last], kSeedsPerLevel seeds each.
+void BM_LogicFrames(benchmark::State& state) {
+    static Quiet quiet;
+    if (!quiet.ready()) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    const int first = static_cast<int>(state.range(0)), last = static_cast<int>(state.range(1));
+    std::vector<double> micros;
+    int mismatches = 0;
+    for (auto _ : state) {
+        micros.clear();
+        mismatches = 0;
+        for (int level = first; level <= last; ++level) {
+            for (uint64_t seed = 1; seed <= kSeedsPerLevel; ++seed) {
+                const Play play = RecordBotPlay(level, seed);
+                if (!TimePlayback(level, seed, play, micros)) ++mismatches;
+            }
+        }
+    }
+    Report(state, micros, mismatches);
+}
+
+void EachLevel(benchmark::internal::Benchmark* b) {
+    b->Args({1, 10});
+    for (int level = 1; level <= 10; ++level) b->Args({level, level});
+}
+
+}  // namespace
+
+BENCHMARK(BM_LogicFrames)->Apply(EachLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
