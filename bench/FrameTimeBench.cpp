@@ -1,5 +1,5 @@
 // The time of every logic frame while the expert bot plays levels 1 to 10: the mean, the 99th
-// percentile and the worst, in microseconds. The bot's own thinking runs inside frames too and
+// percentile and the worst, in microseconds, of the play, of its ending and of the first frame. The bot's own thinking runs inside frames too and
 // would swamp what a player's frame costs, so each play is recorded first (the touches the bot
 // injects, frame by frame) and then played back without the bot, and only the playback is timed.
 #include <benchmark/benchmark.h>
@@ -8,10 +8,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bot/BotDirector.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/GameplayController.h"
 #include "gameplay/PlayStatics.h"
 #include "platform/app/Application.h"
 #include "platform/app/Engine.h"
@@ -83,32 +85,42 @@ Play RecordBotPlay(int level, uint64_t seed) {
     return play;
 }
 
-/// Plays the recorded touches back and appends the microseconds of each frame; false when the
-/// playback ended on another score than the recording (then it was not the same play).
-bool TimePlayback(int level, uint64_t seed, const Play& play, std::vector<double>& micros) {
+/// The frames of playbacks in three parts: the first frame of the scene (its objects start),
+/// the play until it is decided, and the ending after it (the victory sequence, which also
+/// saves the progress, so its worst frame waits on the disk).
+struct FrameTimes {
+    std::vector<double> first, play, ending;
+    int diverged = 0;
+};
+
+/// Plays the recorded touches back and adds the microseconds of each frame; a playback that ends
+/// on another score than the recording was not the same play, and is counted as diverged.
+void TimePlayback(int level, uint64_t seed, const Play& play, FrameTimes& times) {
     Engine engine(seed);
     StartLevel(engine, level);
     size_t next = 0;
     for (long long frame = 0; frame < play.frames && !Application::quitRequested(); ++frame) {
+        const GameplayController* c = GameplayController::Instance;
+        std::vector<double>& part = frame == 0 ? times.first : c && c->gameEnded ? times.ending : times.play;
         const auto start = std::chrono::steady_clock::now();
         engine.Frame();
         const auto end = std::chrono::steady_clock::now();
-        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        part.push_back(std::chrono::duration<double, std::micro>(end - start).count());
         for (; next < play.touches.size() && play.touches[next].frame == frame; ++next) Input::Inject(play.touches[next].event);
     }
-    return Score() == play.score;
+    if (Score() != play.score) ++times.diverged;
 }
 
-void Report(benchmark::State& state, std::vector<double>& micros, int mismatches) {
+void Report(benchmark::State& state, const char* name, std::vector<double>& micros) {
     if (micros.empty()) return;
     double sum = 0;
     for (double m : micros) sum += m;
     std::sort(micros.begin(), micros.end());
-    state.counters["frames"] = static_cast<double>(micros.size());
-    state.counters["mean_us"] = sum / static_cast<double>(micros.size());
-    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
-    state.counters["worst_us"] = micros.back();
-    state.counters["diverged"] = mismatches;
+    const std::string prefix(name);
+    state.counters[prefix + "_frames"] = static_cast<double>(micros.size());
+    state.counters[prefix + "_mean_us"] = sum / static_cast<double>(micros.size());
+    state.counters[prefix + "_p99_us"] = micros[micros.size() * 99 / 100];
+    state.counters[prefix + "_worst_us"] = micros.back();
 }
 
 /// Levels [first, last], kSeedsPerLevel seeds each.
@@ -119,19 +131,15 @@ void BM_LogicFrames(benchmark::State& state) {
         return;
     }
     const int first = static_cast<int>(state.range(0)), last = static_cast<int>(state.range(1));
-    std::vector<double> micros;
-    int mismatches = 0;
+    FrameTimes times;
     for (auto _ : state) {
-        micros.clear();
-        mismatches = 0;
-        for (int level = first; level <= last; ++level) {
-            for (uint64_t seed = 1; seed <= kSeedsPerLevel; ++seed) {
-                const Play play = RecordBotPlay(level, seed);
-                if (!TimePlayback(level, seed, play, micros)) ++mismatches;
-            }
-        }
+        for (int level = first; level <= last; ++level)
+            for (uint64_t seed = 1; seed <= kSeedsPerLevel; ++seed) TimePlayback(level, seed, RecordBotPlay(level, seed), times);
     }
-    Report(state, micros, mismatches);
+    Report(state, "play", times.play);
+    Report(state, "end", times.ending);
+    Report(state, "first", times.first);
+    state.counters["diverged"] = times.diverged;
 }
 
 void EachLevel(benchmark::internal::Benchmark* b) {

@@ -9,7 +9,9 @@ Methods (what each column means):
   start      seconds from exec until the game's window is mapped and shows a picture that is not
              one flat colour (polled every few milliseconds with xwd).
   menu/level whole-process CPU (user + system, from /proc/PID/stat) over --idle seconds with
-             nothing pressed, as % of one core; 'main' is the main thread alone.
+             nothing pressed, as % of one core; 'main' is the main thread alone. kitrescue's
+             menu is a process of its own started at the pause popup (--scene GalleryPopupPause),
+             its level one started with --level; another game is measured at its first screen.
   rss        resident memory (VmRSS) at the end of the idle period in the level, MiB.
   headless   kitrescue only: seconds of a whole `--headless --frames 1 --render-all` process
              (start, the first frame drawn, exit).
@@ -87,33 +89,36 @@ def idle_cpu(pid, seconds):
 
 
 class Subject:
-    def __init__(self, name, command, menu_keys, level_keys, reports_frames):
+    """A game measured at its first screen (start, memory, frame rate) and, when it can be started
+    at a static menu directly, there too."""
+
+    def __init__(self, name, command, menu_command, reports_frames):
         self.name = name
         self.command = command
-        self.menu_keys = menu_keys  # keys that open a static menu from the level
-        self.level_keys = level_keys  # keys that start a level from the first screen
+        self.menu_command = menu_command
         self.reports_frames = reports_frames
         self.rows = []
 
     def run_once(self, env, args):
-        cmd = (["taskset", "-c", args.cpus] if args.cpus else []) + self.command
+        row = {}
+        self.launch(self.command, env, args, row, "level")
+        if self.menu_command:
+            self.launch(self.menu_command, env, args, row, "menu")
+        self.rows.append(row)
+
+    def launch(self, command, env, args, row, part):
+        cmd = (["taskset", "-c", args.cpus] if args.cpus else []) + command
         began = time.monotonic()
         proc = subprocess.Popen(cmd, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        row = {}
         try:
-            row["start"], win = wait_usable(proc, env)
+            usable, win = wait_usable(proc, env)
             if win is None:
                 raise RuntimeError(f"{self.name}: no window")
-            for key in self.level_keys:
-                subprocess.run(["xdotool", "key", "--window", win, key], env=env)
             time.sleep(args.settle)
-            row["level"], row["level_main"] = idle_cpu(proc.pid, args.idle)
-            row["rss"] = rss_mib(proc.pid)
-            if self.menu_keys:
-                for key in self.menu_keys:
-                    subprocess.run(["xdotool", "key", "--window", win, key], env=env)
-                time.sleep(args.settle)
-                row["menu"], row["menu_main"] = idle_cpu(proc.pid, args.idle)
+            row[part], row[part + "_main"] = idle_cpu(proc.pid, args.idle)
+            if part == "level":
+                row["start"] = usable
+                row["rss"] = rss_mib(proc.pid)
         finally:
             proc.send_signal(signal.SIGTERM)
             try:
@@ -121,16 +126,17 @@ class Subject:
             except subprocess.TimeoutExpired:
                 proc.kill()
                 out, _ = proc.communicate()
-        elapsed = time.monotonic() - began
-        row["fps"] = drawn_per_second(out, elapsed) if self.reports_frames else float("nan")
-        self.rows.append(row)
+        if part == "level":
+            row["fps"] = drawn_per_second(out, time.monotonic() - began) if self.reports_frames else float("nan")
 
 
 def drawn_per_second(out, elapsed):
-    # "kitrescue: N frames, R rendered, P placeholders"
+    # "kitrescue: N frames, R rendered, P placeholders[, U unchanged]"
     for line in out.splitlines():
         if line.startswith("kitrescue: ") and " rendered" in line:
-            return int(line.split()[3]) / elapsed
+            words = line.replace(",", "").split()
+            unchanged = int(words[7]) if len(words) > 8 and words[8] == "unchanged" else 0
+            return (int(words[3]) - unchanged) / elapsed
     return float("nan")
 
 
@@ -170,13 +176,14 @@ def subjects_for(args):
     subjects = []
     size = ["--size", args.size]
     for renderer in args.renderers.split(","):
-        cmd = [args.game, "--renderer", renderer, "--level", str(args.level)] + size
-        subjects.append(Subject(f"kitrescue {renderer} {args.size}", cmd, ["Escape"], [], True))
-    # The others are measured at their first screen only: their menus are what a player sees
-    # first, and no key sequence of theirs is assumed here.
+        game = [args.game, "--renderer", renderer] + size
+        subjects.append(Subject(f"kitrescue {renderer} {args.size}", game + ["--level", str(args.level)],
+                                game + ["--scene", "GalleryPopupPause"], True))
+    # The others start at their menu, which is what is measured of them (in the 'level' columns);
+    # no key sequence of theirs is assumed here.
     for program in ("frozen-bubble", "xbubble"):
         if shutil.which(program) and not args.only_game:
-            subjects.append(Subject(program, [program], [], [], False))
+            subjects.append(Subject(program, [program], None, False))
     return subjects
 
 
