@@ -11,6 +11,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/LogValue.h"
+#include "platform/render/PageDecoder.h"
 
 namespace {
 Atlas* g_current = nullptr;
@@ -106,6 +107,12 @@ Atlas* Atlas::Current() { return g_current; }
 unsigned Atlas::generation() { return g_generation; }
 std::string Atlas::DefaultFolder() { return KR_BUILD_ASSET_DIR; }
 
+std::string Atlas::FolderForScreen(int width, const std::string& folder) {
+    const std::string small = folder + "/small";
+    if (width <= kSmallScreenWidth && std::ifstream(small + "/atlas.json")) return small;
+    return folder;
+}
+
 void Atlas::Release() {
     ++g_generation;  // sprite pointers handed out so far go stale
     for (const Page& p : m_pages) m_backend.DestroyTexture(p.texture);
@@ -113,12 +120,9 @@ void Atlas::Release() {
     m_sprites.clear();
 }
 
-bool Atlas::LoadPage(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    SDL_FreeSurface(loaded);
+bool Atlas::UploadPage(SDL_Surface* rgba, const std::string& path, const std::string& error) {
     if (!rgba) {
-        Log::Error("atlas page " + path + " cannot be read: " + IMG_GetError());
+        Log::Error("atlas page " + path + " cannot be read: " + error);
         return false;
     }
     Page page;
@@ -126,7 +130,7 @@ bool Atlas::LoadPage(const std::string& path) {
     page.height = rgba->h;
     page.texture = m_backend.CreateTexture(rgba->w, rgba->h, static_cast<const uint8_t*>(rgba->pixels),
                                            rgba->pitch, TextureFilter::Linear);
-    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(rgba);  // the texture has its own copy
     m_pages.push_back(page);
     return page.texture != 0;
 }
@@ -179,6 +183,7 @@ bool Atlas::LoadText(const std::string& text, const std::string& folder, bool wi
 }
 
 bool Atlas::LoadPages(const json& pages, const std::string& folder, bool withPixels) {
+    std::vector<std::string> paths;
     for (const auto& page : pages) {
         const std::string name = page.get<std::string>();
         if (!IsPlainFileName(name)) {
@@ -186,8 +191,20 @@ bool Atlas::LoadPages(const json& pages, const std::string& folder, bool withPix
                        "' is not a file of the atlas folder");
             return false;
         }
-        const std::string path = folder + "/" + name;
-        if (!(withPixels ? LoadPage(path) : LoadPageSize(path))) return false;
+        paths.push_back(folder + "/" + name);
+    }
+    if (!withPixels) {
+        for (const std::string& path : paths)
+            if (!LoadPageSize(path)) return false;
+        return true;
+    }
+    // Inflating a page is most of the atlas's load: all of them at once, each uploaded as soon
+    // as it is there.
+    PageDecoder decoder(paths);
+    for (size_t i = 0; i < paths.size(); ++i) {
+        std::string error;
+        SDL_Surface* rgba = decoder.Take(i, error);
+        if (!UploadPage(rgba, paths[i], error)) return false;
     }
     return true;
 }

@@ -10,6 +10,8 @@
 #include "platform/render/RenderBackend.h"
 #include "platform/render/Sprite.h"
 
+struct SDL_Surface;
+
 /// The sprites of the game's texture atlas (atlas.json and its atlas_N.png pages, made by the
 /// build) as textures of one backend. The last loaded atlas is the current one, which sprite
 /// names are looked up in.
@@ -26,6 +28,11 @@ public:
     static unsigned generation();
     /// The folder of the build's atlas (build/<preset>/assets).
     static std::string DefaultFolder();
+    /// The largest screen width (pixels) served by the small atlas.
+    static constexpr int kSmallScreenWidth = 720;
+    /// The atlas for a screen of that width: the small one (sprites at 1x, in `small/` of the
+    /// folder) up to kSmallScreenWidth when it was built, else the folder's own (2x).
+    static std::string FolderForScreen(int width, const std::string& folder = DefaultFolder());
 
     /// Reads atlas.json and its pages from the folder and becomes current; false (and a logged
     /// error) when the files are missing or broken.
@@ -64,7 +71,8 @@ private:
     bool LoadText(const std::string& text, const std::string& folder, bool withPixels);
     bool LoadPages(const nlohmann::json& pages, const std::string& folder, bool withPixels);
     void AddSprite(const std::string& name, const nlohmann::json& entry, const std::string& file);
-    bool LoadPage(const std::string& path);
+    /// Makes a page's texture from its decoded pixels and frees them; null pixels log the error.
+    bool UploadPage(SDL_Surface* rgba, const std::string& path, const std::string& error);
     bool LoadPageSize(const std::string& path);
     void Release();
 };

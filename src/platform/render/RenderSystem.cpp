@@ -50,6 +50,12 @@ TextureId RenderSystem::MakePlaceholderTexture(RenderBackend& backend) {
 }
 
 bool RenderSystem::LoadAtlas(const std::string& folder) { return m_atlas.Load(folder); }
+bool RenderSystem::LoadAtlasForScreen() {
+    int w = 0, h = 0;
+    m_backend.OutputSize(w, h);
+    return m_atlas.Load(Atlas::FolderForScreen(w));
+}
+
 bool RenderSystem::LoadAtlasMetadata(const std::string& folder) { return m_atlas.LoadMetadataOnly(folder); }
 
 void RenderSystem::CollectItems() {
