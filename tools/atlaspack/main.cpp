@@ -31,7 +31,10 @@ int main(int argc, char** argv) {
         std::cerr << "usage: atlaspack <svg list> <raster dir> <out dir> [--small]\n";
         return 2;
     }
-    AtlasPacker packer(2048);
+    // Full-screen pictures (backgrounds, map segments, a third of the screen and more): a page
+    // each, loaded by the game only when a scene shows one.
+    constexpr float kSoloArea = 300 * 300;
+    AtlasPacker packer(2048, kSoloArea);
     std::ifstream list(argv[1]);
     std::set<std::string> names;
     std::string svg, error;

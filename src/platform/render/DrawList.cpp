@@ -1,31 +1,11 @@
 #include "platform/render/DrawList.h"
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 
-namespace {
+#include "platform/core/Hash64.h"
 
 static_assert(sizeof(Vertex) == 20, "vertices are hashed as their bytes, so they must have no padding");
-
-uint64_t Mix(uint64_t h, uint64_t v) {
-    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-    return h * 0xFF51AFD7ED558CCDull;
-}
-
-uint64_t HashBytes(uint64_t h, const void* data, size_t bytes) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (; bytes >= 8; p += 8, bytes -= 8) {
-        uint64_t v;
-        std::memcpy(&v, p, 8);
-        h = Mix(h, v);
-    }
-    uint64_t tail = 0;
-    std::memcpy(&tail, p, bytes);
-    return Mix(h, tail ^ (static_cast<uint64_t>(bytes) << 56));
-}
-
-}  // namespace
 
 void DrawList::Clear() {
     m_items.clear();
@@ -47,9 +27,9 @@ void DrawList::Add(TextureId texture, const Vertex* vertices, int vertexCount, c
     item.vertexCount = vertexCount;
     item.firstIndex = static_cast<int>(m_indices.size());
     item.indexCount = indexCount;
-    uint64_t h = Mix(0x51ED270B27AB5CB1ull, static_cast<uint64_t>(texture));
-    h = HashBytes(h, vertices, sizeof(Vertex) * static_cast<size_t>(vertexCount));
-    item.hash = HashBytes(h, indices, sizeof(int) * static_cast<size_t>(indexCount));
+    uint64_t h = Hash64::Mix(Hash64::kSeed, static_cast<uint64_t>(texture));
+    h = Hash64::Of(vertices, sizeof(Vertex) * static_cast<size_t>(vertexCount), h);
+    item.hash = Hash64::Of(indices, sizeof(int) * static_cast<size_t>(indexCount), h);
     item.box = Bounds(vertices, vertexCount);
     m_vertices.insert(m_vertices.end(), vertices, vertices + vertexCount);
     m_indices.insert(m_indices.end(), indices, indices + indexCount);
@@ -71,3 +51,4 @@ PixelBox DrawList::Bounds(const Vertex* vertices, int count) {
     return {clampInt(std::floor(x0)) - 1, clampInt(std::floor(y0)) - 1, clampInt(std::ceil(x1)) + 1,
             clampInt(std::ceil(y1)) + 1};
 }
+

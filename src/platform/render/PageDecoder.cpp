@@ -3,14 +3,17 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <thread>
 
-PageDecoder::PageDecoder(const std::vector<std::string>& paths) : m_paths(paths) {
+PageDecoder::PageDecoder(const std::vector<std::string>& paths, const std::string& cacheFolder)
+    : m_cache(cacheFolder) {
     // SDL_image loads its PNG library on first use; that must not race between threads.
     IMG_Init(IMG_INIT_PNG);
-    const bool threads = std::thread::hardware_concurrency() > 1;
-    for (const std::string& path : m_paths)
-        m_pending.push_back(std::async(threads ? std::launch::async : std::launch::deferred, Decode, path));
+    const auto policy = std::thread::hardware_concurrency() > 1 ? std::launch::async : std::launch::deferred;
+    for (const std::string& path : paths) m_pending.push_back(std::async(policy, Decode, path, std::cref(m_cache)));
 }
 
 PageDecoder::~PageDecoder() {
@@ -28,9 +31,17 @@ SDL_Surface* PageDecoder::Take(size_t index, std::string& error) {
     return d.surface;
 }
 
-PageDecoder::Decoded PageDecoder::Decode(const std::string& path) {
+PageDecoder::Decoded PageDecoder::Decode(const std::string& path, const PageCache& cache) {
     Decoded d;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    if (!(bytes << file.rdbuf())) {
+        d.error = "not readable";
+        return d;
+    }
+    const std::string png = bytes.str();
+    if ((d.surface = cache.Find(path, png))) return d;
+    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
     if (!loaded) {
         d.error = IMG_GetError();
         return d;
@@ -39,10 +50,11 @@ PageDecoder::Decoded PageDecoder::Decode(const std::string& path) {
     // a copy is only made for a page of another kind.
     if (loaded->format->format == SDL_PIXELFORMAT_RGBA32) {
         d.surface = loaded;
-        return d;
+    } else {
+        d.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!d.surface) d.error = SDL_GetError();
     }
-    d.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!d.surface) d.error = SDL_GetError();
+    cache.Store(path, png, d.surface);
     return d;
 }

@@ -11,6 +11,7 @@
 #include "platform/render/FrameDiff.h"
 #include "platform/render/Graphic.h"
 #include "platform/render/GraphicRegistry.h"
+#include "platform/render/PageCache.h"
 
 namespace {
 RenderSystem* g_current = nullptr;
@@ -53,6 +54,7 @@ bool RenderSystem::LoadAtlas(const std::string& folder) { return m_atlas.Load(fo
 bool RenderSystem::LoadAtlasForScreen() {
     int w = 0, h = 0;
     m_backend.OutputSize(w, h);
+    m_atlas.SetPageCache(PageCache::UserFolder());
     return m_atlas.Load(Atlas::FolderForScreen(w));
 }
 

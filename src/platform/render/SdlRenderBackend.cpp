@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "platform/core/Log.h"
+#include "platform/render/TriangleClip.h"
 
 namespace {
 Uint8 ToByte(float v) { return static_cast<Uint8>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f); }
@@ -146,6 +147,7 @@ void SdlRenderBackend::FillBox(Color c, const PixelBox& box) {
 
 void SdlRenderBackend::SetClip(const PixelBox* box) {
     TargetCanvas();
+    m_clip = box ? std::optional<PixelBox>(*box) : std::nullopt;
     if (!box) {
         SDL_RenderSetClipRect(m_renderer, nullptr);
         return;
@@ -159,7 +161,20 @@ void SdlRenderBackend::DrawTriangles(TextureId texture, const Vertex* v, int ver
     if (vertexCount <= 0 || indexCount <= 0) return;
     TargetCanvas();
     SDL_Texture* t = Get(texture);
-    if (m_snapToPixels) v = Snapped(v, vertexCount);
+    if (m_snapToPixels) {
+        v = Snapped(v, vertexCount);
+        int w = 0, h = 0;
+        OutputSize(w, h);
+        const PixelBox target = m_clip ? PixelBox::Intersect(*m_clip, {0, 0, w, h}) : PixelBox{0, 0, w, h};
+        if (!TriangleClip::Fits(v, indices, indexCount, target)) {
+            TriangleClip::ToBox(v, vertexCount, indices, indexCount, target, m_cutVertices, m_cutIndices);
+            v = m_cutVertices.data();
+            vertexCount = static_cast<int>(m_cutVertices.size());
+            indices = m_cutIndices.data();
+            indexCount = static_cast<int>(m_cutIndices.size());
+            if (indexCount == 0) return;
+        }
+    }
     constexpr int stride = static_cast<int>(sizeof(Vertex));
     const int rc = SDL_RenderGeometryRaw(m_renderer, t, &v->x, stride, reinterpret_cast<const SDL_Color*>(&v->r),
                                          stride, t ? &v->u : nullptr, stride, vertexCount, indices, indexCount,

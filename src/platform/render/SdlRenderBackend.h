@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/render/RenderBackend.h"
@@ -44,6 +45,11 @@ private:
     std::vector<SDL_Texture*> m_textures;   // index = id - 1; null = free slot
     bool m_snapToPixels = false;            // the software renderer leaves gaps between quads
     std::vector<Vertex> m_snapped;
+    // SDL 2.26's software renderer crashes on some large turned triangles that leave the surface
+    // or the clip: they are cut to it first (TriangleClip), into these.
+    std::optional<PixelBox> m_clip;
+    std::vector<Vertex> m_cutVertices;
+    std::vector<int> m_cutIndices;
     // A window's OpenGL back buffer holds no defined picture after a flip, so such a renderer
     // draws into a texture of the window's size that keeps it, and copies that to the window.
     bool m_useCanvas = false;

@@ -185,4 +185,26 @@ TEST_F(AtlasTest, PagesDecodedTogetherKeepTheirOrderAndABadOneIsNamed) {
     EXPECT_FALSE(Log::Contains("p3.png cannot be read"));
 }
 
+// A full-screen picture has a page of its own, made into a texture only when first drawn.
+TEST_F(AtlasTest, ASoloPageIsMadeWhenFirstDrawnAndOnlyThen) {
+    ScopedTempDir dir;
+    const std::string one = rendertest::TestAtlasFolder() + "/atlas_0.png";
+    for (int i = 0; i < 3; ++i) std::filesystem::copy_file(one, dir.path() + "/p" + std::to_string(i) + ".png");
+    std::ofstream(dir.path() + "/atlas.json")
+        << R"({"pages": ["p0.png", "p1.png", "p2.png"], "solo": [1, 2, 7, -1, "x"], "sprites": {)"
+        << R"("bg": {"page": 1, "x": 0, "y": 0, "w": 16, "h": 16, "size": [8, 8]}}})";
+    Atlas atlas(backend);
+    ASSERT_TRUE(atlas.Load(dir.path()));
+    EXPECT_EQ(atlas.pagesLoaded(), 1) << "numbers that name no page are no solo page";
+    EXPECT_EQ(backend.liveTextures(), 1);
+    EXPECT_EQ(atlas.pageSize(1).x, 64) << "its size is known before its pixels";
+    const Sprite* bg = atlas.Find("bg");
+    ASSERT_NE(bg, nullptr);
+    EXPECT_NE(atlas.pageTexture(bg->page), 0);
+    EXPECT_EQ(atlas.pagesLoaded(), 2);
+    EXPECT_EQ(atlas.pageTexture(bg->page), atlas.pageTexture(1)) << "made once";
+    EXPECT_EQ(backend.liveTextures(), 2);
+    EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
 }  // namespace
