@@ -1,5 +1,6 @@
 // The time of every logic frame while the expert bot plays levels 1 to 10: the mean, the 99th
-// percentile and the worst, in microseconds, of the play, of its ending and of the first frame. The bot's own thinking runs inside frames too and
+// percentile and the worst, in microseconds, of the play, of its ending and of the first frame,
+// as wall time and as the thread's CPU time (`*_cpu_*`). The bot's own thinking runs inside frames too and
 // would swamp what a player's frame costs, so each play is recorded first (the touches the bot
 // injects, frame by frame) and then played back without the bot, and only the playback is timed.
 #include <benchmark/benchmark.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,9 +91,18 @@ Play RecordBotPlay(int level, uint64_t seed) {
 /// the play until it is decided, and the ending after it (the victory sequence, which also
 /// saves the progress, so its worst frame waits on the disk).
 struct FrameTimes {
-    std::vector<double> first, play, ending;
+    std::vector<double> first, play, ending;  // wall time
+    std::vector<double> firstCpu, playCpu, endingCpu;  // the thread's own CPU time
     int diverged = 0;
 };
+
+// The machine is shared: a frame that was preempted shows a long wall time though it did no
+// more work, so the thread's CPU time is kept beside it.
+double ThreadMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
 
 /// Plays the recorded touches back and adds the microseconds of each frame; a playback that ends
 /// on another score than the recording was not the same play, and is counted as diverged.
@@ -101,11 +112,16 @@ void TimePlayback(int level, uint64_t seed, const Play& play, FrameTimes& times)
     size_t next = 0;
     for (long long frame = 0; frame < play.frames && !Application::quitRequested(); ++frame) {
         const GameplayController* c = GameplayController::Instance;
-        std::vector<double>& part = frame == 0 ? times.first : c && c->gameEnded ? times.ending : times.play;
+        const int part = frame == 0 ? 0 : c && c->gameEnded ? 2 : 1;
+        const double cpuStart = ThreadMicros();
         const auto start = std::chrono::steady_clock::now();
         engine.Frame();
         const auto end = std::chrono::steady_clock::now();
-        part.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        const double cpu = ThreadMicros() - cpuStart;
+        std::vector<double>* wall[] = {&times.first, &times.play, &times.ending};
+        std::vector<double>* own[] = {&times.firstCpu, &times.playCpu, &times.endingCpu};
+        wall[part]->push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        own[part]->push_back(cpu);
         for (; next < play.touches.size() && play.touches[next].frame == frame; ++next) Input::Inject(play.touches[next].event);
     }
     if (Score() != play.score) ++times.diverged;
@@ -139,6 +155,9 @@ void BM_LogicFrames(benchmark::State& state) {
     Report(state, "play", times.play);
     Report(state, "end", times.ending);
     Report(state, "first", times.first);
+    Report(state, "play_cpu", times.playCpu);
+    Report(state, "end_cpu", times.endingCpu);
+    Report(state, "first_cpu", times.firstCpu);
     state.counters["diverged"] = times.diverged;
 }
 
