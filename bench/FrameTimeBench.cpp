@@ -1,15 +1,15 @@
 // The time of every logic frame while the expert bot plays levels 1 to 10: the mean, the 99th
 // percentile and the worst, in microseconds, of the play, of its ending and of the first frame,
-// as wall time and as the thread's CPU time (`*_cpu_*`). The bot's own thinking runs inside frames too and
-// would swamp what a player's frame costs, so each play is recorded first (the touches the bot
-// injects, frame by frame) and then played back without the bot, and only the playback is timed.
+// as wall time and as the thread's CPU time (`*_cpu_*`). The bot's own thinking runs inside
+// frames too and would swamp what a player's frame costs, so each play is recorded first (the
+// touches the bot injects, frame by frame) and then played back without the bot, and only the
+// playback is timed.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,14 +19,11 @@
 #include "gameplay/PlayStatics.h"
 #include "platform/app/Application.h"
 #include "platform/app/Engine.h"
-#include "platform/audio/Audio.h"
-#include "platform/core/Log.h"
 #include "platform/input/Input.h"
-#include "platform/render/RenderSystem.h"
-#include "platform/render/SdlRenderBackend.h"
 #include "platform/scene/SceneManager.h"
 #include "scenes/GameSetup.h"
 #include "scenes/game/GameSceneBuilder.h"
+#include "HeadlessPlay.h"
 
 namespace {
 
@@ -42,27 +39,6 @@ struct Play {
     std::vector<Recorded> touches;
     long long frames = 0;
     int score = 0;
-};
-
-/// A quiet log and sound, a scratch data folder and the sprite table, as a headless bot run has.
-class Quiet {
-public:
-    Quiet() {
-        Log::SetEcho(false);
-        Audio::UseNullBackend();
-        static char dir[] = "/tmp/framebench-XXXXXX";
-        if (mkdtemp(dir)) setenv("BUBBLE_DATA_DIR", dir, 1);
-        m_backend = SdlRenderBackend::CreateSoftware(540, 960);
-        if (m_backend) {
-            m_render = std::make_unique<RenderSystem>(*m_backend);
-            m_render->LoadAtlasMetadata();
-        }
-    }
-    bool ready() const { return m_render != nullptr; }
-
-private:
-    std::unique_ptr<SdlRenderBackend> m_backend;
-    std::unique_ptr<RenderSystem> m_render;
 };
 
 void StartLevel(Engine& engine, int level) {
@@ -141,7 +117,7 @@ void Report(benchmark::State& state, const char* name, std::vector<double>& micr
 
 /// Levels [first, last], kSeedsPerLevel seeds each.
 void BM_LogicFrames(benchmark::State& state) {
-    static Quiet quiet;
+    static HeadlessPlay quiet;
     if (!quiet.ready()) {
         state.SkipWithError("no software renderer");
         return;
