@@ -118,4 +118,16 @@ TEST_F(PartialRedrawTest, AMovingSpriteKeepsDrawingOnlyAroundItself) {
     EXPECT_EQ(DifferentFromAWholeRedraw(), 0);
 }
 
+// Triangles alike in two frames draw other pixels when a texture under them changed (the glyph
+// cache adds glyphs, an atlas is loaded again): then the whole picture is drawn.
+TEST_F(PartialRedrawTest, ATextureMadeOrChangedDrawsTheWholePictureOnce) {
+    MakeSprite("quadrants", {-2, 0, 0});
+    RenderFrame();
+    EXPECT_FALSE(render->Render());
+    ASSERT_TRUE(render->LoadAtlas(TestAtlasFolder()));
+    EXPECT_TRUE(render->Render());
+    EXPECT_EQ(render->pixelsDrawn(), ScreenArea());
+    EXPECT_FALSE(render->Render()) << "and then it is left alone again";
+}
+
 }  // namespace
