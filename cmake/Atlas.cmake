@@ -7,7 +7,7 @@ find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 # The packer is a library of its own so that the tests can link it.
 add_library(kr_atlaspack STATIC
   tools/atlaspack/AtlasLayout.cpp tools/atlaspack/AtlasPacker.cpp tools/atlaspack/MaxRectsBin.cpp
-  tools/atlaspack/SvgInfo.cpp)
+  tools/atlaspack/SvgInfo.cpp tools/atlaspack/HalfSize.cpp)
 target_include_directories(kr_atlaspack PUBLIC "${CMAKE_SOURCE_DIR}/tools")
 target_link_libraries(kr_atlaspack PUBLIC SDL2::SDL2 SDL2_image::SDL2_image nlohmann_json::nlohmann_json)
 add_executable(atlaspack tools/atlaspack/main.cpp)
@@ -42,7 +42,13 @@ set(KR_ATLAS_JSON "${CMAKE_BINARY_DIR}/assets/atlas.json")
 add_custom_command(OUTPUT "${KR_ATLAS_JSON}"
   COMMAND atlaspack "${KR_SVG_LIST}" "${KR_RASTER_DIR}" "${CMAKE_BINARY_DIR}/assets"
   DEPENDS atlaspack ${KR_PNGS} "${KR_SVG_LIST}" VERBATIM)
-add_custom_target(kr_atlas ALL DEPENDS "${KR_ATLAS_JSON}")
+# Screens up to 720 pixels wide show the sprites at about their authored size: their atlas holds
+# them at 1x, a quarter of the pixels to decode and keep (build/<preset>/assets/small/).
+set(KR_SMALL_ATLAS_JSON "${CMAKE_BINARY_DIR}/assets/small/atlas.json")
+add_custom_command(OUTPUT "${KR_SMALL_ATLAS_JSON}"
+  COMMAND atlaspack "${KR_SVG_LIST}" "${KR_RASTER_DIR}" "${CMAKE_BINARY_DIR}/assets/small" --small
+  DEPENDS atlaspack ${KR_PNGS} "${KR_SVG_LIST}" VERBATIM)
+add_custom_target(kr_atlas ALL DEPENDS "${KR_ATLAS_JSON}" "${KR_SMALL_ATLAS_JSON}")
 
 # The contact sheet of the whole atlas, for looking at the art: build/<preset>/assets/contact_sheet.png
 add_executable(contactsheet tools/contactsheet/main.cpp)

@@ -9,6 +9,7 @@ packages=(
   librsvg2-bin fonts-dejavu-core python3
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri libglx-mesa0
+  xdotool x11-apps                 # tools/perf/compare.sh: finding the game's window, reading it
   vorbis-tools sox libsox-fmt-all  # the sound generator: OGG encoding and checks of the clips
   clang-14 libclang-rt-14-dev      # the fuzz preset: libFuzzer with ASan and UBSan
 )

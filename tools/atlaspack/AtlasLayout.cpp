@@ -40,7 +40,11 @@ bool AtlasLayout::Pack(const std::vector<Item>& items, std::string& error) {
     }
     std::vector<Page> best;
     for (auto key : {ByHeight, ByArea}) {
-        std::vector<Page> pages = PackInOrder(items, SortedOrder(items, key));
+        Order shared, solo;
+        for (size_t index : SortedOrder(items, key)) (items[index].solo ? solo : shared).push_back(index);
+        std::vector<Page> pages = PackInOrder(items, shared);
+        for (size_t index : solo)
+            pages.push_back(Page{{items[index].w + 2 * m_pad, items[index].h + 2 * m_pad}, {index}, {PackRect{0, 0, 0, 0}}});
         if (best.empty() || pages.size() < best.size() ||
             (pages.size() == best.size() && Bytes(pages) < Bytes(best)))
             best = std::move(pages);

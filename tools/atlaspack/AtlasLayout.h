@@ -7,13 +7,16 @@
 
 /// Decides where every sprite of the atlas goes: pages of at most maxPageSize square, each sprite
 /// `pad` pixels clear of its neighbours and of the page edge, each page trimmed to the smallest power
-/// of two that still holds its sprites. Same sprites in any order give the same layout.
+/// of two that still holds its sprites. Same sprites in any order give the same layout. A solo
+/// item (a full-screen picture, of which a scene shows one or two) gets a page of its own, just
+/// its size, after the shared pages, so that a scene loads only its own.
 class AtlasLayout {
 public:
     struct Item {
         std::string name;
         int w = 0;
         int h = 0;
+        bool solo = false;
     };
     struct Slot {
         int page = -1;

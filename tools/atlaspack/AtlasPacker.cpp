@@ -25,7 +25,7 @@ void AtlasPacker::Add(SvgInfo info, SDL_Surface* image) {
 bool AtlasPacker::Pack(std::string& error) {
     std::vector<AtlasLayout::Item> items;
     items.reserve(m_items.size());
-    for (const auto& item : m_items) items.push_back({item.info.name, item.image->w, item.image->h});
+    for (const auto& item : m_items) items.push_back({item.info.name, item.image->w, item.image->h, Solo(item)});
     return m_layout.Pack(items, error);
 }
 
@@ -92,6 +92,10 @@ bool AtlasPacker::Write(const std::string& folder, float rasterScale, std::strin
         doc["pages"].push_back(PageName(p));
     }
     RemoveStalePages(folder);
+    // The game loads these pages only when a scene draws their picture.
+    doc["solo"] = nlohmann::json::array();
+    for (size_t k = 0; k < m_items.size(); ++k)
+        if (Solo(m_items[k])) doc["solo"].push_back(m_layout.slots()[k].page);
     auto& sprites = doc["sprites"];
     sprites = nlohmann::json::object();
     for (size_t k = 0; k < m_items.size(); ++k) {

@@ -11,7 +11,8 @@
 /// never bleeds a neighbour into a sprite) and writes them with atlas.json.
 class AtlasPacker {
 public:
-    explicit AtlasPacker(int pageSize) : m_layout(pageSize, kPad) {}
+    /// Sprites of at least `soloArea` authored pixels (0: none) get pages of their own.
+    explicit AtlasPacker(int pageSize, float soloArea = 0) : m_layout(pageSize, kPad), m_soloArea(soloArea) {}
     ~AtlasPacker();
     AtlasPacker(const AtlasPacker&) = delete;
     AtlasPacker& operator=(const AtlasPacker&) = delete;
@@ -34,9 +35,11 @@ private:
 
     static constexpr int kPad = 2;
     AtlasLayout m_layout;
+    float m_soloArea;
     std::vector<Entry> m_items;
 
     bool WritePage(const std::string& folder, int page, std::string& error) const;
     void Blit(SDL_Surface* page, const Entry& item, const AtlasLayout::Slot& slot) const;
     void RemoveStalePages(const std::string& folder) const;
+    bool Solo(const Entry& item) const { return m_soloArea > 0 && item.info.width * item.info.height >= m_soloArea; }
 };

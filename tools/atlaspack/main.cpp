@@ -1,4 +1,7 @@
-// Packs the rasterized art into atlas pages: atlaspack <svg list file> <raster dir> <out dir>
+// Packs the rasterized art into atlas pages:
+//   atlaspack <svg list file> <raster dir> <out dir> [--small]
+// --small makes the atlas of small screens: the sprites rasterized above their authored size
+// (twice it) are halved, the others (full-screen pictures, already at 1x) kept as they are.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -8,6 +11,7 @@
 #include <set>
 
 #include "AtlasPacker.h"
+#include "HalfSize.h"
 
 namespace {
 
@@ -22,11 +26,15 @@ SDL_Surface* LoadRgba(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: atlaspack <svg list> <raster dir> <out dir>\n";
+    const bool small = argc == 5 && std::string(argv[4]) == "--small";
+    if (argc != 4 && !small) {
+        std::cerr << "usage: atlaspack <svg list> <raster dir> <out dir> [--small]\n";
         return 2;
     }
-    AtlasPacker packer(2048);
+    // Full-screen pictures (backgrounds, map segments, a third of the screen and more): a page
+    // each, loaded by the game only when a scene shows one.
+    constexpr float kSoloArea = 300 * 300;
+    AtlasPacker packer(2048, kSoloArea);
     std::ifstream list(argv[1]);
     std::set<std::string> names;
     std::string svg, error;
@@ -47,10 +55,14 @@ int main(int argc, char** argv) {
             std::cerr << "atlaspack: cannot read " << png << ": " << IMG_GetError() << "\n";
             return 1;
         }
+        if (small && image->w > info->width * 1.5f && !(image = HalfSize(image))) {
+            std::cerr << "atlaspack: cannot halve " << png << ": " << SDL_GetError() << "\n";
+            return 1;
+        }
         packer.Add(std::move(*info), image);
     }
     std::filesystem::create_directories(argv[3]);
-    if (!packer.Pack(error) || !packer.Write(argv[3], 2.0f, error)) {
+    if (!packer.Pack(error) || !packer.Write(argv[3], small ? 1.0f : 2.0f, error)) {
         std::cerr << "atlaspack: " << error << "\n";
         return 1;
     }

@@ -78,10 +78,11 @@ bool AppLoop::Finished() const {
 bool AppLoop::CaptureNow() const { return m_report.screenshotWanted && !m_closed && Finished(); }
 
 void AppLoop::Draw(bool capture) {
-    m_render.Render();
-    m_report.AddRenderedFrame(m_render.placeholdersDrawn());
+    const bool changed = m_render.Render();
+    m_report.AddRenderedFrame(m_render.placeholdersDrawn(), changed);
     if (capture) m_report.screenshotWritten = m_render.SaveScreenshot(m_options.screenshot);
-    m_render.Present();
+    // The shown picture is still the right one when nothing changed: an idle game sleeps.
+    if (changed) m_render.Present();
 }
 
 void AppLoop::PumpEvents() {
@@ -99,6 +100,9 @@ void AppLoop::HandleEvent(const SDL_Event& event) {
             m_window.DrawableSize(w, h);
             Screen::SetSize(w, h);
         }
+        // A window that was covered or hidden may have lost what it showed.
+        const Uint8 e = event.window.event;
+        if (e == SDL_WINDOWEVENT_EXPOSED || e == SDL_WINDOWEVENT_SHOWN || e == SDL_WINDOWEVENT_RESTORED) m_render.Invalidate();
     } else {
         SdlInputPump::Handle(event, Screen::width(), Screen::height());
     }

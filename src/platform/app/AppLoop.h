@@ -10,8 +10,8 @@ class Engine;
 class RenderSystem;
 
 /// Drives the engine frame by frame. In a window: events first, at most 60 logic frames a
-/// second whatever the display's rate, each drawn (not while hidden), and between them a sleep
-/// that events cut short, never spinning. Headless: frames as fast as the CPU allows, drawing
+/// second whatever the display's rate, each rendered (not while hidden) and presented only when
+/// a pixel changed, and between them a sleep that events cut short, never spinning. Headless: frames as fast as the CPU allows, drawing
 /// only the captured frame unless every frame is asked for.
 class AppLoop {
 public:
@@ -39,7 +39,8 @@ private:
     bool Finished() const;
     bool CaptureNow() const;
     void CaptureUnplayedScene();
-    /// Renders, writes the screenshot when asked (before presenting), then presents.
+    /// Renders, writes the screenshot when asked (before presenting), then presents when
+    /// anything was drawn.
     void Draw(bool capture);
     void PumpEvents();
     void HandleEvent(const SDL_Event& event);

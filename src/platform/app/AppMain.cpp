@@ -50,7 +50,8 @@ void LogRenderer(const AppWindow& window) {
 }
 
 void ReportRun(const RunReport& report, const AppOptions& options) {
-    if (report.headless) std::printf("%s\n", report.Summary().c_str());
+    // A window's count of drawn frames is how a performance run sees that an idle game slept.
+    std::printf("%s\n", report.Summary().c_str());
     const std::string failure = report.Failure(options.screenshot);
     if (!failure.empty()) std::fprintf(stderr, "%s\n", failure.c_str());
 }
@@ -85,7 +86,7 @@ int Play(const AppOptions& options, const AppSetup& setup) {
     RenderSystem render(backend);
     // Decoding the atlas pages is most of the start-up; a headless run that never draws only
     // needs the sprite table, so bot batches start many plays a second.
-    if (options.Draws()) render.LoadAtlas();
+    if (options.Draws()) render.LoadAtlasForScreen();
     else render.LoadAtlasMetadata();
     const uint64_t firstSeed = ChooseSeed(options);
     // Held from the first play to the last, so that no other copy starts writing in between;

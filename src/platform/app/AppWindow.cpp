@@ -29,6 +29,11 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, WindowRenderer which) {
     }
     if (which == WindowRenderer::Default)
         if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, kVsynced)) return renderer;
+    // Unless told otherwise, SDL shows a software renderer's window surface through an OpenGL
+    // texture whenever an OpenGL driver is there, even Mesa's software one: each frame was then
+    // drawn twice, the second time by the OpenGL rasterizer's threads. X11's shared memory
+    // shows the surface as it is.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 

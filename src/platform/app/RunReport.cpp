@@ -2,8 +2,9 @@
 
 #include "platform/app/Application.h"
 
-void RunReport::AddRenderedFrame(int placeholdersInFrame) {
+void RunReport::AddRenderedFrame(int placeholdersInFrame, bool changed) {
     ++framesRendered;
+    if (!changed) ++framesUnchanged;
     if (placeholdersInFrame > placeholders) placeholders = placeholdersInFrame;
 }
 
@@ -16,7 +17,8 @@ int RunReport::ExitCode() const {
 
 std::string RunReport::Summary() const {
     return "kitrescue: " + std::to_string(frames) + " frames, " + std::to_string(framesRendered) +
-           " rendered, " + std::to_string(placeholders) + " placeholders";
+           " rendered, " + std::to_string(placeholders) + " placeholders" +
+           (framesUnchanged > 0 ? ", " + std::to_string(framesUnchanged) + " unchanged" : "");
 }
 
 std::string RunReport::Failure(const std::string& screenshotPath) const {

@@ -14,6 +14,7 @@ struct State {
     std::deque<InputEvent> queue;
 };
 State g_input;
+std::function<void(const InputEvent&)> g_watcher;
 
 bool IsPress(const InputEvent& e) { return e.kind == InputEvent::Kind::PointerDown; }
 bool IsRelease(const InputEvent& e) { return e.kind == InputEvent::Kind::PointerUp; }
@@ -32,7 +33,12 @@ Touch Input::GetTouch(int index) {
     return g_input.touches[static_cast<size_t>(index)];
 }
 
-void Input::Inject(const InputEvent& event) { g_input.queue.push_back(event); }
+void Input::Inject(const InputEvent& event) {
+    if (g_watcher) g_watcher(event);
+    g_input.queue.push_back(event);
+}
+
+void Input::WatchInjected(std::function<void(const InputEvent&)> watcher) { g_watcher = std::move(watcher); }
 
 void Input::Reset() { g_input = State{}; }
 

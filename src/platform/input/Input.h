@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/core/Vector2.h"
@@ -47,6 +48,9 @@ public:
     static void InjectBack() { Inject({InputEvent::Kind::Back, {}}); }
     /// True while injected events wait to be applied.
     static bool HasPending();
+    /// Calls the watcher with every event as it is queued (null stops it); Reset keeps it, so a
+    /// recording can span a new engine. A play recorded this way can be injected again later.
+    static void WatchInjected(std::function<void(const InputEvent&)> watcher);
 
     /// Applies queued events for the new frame (called by the engine).
     static void BeginFrame();

@@ -11,6 +11,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/LogValue.h"
+#include "platform/render/PageDecoder.h"
 
 namespace {
 Atlas* g_current = nullptr;
@@ -106,6 +107,12 @@ Atlas* Atlas::Current() { return g_current; }
 unsigned Atlas::generation() { return g_generation; }
 std::string Atlas::DefaultFolder() { return KR_BUILD_ASSET_DIR; }
 
+std::string Atlas::FolderForScreen(int width, const std::string& folder) {
+    const std::string small = folder + "/small";
+    if (width <= kSmallScreenWidth && std::ifstream(small + "/atlas.json")) return small;
+    return folder;
+}
+
 void Atlas::Release() {
     ++g_generation;  // sprite pointers handed out so far go stale
     for (const Page& p : m_pages) m_backend.DestroyTexture(p.texture);
@@ -113,26 +120,23 @@ void Atlas::Release() {
     m_sprites.clear();
 }
 
-bool Atlas::LoadPage(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    SDL_FreeSurface(loaded);
+bool Atlas::UploadPage(SDL_Surface* rgba, const std::string& path, const std::string& error, Page& page) const {
     if (!rgba) {
-        Log::Error("atlas page " + path + " cannot be read: " + IMG_GetError());
+        Log::Error("atlas page " + path + " cannot be read: " + error);
         return false;
     }
-    Page page;
     page.width = rgba->w;
     page.height = rgba->h;
     page.texture = m_backend.CreateTexture(rgba->w, rgba->h, static_cast<const uint8_t*>(rgba->pixels),
                                            rgba->pitch, TextureFilter::Linear);
-    SDL_FreeSurface(rgba);
-    m_pages.push_back(page);
+    SDL_FreeSurface(rgba);  // the texture has its own copy
     return page.texture != 0;
 }
 
 bool Atlas::LoadPageSize(const std::string& path) {
     Page page;
+    // A header whose size disagrees with the pixels is caught when the page is decoded: the
+    // texture then takes the decoded size.
     if (!ReadPngSize(path, page.width, page.height)) {
         Log::Error("atlas page " + path + " cannot be read: not a PNG");
         return false;
@@ -166,7 +170,7 @@ bool Atlas::LoadText(const std::string& text, const std::string& folder, bool wi
     const std::string file = folder + "/atlas.json";
     try {
         const json doc = json::parse(text);
-        if (!LoadPages(doc.at("pages"), folder, withPixels)) return false;
+        if (!LoadPages(doc, folder, withPixels)) return false;
         for (const auto& [name, entry] : doc.at("sprites").items()) AddSprite(name, entry, file);
     } catch (const json::exception& e) {
         Log::Error("atlas " + file + " is broken: " + LogValue::Short(e.what(), 200));
@@ -178,18 +182,54 @@ bool Atlas::LoadText(const std::string& text, const std::string& folder, bool wi
     return true;
 }
 
-bool Atlas::LoadPages(const json& pages, const std::string& folder, bool withPixels) {
-    for (const auto& page : pages) {
+bool Atlas::LoadPages(const json& doc, const std::string& folder, bool withPixels) {
+    std::vector<std::string> paths;
+    for (const auto& page : doc.at("pages")) {
         const std::string name = page.get<std::string>();
         if (!IsPlainFileName(name)) {
             Log::Error("atlas " + folder + "/atlas.json: page '" + LogValue::Short(name) +
                        "' is not a file of the atlas folder");
             return false;
         }
-        const std::string path = folder + "/" + name;
-        if (!(withPixels ? LoadPage(path) : LoadPageSize(path))) return false;
+        paths.push_back(folder + "/" + name);
+    }
+    for (const std::string& path : paths)
+        if (!LoadPageSize(path)) return false;
+    if (!withPixels) return true;
+    // Only listed pages wait; a number that names no page is no page of the atlas.
+    std::vector<bool> solo(paths.size(), false);
+    if (auto it = doc.find("solo"); it != doc.end() && it->is_array())
+        for (const auto& index : *it)
+            if (index.is_number_unsigned() && index.get<size_t>() < solo.size()) solo[index.get<size_t>()] = true;
+    return DecodePages(paths, solo);
+}
+
+// Inflating a page is most of the atlas's load: the shared pages all at once, each uploaded as
+// soon as it is there; the solo ones when they are first drawn.
+bool Atlas::DecodePages(const std::vector<std::string>& paths, const std::vector<bool>& solo) {
+    std::vector<std::string> now;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        if (solo[i]) m_pages[i].lazyPath = paths[i];
+        else now.push_back(paths[i]);
+    }
+    PageDecoder decoder(now, m_cacheFolder);
+    size_t taken = 0;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        if (solo[i]) continue;
+        std::string error;
+        SDL_Surface* rgba = decoder.Take(taken++, error);
+        if (!UploadPage(rgba, paths[i], error, m_pages[i])) return false;
     }
     return true;
+}
+
+void Atlas::LoadSoloPage(Page& page) const {
+    const std::string path = page.lazyPath;
+    page.lazyPath.clear();  // asked for once: a page that cannot be read is logged once
+    PageDecoder decoder({path}, m_cacheFolder);
+    std::string error;
+    SDL_Surface* rgba = decoder.Take(0, error);
+    UploadPage(rgba, path, error, page);
 }
 
 void Atlas::AddSprite(const std::string& name, const json& entry, const std::string& file) {
@@ -212,7 +252,16 @@ const Sprite* Atlas::Find(const std::string& name) const {
 }
 
 TextureId Atlas::pageTexture(int page) const {
-    return page >= 0 && page < pageCount() ? m_pages[static_cast<size_t>(page)].texture : 0;
+    if (page < 0 || page >= pageCount()) return 0;
+    Page& p = m_pages[static_cast<size_t>(page)];
+    if (!p.lazyPath.empty()) LoadSoloPage(p);
+    return p.texture;
+}
+
+int Atlas::pagesLoaded() const {
+    int loaded = 0;
+    for (const Page& p : m_pages) loaded += p.texture != 0 ? 1 : 0;
+    return loaded;
 }
 
 Vector2 Atlas::pageSize(int page) const {

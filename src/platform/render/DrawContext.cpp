@@ -29,7 +29,7 @@ void DrawContext::Submit(TextureId texture, const Affine2D& toBackend, Color tin
         m_vertices.push_back({p.x, p.y, r, g, b, a, lv.uv.x, lv.uv.y});
     }
     const auto& idx = m_mesh.indices();
-    m_batch.Add(texture, m_vertices.data(), static_cast<int>(m_vertices.size()), idx.data(),
+    m_list.Add(texture, m_vertices.data(), static_cast<int>(m_vertices.size()), idx.data(),
                 static_cast<int>(idx.size()));
 }
 

@@ -4,7 +4,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Transform.h"
 #include "platform/render/MeshBuilder.h"
-#include "platform/render/QuadBatch.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Rect.h"
 #include "platform/render/Sprite.h"
 
@@ -13,10 +13,11 @@ class Camera;
 class GlyphCache;
 
 /// What a graphic draws with during one frame: the transforms to the backend's pixels, the
-/// atlas, the glyph cache and a reusable mesh; it counts the placeholders drawn.
+/// atlas, the glyph cache and a reusable mesh; it counts the placeholders drawn. What is
+/// submitted goes to the frame's draw list, which the render system draws where it changed.
 class DrawContext {
 public:
-    DrawContext(QuadBatch& batch, TextureId placeholderTexture) : m_batch(batch), m_placeholder(placeholderTexture) {}
+    DrawContext(DrawList& list, TextureId placeholderTexture) : m_list(list), m_placeholder(placeholderTexture) {}
 
     /// Sets up a frame for a surface of that size seen through the camera (may be null).
     void BeginFrame(int width, int height, const Camera* camera, const Atlas* atlas, GlyphCache* glyphs);
@@ -46,7 +47,7 @@ public:
     int placeholders() const { return m_placeholders; }
 
 private:
-    QuadBatch& m_batch;
+    DrawList& m_list;
     TextureId m_placeholder;
     Affine2D m_worldToBackend;
     Affine2D m_screenToBackend;

@@ -24,6 +24,8 @@ public:
         if (texture != 0) --m_liveTextures;
     }
     void Clear(Color) override { ++m_clears; }
+    void FillBox(Color, const PixelBox& box) override { m_filled += box.area(); }
+    void SetClip(const PixelBox*) override {}
     void DrawTriangles(TextureId, const Vertex*, int, const int*, int indexCount) override {
         ++m_drawCalls;
         m_triangles += indexCount / 3;
@@ -35,6 +37,8 @@ public:
     long long drawCalls() const { return m_drawCalls; }
     long long triangles() const { return m_triangles; }
     long long clears() const { return m_clears; }
+    /// Pixels filled by FillBox.
+    long long filledPixels() const { return m_filled; }
     int liveTextures() const { return m_liveTextures; }
 
 private:
@@ -44,4 +48,5 @@ private:
     long long m_drawCalls = 0;
     long long m_triangles = 0;
     long long m_clears = 0;
+    long long m_filled = 0;
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Color.h"
+#include "platform/render/PixelBox.h"
 
 /// A texture of a backend; 0 means none (the triangles are filled with their vertex colour).
 using TextureId = int;
@@ -36,6 +37,13 @@ public:
     virtual void DestroyTexture(TextureId texture) = 0;
     /// Fills the whole surface with an opaque colour.
     virtual void Clear(Color color) = 0;
+    /// Fills the box (what of it is inside the clip) with an opaque colour.
+    virtual void FillBox(Color color, const PixelBox& box) = 0;
+    /// Limits drawing (triangles and FillBox) to the box; null draws everywhere again.
+    virtual void SetClip(const PixelBox* box) = 0;
+    /// True when what was drawn is still there when the next frame is drawn, so a frame can
+    /// draw only where it differs; false makes every frame draw the whole picture.
+    virtual bool KeepsPicture() const { return true; }
     /// Draws indexed triangles blended over what is there (straight alpha).
     virtual void DrawTriangles(TextureId texture, const Vertex* vertices, int vertexCount,
                                const int* indices, int indexCount) = 0;

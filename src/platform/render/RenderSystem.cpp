@@ -8,16 +8,18 @@
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FrameDiff.h"
 #include "platform/render/Graphic.h"
 #include "platform/render/GraphicRegistry.h"
+#include "platform/render/PageCache.h"
 
 namespace {
 RenderSystem* g_current = nullptr;
 }
 
 RenderSystem::RenderSystem(RenderBackend& backend)
-    : m_backend(backend), m_atlas(backend), m_glyphs(backend), m_batch(backend),
-      m_placeholderTexture(MakePlaceholderTexture(backend)), m_context(m_batch, m_placeholderTexture),
+    : m_backend(backend), m_watch(backend), m_atlas(m_watch), m_glyphs(m_watch), m_batch(backend),
+      m_placeholderTexture(MakePlaceholderTexture(m_watch)), m_context(m_frame, m_placeholderTexture),
       m_previous(g_current) {
     g_current = this;
     int w = 0, h = 0;
@@ -26,7 +28,7 @@ RenderSystem::RenderSystem(RenderBackend& backend)
 }
 
 RenderSystem::~RenderSystem() {
-    m_backend.DestroyTexture(m_placeholderTexture);
+    m_watch.DestroyTexture(m_placeholderTexture);
     if (g_current == this) g_current = m_previous;
 }
 
@@ -49,6 +51,13 @@ TextureId RenderSystem::MakePlaceholderTexture(RenderBackend& backend) {
 }
 
 bool RenderSystem::LoadAtlas(const std::string& folder) { return m_atlas.Load(folder); }
+bool RenderSystem::LoadAtlasForScreen() {
+    int w = 0, h = 0;
+    m_backend.OutputSize(w, h);
+    m_atlas.SetPageCache(PageCache::UserFolder());
+    return m_atlas.Load(Atlas::FolderForScreen(w));
+}
+
 bool RenderSystem::LoadAtlasMetadata(const std::string& folder) { return m_atlas.LoadMetadataOnly(folder); }
 
 void RenderSystem::CollectItems() {
@@ -60,19 +69,61 @@ void RenderSystem::CollectItems() {
     std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) { return DrawKey::Less(a.key, b.key); });
 }
 
-void RenderSystem::Render() {
+bool RenderSystem::Render() {
     int w = 0, h = 0;
     m_backend.OutputSize(w, h);
     Screen::SetSize(w, h);
     const Camera* camera = Camera::main();
-    m_backend.Clear(camera ? camera->backgroundColor : Color::Black());
+    const Color background = camera ? camera->backgroundColor : Color::Black();
     m_context.BeginFrame(w, h, camera, &m_atlas, &m_glyphs);
-    m_batch.ResetCount();
+    m_frame.Clear();
     CollectItems();
     for (const Item& item : m_items) item.graphic->Draw(m_context);
-    m_batch.Flush();
     m_placeholders = m_context.placeholders();
+    FindDamage(w, h, background);
+    DrawDamage(background);
+    m_shown.Swap(m_frame);
+    m_hasPicture = true;
+    m_shownWidth = w;
+    m_shownHeight = h;
+    m_shownBackground = background;
+    m_shownTextureChanges = m_watch.changes();
+    return !m_damage.empty();
+}
+
+void RenderSystem::FindDamage(int width, int height, Color background) {
+    m_damage.Reset(width, height);
+    const bool sameGround = m_hasPicture && m_backend.KeepsPicture() && width == m_shownWidth &&
+                            height == m_shownHeight && background == m_shownBackground &&
+                            m_watch.changes() == m_shownTextureChanges;
+    if (sameGround) FrameDiff::Between(m_shown, m_frame, m_damage);
+    else m_damage.AddAll();
+}
+
+void RenderSystem::DrawDamage(Color background) {
+    m_batch.ResetCount();
+    m_pixelsDrawn = m_damage.area();
+    if (m_damage.full()) {
+        // The whole picture, drawn as a frame always was before it could be drawn in parts.
+        m_backend.Clear(background);
+        DrawItems(nullptr);
+    } else {
+        for (const PixelBox& box : m_damage.boxes()) {
+            m_backend.SetClip(&box);
+            m_backend.FillBox(background, box);
+            DrawItems(&box);
+        }
+        if (!m_damage.empty()) m_backend.SetClip(nullptr);
+    }
     m_drawCalls = m_batch.drawCalls();
+}
+
+void RenderSystem::DrawItems(const PixelBox* inside) {
+    for (const DrawList::Item& item : m_frame.items()) {
+        if (inside && !item.box.Overlaps(*inside)) continue;
+        m_batch.Add(item.texture, m_frame.vertices(item), item.vertexCount, m_frame.indices(item), item.indexCount);
+    }
+    m_batch.Flush();
 }
 
 bool RenderSystem::SaveScreenshot(const std::string& pngPath) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "platform/core/Log.h"
+#include "platform/render/TriangleClip.h"
 
 namespace {
 Uint8 ToByte(float v) { return static_cast<Uint8>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f); }
@@ -20,7 +21,10 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : m_renderer(renderer
     // Textures get theirs when they are made.
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
-    m_snapToPixels = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool known = SDL_GetRendererInfo(renderer, &info) == 0;
+    m_snapToPixels = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // The software renderer draws on a surface (the window's or its own) that keeps its pixels.
+    m_useCanvas = known && !m_snapToPixels && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
 }
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateSoftware(int width, int height) {
@@ -41,6 +45,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateSoftware(int width, in
 }
 
 SdlRenderBackend::~SdlRenderBackend() {
+    if (m_canvas) SDL_DestroyTexture(m_canvas);
     for (SDL_Texture* t : m_textures)
         if (t) SDL_DestroyTexture(t);
     if (m_ownedSurface) {
@@ -99,16 +104,77 @@ void SdlRenderBackend::DestroyTexture(TextureId texture) {
     }
 }
 
+void SdlRenderBackend::TargetCanvas() {
+    if (!m_useCanvas) return;
+    int w = 0, h = 0;
+    OutputSize(w, h);
+    if (m_canvas && (w != m_canvasWidth || h != m_canvasHeight)) {
+        SDL_SetRenderTarget(m_renderer, nullptr);
+        SDL_DestroyTexture(m_canvas);
+        m_canvas = nullptr;
+    }
+    if (!m_canvas) {
+        m_canvas = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!m_canvas) {
+            Log::Warning(std::string("drawing straight to the window, as no canvas could be made: ") + SDL_GetError());
+            m_useCanvas = false;
+            return;
+        }
+        m_canvasWidth = w;
+        m_canvasHeight = h;
+        SDL_SetTextureBlendMode(m_canvas, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(m_canvas, SDL_ScaleModeNearest);
+    }
+    if (SDL_GetRenderTarget(m_renderer) != m_canvas) SDL_SetRenderTarget(m_renderer, m_canvas);
+}
+
 void SdlRenderBackend::Clear(Color c) {
+    TargetCanvas();
     SDL_SetRenderDrawColor(m_renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
     SDL_RenderClear(m_renderer);
+}
+
+// SDL's clear ignores the clip rectangle, a filled rectangle keeps to it; without blending the
+// colour replaces what was there, as a clear does.
+void SdlRenderBackend::FillBox(Color c, const PixelBox& box) {
+    TargetCanvas();
+    SDL_SetRenderDrawColor(m_renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), 255);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    const SDL_Rect r{box.x0, box.y0, box.width(), box.height()};
+    SDL_RenderFillRect(m_renderer, &r);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderBackend::SetClip(const PixelBox* box) {
+    TargetCanvas();
+    m_clip = box ? std::optional<PixelBox>(*box) : std::nullopt;
+    if (!box) {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        return;
+    }
+    const SDL_Rect r{box->x0, box->y0, box->width(), box->height()};
+    SDL_RenderSetClipRect(m_renderer, &r);
 }
 
 void SdlRenderBackend::DrawTriangles(TextureId texture, const Vertex* v, int vertexCount, const int* indices,
                                      int indexCount) {
     if (vertexCount <= 0 || indexCount <= 0) return;
+    TargetCanvas();
     SDL_Texture* t = Get(texture);
-    if (m_snapToPixels) v = Snapped(v, vertexCount);
+    if (m_snapToPixels) {
+        v = Snapped(v, vertexCount);
+        int w = 0, h = 0;
+        OutputSize(w, h);
+        const PixelBox target = m_clip ? PixelBox::Intersect(*m_clip, {0, 0, w, h}) : PixelBox{0, 0, w, h};
+        if (!TriangleClip::Fits(v, indices, indexCount, target)) {
+            TriangleClip::ToBox(v, vertexCount, indices, indexCount, target, m_cutVertices, m_cutIndices);
+            v = m_cutVertices.data();
+            vertexCount = static_cast<int>(m_cutVertices.size());
+            indices = m_cutIndices.data();
+            indexCount = static_cast<int>(m_cutIndices.size());
+            if (indexCount == 0) return;
+        }
+    }
     constexpr int stride = static_cast<int>(sizeof(Vertex));
     const int rc = SDL_RenderGeometryRaw(m_renderer, t, &v->x, stride, reinterpret_cast<const SDL_Color*>(&v->r),
                                          stride, t ? &v->u : nullptr, stride, vertexCount, indices, indexCount,
@@ -129,10 +195,20 @@ const Vertex* SdlRenderBackend::Snapped(const Vertex* vertices, int vertexCount)
 }
 
 bool SdlRenderBackend::ReadPixels(std::vector<uint32_t>& rgb, int& width, int& height) {
+    TargetCanvas();
     OutputSize(width, height);
     rgb.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
     // RGB888 leaves no alpha channel to come out half transparent in a PNG.
     return SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGB888, rgb.data(), width * 4) == 0;
 }
 
-void SdlRenderBackend::Present() { SDL_RenderPresent(m_renderer); }
+void SdlRenderBackend::Present() {
+    if (m_canvas) ShowCanvas();
+    SDL_RenderPresent(m_renderer);
+}
+
+void SdlRenderBackend::ShowCanvas() {
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_RenderCopy(m_renderer, m_canvas, nullptr, nullptr);
+}

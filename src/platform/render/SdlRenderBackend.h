@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/render/RenderBackend.h"
@@ -31,6 +32,8 @@ public:
                        int pitchBytes) override;
     void DestroyTexture(TextureId texture) override;
     void Clear(Color color) override;
+    void FillBox(Color color, const PixelBox& box) override;
+    void SetClip(const PixelBox* box) override;
     void DrawTriangles(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount) override;
     bool ReadPixels(std::vector<uint32_t>& rgb, int& width, int& height) override;
@@ -42,7 +45,20 @@ private:
     std::vector<SDL_Texture*> m_textures;   // index = id - 1; null = free slot
     bool m_snapToPixels = false;            // the software renderer leaves gaps between quads
     std::vector<Vertex> m_snapped;
+    // SDL 2.26's software renderer crashes on some large turned triangles that leave the surface
+    // or the clip: they are cut to it first (TriangleClip), into these.
+    std::optional<PixelBox> m_clip;
+    std::vector<Vertex> m_cutVertices;
+    std::vector<int> m_cutIndices;
+    // A window's OpenGL back buffer holds no defined picture after a flip, so such a renderer
+    // draws into a texture of the window's size that keeps it, and copies that to the window.
+    bool m_useCanvas = false;
+    SDL_Texture* m_canvas = nullptr;
+    int m_canvasWidth = 0, m_canvasHeight = 0;
 
     SDL_Texture* Get(TextureId texture) const;
     const Vertex* Snapped(const Vertex* vertices, int vertexCount);
+    /// Makes drawing go to the canvas (made or remade at the output's size) when one is used.
+    void TargetCanvas();
+    void ShowCanvas();
 };

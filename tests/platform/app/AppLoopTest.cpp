@@ -135,4 +135,18 @@ TEST_F(AppLoopTest, HeadlessDrawsOnlyTheCapturedFrameUnlessAskedForAll) {
     }
 }
 
+// Nothing moves in this scene: the first frame draws it, every later one finds nothing to draw,
+// and a window then shows what it showed, without presenting again.
+TEST_F(AppLoopTest, AStaticSceneIsDrawnOnceAndThenLeftAlone) {
+    for (const bool headless : {true, false}) {
+        AppOptions options;
+        options.frames = 10;
+        options.renderAll = true;
+        const RunReport report = Run(headless, options, {});
+        EXPECT_EQ(report.frames, 10) << headless;
+        EXPECT_GE(report.framesRendered, 2) << headless;
+        EXPECT_EQ(report.framesUnchanged, report.framesRendered - 1) << headless;
+    }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "RenderTestSupport.h"
@@ -149,6 +150,61 @@ TEST_F(AtlasTest, ANumberTooLargeForADoubleRefusesTheFileWithoutAborting) {
     Atlas atlas(backend);
     EXPECT_FALSE(atlas.LoadMetadataOnly(dir.path()));
     EXPECT_TRUE(Log::Contains("atlas.json is broken"));
+}
+
+TEST_F(AtlasTest, SmallScreensTakeTheSmallAtlasWhenItWasBuilt) {
+    ScopedTempDir dir;
+    EXPECT_EQ(Atlas::FolderForScreen(540, dir.path()), dir.path()) << "none built: the folder's own";
+    std::filesystem::create_directories(dir.path() + "/small");
+    std::ofstream(dir.path() + "/small/atlas.json") << R"({"pages": [], "sprites": {}})";
+    const struct {
+        int width;
+        bool small;
+    } cases[] = {{1, true}, {540, true}, {Atlas::kSmallScreenWidth, true}, {Atlas::kSmallScreenWidth + 1, false}, {1080, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Atlas::FolderForScreen(c.width, dir.path()), c.small ? dir.path() + "/small" : dir.path()) << c.width;
+}
+
+// Pages are decoded side by side; every one still lands as its own page, in the listed order,
+// and one that cannot be read fails the load with its name.
+TEST_F(AtlasTest, PagesDecodedTogetherKeepTheirOrderAndABadOneIsNamed) {
+    ScopedTempDir dir;
+    const std::string one = rendertest::TestAtlasFolder() + "/atlas_0.png";
+    for (int i = 0; i < 4; ++i) std::filesystem::copy_file(one, dir.path() + "/p" + std::to_string(i) + ".png");
+    std::ofstream(dir.path() + "/atlas.json")
+        << R"({"pages": ["p0.png", "p1.png", "p2.png", "p3.png"], "sprites": {"last": {"page": 3, "x": 0, "y": 0, "w": 16, "h": 16, "size": [8, 8]}}})";
+    Atlas atlas(backend);
+    ASSERT_TRUE(atlas.Load(dir.path()));
+    ASSERT_EQ(atlas.pageCount(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(atlas.pageTexture(i), atlas.pageTexture(0) + i) << "made in page order";
+    ASSERT_NE(atlas.Find("last"), nullptr);
+    std::ofstream(dir.path() + "/p2.png", std::ios::trunc) << "not a picture";
+    Atlas broken(backend);
+    EXPECT_FALSE(broken.Load(dir.path()));
+    EXPECT_TRUE(Log::Contains("atlas page " + dir.path() + "/p2.png cannot be read")) << "the bad page is named";
+    EXPECT_FALSE(Log::Contains("p3.png cannot be read"));
+}
+
+// A full-screen picture has a page of its own, made into a texture only when first drawn.
+TEST_F(AtlasTest, ASoloPageIsMadeWhenFirstDrawnAndOnlyThen) {
+    ScopedTempDir dir;
+    const std::string one = rendertest::TestAtlasFolder() + "/atlas_0.png";
+    for (int i = 0; i < 3; ++i) std::filesystem::copy_file(one, dir.path() + "/p" + std::to_string(i) + ".png");
+    std::ofstream(dir.path() + "/atlas.json")
+        << R"({"pages": ["p0.png", "p1.png", "p2.png"], "solo": [1, 2, 7, -1, "x"], "sprites": {)"
+        << R"("bg": {"page": 1, "x": 0, "y": 0, "w": 16, "h": 16, "size": [8, 8]}}})";
+    Atlas atlas(backend);
+    ASSERT_TRUE(atlas.Load(dir.path()));
+    EXPECT_EQ(atlas.pagesLoaded(), 1) << "numbers that name no page are no solo page";
+    EXPECT_EQ(backend.liveTextures(), 1);
+    EXPECT_EQ(atlas.pageSize(1).x, 64) << "its size is known before its pixels";
+    const Sprite* bg = atlas.Find("bg");
+    ASSERT_NE(bg, nullptr);
+    EXPECT_NE(atlas.pageTexture(bg->page), 0);
+    EXPECT_EQ(atlas.pagesLoaded(), 2);
+    EXPECT_EQ(atlas.pageTexture(bg->page), atlas.pageTexture(1)) << "made once";
+    EXPECT_EQ(backend.liveTextures(), 2);
+    EXPECT_EQ(Log::ErrorCount(), 0);
 }
 
 }  // namespace

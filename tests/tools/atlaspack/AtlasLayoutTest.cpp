@@ -178,4 +178,26 @@ TEST(MaxRectsBin, FillsEveryPixelThenRefuses) {
     EXPECT_FALSE(MaxRectsBin(8, 8).Insert(0, 1));
 }
 
+TEST(AtlasLayout, SoloSpritesGetPagesOfTheirOwnSizeAfterTheSharedOnes) {
+    Items items = RandomItems(40, 8, 64, 3);
+    items.push_back({"bg_a", 563, 1000, true});
+    items.push_back({"bg_b", 480, 800, true});
+    AtlasLayout layout(kPage, kPad);
+    std::string error;
+    ASSERT_TRUE(layout.Pack(items, error)) << error;
+    ASSERT_EQ(layout.pages().size(), 3u) << "the small sprites share one page";
+    const auto& slots = layout.slots();
+    for (size_t i = 0; i + 2 < items.size(); ++i) EXPECT_EQ(slots[i].page, 0) << items[i].name;
+    for (size_t i = items.size() - 2; i < items.size(); ++i) {
+        const AtlasLayout::Slot& slot = slots[i];
+        ASSERT_GE(slot.page, 1) << items[i].name;
+        EXPECT_EQ(slot.x, kPad);
+        EXPECT_EQ(slot.y, kPad);
+        const auto& page = layout.pages()[static_cast<size_t>(slot.page)];
+        EXPECT_EQ(page.w, items[i].w + 2 * kPad) << items[i].name;
+        EXPECT_EQ(page.h, items[i].h + 2 * kPad) << items[i].name;
+    }
+    EXPECT_NE(slots[items.size() - 1].page, slots[items.size() - 2].page);
+}
+
 }  // namespace
