@@ -1,21 +1,12 @@
 #include "scenes/game/GameSceneBuyItem.h"
 
 #include "gameplay/GameplayController.h"
-#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "powerups/Bottle.h"
-#include "scenes/popups/PopupFrame.h"
+#include "scenes/game/GameSceneModal.h"
 #include "scenes/popups/StoreItemArt.h"
-
-namespace {
-
-void PlayState(GameObject* obj, const char* state) {
-    if (Animator* a = obj ? obj->GetComponent<Animator>() : nullptr) a->Play(state);
-}
-
-}  // namespace
 
 std::string GameSceneBuyItem::DescriptionOf(int item) {
     const std::string name = StoreItemArt::Name(item);
@@ -35,10 +26,7 @@ bool GameSceneBuyItem::Show(int item, int itemPrice) {
     if (Text* t = desc.get()) t->text = DescriptionOf(item);
     if (Text* t = price.get()) t->text = std::to_string(itemPrice);
     if (GameplayController* c = play.get()) c->SetPaused(true);  // no aim or shot through the popup
-    GameplayController::PlaySound("popup_appear");
-    if (GameObject* back = PopupBackground.get()) back->SetActive(true);
-    shown->SetActive(true);
-    PlayState(shown, PopupFrame::kOpenState);
+    GameSceneModal::Open(shown, PopupBackground.get());
     m_shown = true;
     return true;
 }
@@ -46,14 +34,11 @@ bool GameSceneBuyItem::Show(int item, int itemPrice) {
 void GameSceneBuyItem::Answer(bool buy) {
     if (!m_shown) return;  // one answer per offer, however often the buttons are pressed
     m_shown = false;
-    GameplayController::PlaySound("button_release");
-    PlayState(popup.get(), PopupFrame::kHideState);
-    Invoke(
+    GameSceneModal::Close(
+        *this, popup, PopupBackground,
         [this, buy] {
-            if (GameObject* shown = popup.get()) shown->SetActive(false);
-            if (GameObject* back = PopupBackground.get()) back->SetActive(false);
             if (GameplayController* c = play.get()) c->SetPaused(false);
             if (Bottle* b = bottle.get(); b && buy) b->BuyLanternFill(m_item, m_price);
         },
-        POPUP_DELAY_TIME, "AnswerBuyItem");
+        "AnswerBuyItem");
 }

@@ -15,9 +15,6 @@ class Text;
 /// only closes. It lives on an object that stays on, so its answer outlives the popup.
 class GameSceneBuyItem : public Behaviour<GameSceneBuyItem> {
 public:
-    /// The steps of a popup's hide animation.
-    static constexpr float POPUP_DELAY_TIME = 0.55f;
-
     Ref<GameplayController> play;
     Ref<Bottle> bottle;
     ObjectRef popup, PopupBackground;

@@ -3,20 +3,15 @@
 #include "gameplay/ExtraBubbleOffer.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameplayController.h"
-#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Text.h"
-#include "scenes/popups/PopupFrame.h"
+#include "scenes/game/GameSceneModal.h"
 
 namespace {
 
 void SetLabel(const Ref<Text>& label, const std::string& text) {
     if (Text* t = label.get()) t->text = text;
-}
-
-void PlayState(GameObject* obj, const char* state) {
-    if (Animator* a = obj ? obj->GetComponent<Animator>() : nullptr) a->Play(state);
 }
 
 }  // namespace
@@ -34,10 +29,7 @@ bool GameSceneExtraOffer::Show() {
     SetLabel(description, KitsLine(gm ? gm->targetPanda - gm->result : 0));
     SetLabel(price, "Buy " + std::to_string(ExtraBubbleOffer::COST_10EXTRA));
     SetLabel(coins, std::to_string(Settings::GetInt("coin", 0)));
-    GameplayController::PlaySound("popup_appear");
-    if (GameObject* back = PopupBackground.get()) back->SetActive(true);
-    shown->SetActive(true);
-    PlayState(shown, PopupFrame::kOpenState);
+    GameSceneModal::Open(shown, PopupBackground.get());
     m_waiting = true;
     return true;
 }
@@ -45,16 +37,13 @@ bool GameSceneExtraOffer::Show() {
 void GameSceneExtraOffer::Answer(bool buy) {
     if (!m_waiting) return;  // one answer per offer, however often the buttons are pressed
     m_waiting = false;
-    GameplayController::PlaySound("button_release");
-    PlayState(popup.get(), PopupFrame::kHideState);
-    Invoke(
+    GameSceneModal::Close(
+        *this, popup, PopupBackground,
         [this, buy] {
-            if (GameObject* shown = popup.get()) shown->SetActive(false);
-            if (GameObject* back = PopupBackground.get()) back->SetActive(false);
             GameplayController* c = play.get();
             if (!c) return;
             if (buy) c->extraOffer.Buy();
             else c->extraOffer.Decline();
         },
-        POPUP_DELAY_TIME, "AnswerExtraOffer");
+        "AnswerExtraOffer");
 }

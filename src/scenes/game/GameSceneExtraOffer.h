@@ -14,9 +14,6 @@ class Text;
 /// It lives on an object that stays on, so its answer is not lost with the switched-off popup.
 class GameSceneExtraOffer : public Behaviour<GameSceneExtraOffer> {
 public:
-    /// The steps of a popup's hide animation.
-    static constexpr float POPUP_DELAY_TIME = 0.55f;
-
     Ref<GameplayController> play;
     ObjectRef popup, PopupBackground;
     Ref<Text> description, price, coins;
