@@ -3,6 +3,7 @@
 #include "board/FlightStep.h"
 #include "bot/BoardSandbox.h"
 #include "bot/ShotPlanner.h"
+#include "bot/ShotScorer.h"
 #include "gameplay/GameplayController.h"
 #include "level/FixtureSource.h"
 #include "platform/audio/Audio.h"
@@ -148,6 +149,72 @@ TEST_F(ShotPlannerTest, NoShotFreesKitsThreeCellsApart) {
         const auto options = planner.Sweep(request.board, 3, 0, request, 0.25f, false);
         for (const auto& o : options) EXPECT_LT(o.outcome.kitsFreed, 3) << strength;
         EXPECT_TRUE(planner.Plan(request).valid);
+    }
+}
+
+class LanternPlanTest : public ShotPlannerTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LanternPlanTest, AFullFireLanternGivesTheOnlyShotThatFreesBothKits) {
+    // Two kits two cells apart in a row that a red shot cannot match: only fire frees both.
+    BuildFixture("FireLanternKits.json");
+    ShotPlanner planner(host->bubbleTemplate, BotSettings::For(GetParam()), 3);
+    ShotPlanner::Request request = RequestFor(BubbleId::Red, -1);
+    ASSERT_EQ(request.kitsLeft, 2);
+    const ShotPlanner::Choice plain = planner.Plan(request);
+    ASSERT_TRUE(plain.valid);
+    EXPECT_EQ(plain.lanterns, 0);
+    EXPECT_LT(plain.score, ShotScorer::kWin);
+
+    request.lanterns = ElementCode::FireBit;
+    const ShotPlanner::Choice charged = planner.Plan(request);
+    ASSERT_TRUE(charged.valid);
+    EXPECT_EQ(charged.lanterns, ElementCode::FireBit);
+    EXPECT_GE(charged.score, ShotScorer::kWin);
+    // the fire shot at that aim frees both kits on the board itself
+    const ShotOutcome flight = planner.Predict(request, BubbleId::Red, ElementCode::FireBit, charged.angle);
+    ASSERT_TRUE(flight.onBoard);
+    BoardSandbox sandbox(host->bubbleTemplate);
+    sandbox.Load(request.board);
+    EXPECT_EQ(sandbox.Land(BubbleId::Red, ElementCode::FireBit, flight).kitsFreed, 2);
+    EXPECT_EQ(board->_bubbleList.size(), 12u);  // the real board untouched
+}
+
+INSTANTIATE_TEST_SUITE_P(Strengths, LanternPlanTest, ::testing::Values("expert", "casual"));
+
+TEST_F(ShotPlannerTest, ALanternIsSpentOnlyOnAShotThatGainsMoreThanTheLanternIsWorth) {
+    // Three kits three cells apart: a fire shot frees one of them, short of a win, so whether
+    // the lantern goes depends on what it is worth.
+    BuildFixture("NoHope.json");
+    ShotPlanner::Request request = RequestFor(BubbleId::Green, -1);
+    request.lanterns = ElementCode::FireBit;
+    BotSettings settings = BotSettings::For("expert");
+    settings.lanternCost = 1e6f;
+    ShotPlanner costly(host->bubbleTemplate, settings, 1);
+    const ShotPlanner::Choice kept = costly.Plan(request);
+    ASSERT_TRUE(kept.valid);
+    EXPECT_EQ(kept.lanterns, 0);
+    settings.lanternCost = 0;
+    ShotPlanner free(host->bubbleTemplate, settings, 1);
+    const ShotPlanner::Choice spent = free.Plan(request);
+    EXPECT_EQ(spent.lanterns, ElementCode::FireBit);
+    EXPECT_GT(spent.score, kept.score + 900);  // a kit freed
+}
+
+TEST_F(ShotPlannerTest, WithEveryLanternFullTheExpertWeighsCombinationsAtTheBestLandingsOnly) {
+    BuildFixture("FullLevel.json");
+    ShotPlanner::Request request = RequestFor(BubbleId::Red, BubbleId::Blue);
+    for (const char* strength : {"expert", "casual"}) {
+        SCOPED_TRACE(strength);
+        ShotPlanner planner(host->bubbleTemplate, BotSettings::For(strength), 1);
+        const size_t plainLandings = planner.Sweep(request.board, BubbleId::Red, ElementCode::None, request, 0.25f, false).size();
+        request.lanterns = ElementCode::AllElements;
+        const ShotPlanner::Choice choice = planner.Plan(request);
+        request.lanterns = 0;
+        ASSERT_TRUE(choice.valid);
+        // plain and swapped landings, then the charges: 15 at 12 landings, or 4 alone at each
+        const bool expert = std::string(strength) == "expert";
+        EXPECT_LE(static_cast<size_t>(choice.landings), 2 * plainLandings + (expert ? 15 * 12 : 4 * plainLandings));
+        EXPECT_GT(static_cast<size_t>(choice.landings), 2 * plainLandings);
     }
 }
 
