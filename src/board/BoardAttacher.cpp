@@ -9,6 +9,7 @@
 #include "level/BubbleIds.h"
 #include "board/BubbleKinds.h"
 #include "board/BumperBounce.h"
+#include "board/ElementSweeps.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
@@ -237,7 +238,9 @@ void BoardAttacher::ReactToNeighbours(BubbleBoard& board, Bubble* root) {
             board._lastFlyingBubble = nullptr;
             return;
         }
-        if (n != root && n->effectID > ElementCode::None)
+        // An element bubble that a sweep of this landing has already taken has run its own
+        // sweeps; setting it off again would only stretch every delay.
+        if (n != root && n->effectID > ElementCode::None && !ElementSweeps::InProcess(board, n))
             board.UpdateProccessListForSpecialBubble(n, board._connectedList, board._connectedList);
         if (!n->IsABounce() && !n->IsSmoke()) board.MoveTouchedBubble(root, n);
     }

@@ -29,49 +29,7 @@ bool ToInt(const std::string& text, int& value) {
         return false;
     }
 }
-
-struct Delay {
-    int code;
-    bool add;
-    float moving;
-    float drop;  // < 0 leaves the drop delay as it is
-};
-using namespace ElementCode;
-const Delay kDelays[] = {
-    {FireBit, true, 0.65f, 0.55f},
-    {WaterBit, true, 1.65f, 1.55f},
-    {FireBit | WaterBit, false, 2.5f, 2.4f},
-    {VineBit, true, 1.2f, 1.2f},
-    {FireBit | VineBit, false, 3, 2.2f},
-    {WaterBit | VineBit, false, 3, 2.8f},
-    {FireBit | WaterBit | VineBit, false, 6, 4.5f},
-    {SunBit, true, 0.45f, 0.4f},
-    {FireBit | SunBit, false, 1, -1},
-    {WaterBit | SunBit, false, 3.3f, 3},
-    {FireBit | WaterBit | SunBit, false, 5.5f, 5},
-    {VineBit | SunBit, false, 2.5f, 2.2f},
-    {FireBit | VineBit | SunBit, false, 6, 5.5f},
-    {WaterBit | VineBit | SunBit, false, 6, 5.5f},
-    {AllElements, false, 4, 7.3f},
-};
 }  // namespace
-
-void BoardReactions::ApplyDelays(BubbleBoard& board, int code) {
-    for (const Delay& d : kDelays) {
-        if (d.code != code) continue;
-        board.movingDelay = d.add ? board.movingDelay + d.moving : d.moving;
-        if (d.drop >= 0) BoardHost::DROP_DELAY_TIME = d.add ? BoardHost::DROP_DELAY_TIME + d.drop : d.drop;
-        return;
-    }
-}
-
-void BoardReactions::UpdateProccessListForSpecialBubble(BubbleBoard& board, Bubble* root, BubbleList& /*container*/,
-                                                       BubbleList& /*checkList*/) {
-    if (!root) return;
-    ApplyDelays(board, root->effectID);
-    // The elemental sweeps (fire rings, water rows, vine columns, sun rays) are not in yet.
-    if (BoardHost* host = BoardHost::Current()) host->waitToFinishTime = board.movingDelay;
-}
 
 void BoardReactions::ResetGiftBubble(BubbleBoard& board, Bubble* root) {
     if (!root || !BubbleKinds::IsGift(root->ID)) return;

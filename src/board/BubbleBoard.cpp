@@ -11,6 +11,7 @@
 #include "level/BubbleIds.h"
 #include "board/BubbleKinds.h"
 #include "board/CannonBubbleManager.h"
+#include "board/ElementSweeps.h"
 #include "board/catalogue/BubbleTemplateFactory.h"
 #include "level/GlobalData.h"
 #include "platform/core/GameObject.h"
@@ -334,7 +335,7 @@ int BubbleBoard::GetRandomColor() { return BoardResolver::GetRandomColor(*this);
 void BubbleBoard::DropEveryThing() { BoardResolver::DropEveryThing(*this); }
 void BubbleBoard::UpdateWinLose() { BoardResolver::UpdateWinLose(*this); }
 void BubbleBoard::UpdateProccessListForSpecialBubble(Bubble* root, BubbleList& container, BubbleList& checkList) {
-    BoardReactions::UpdateProccessListForSpecialBubble(*this, root, container, checkList);
+    ElementSweeps::UpdateProccessListForSpecialBubble(*this, root, container, checkList);
 }
 bool BubbleBoard::CanRemovable(const Bubble* b) const { return b && BubbleKinds::IsRemovable(b->ID); }
 void BubbleBoard::ResetGiftBubble(Bubble* root) { BoardReactions::ResetGiftBubble(*this, root); }

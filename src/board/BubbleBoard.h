@@ -151,6 +151,7 @@ private:
     friend class BoardAttacher;
     friend class BoardScroller;
     friend class BoardReactions;
+    friend class ElementSweeps;
     void ConfigureCreated(Bubble* bubble, int id, int subID);
     void ConfigureSmokeOrCannon(Bubble* bubble, int id);
 };

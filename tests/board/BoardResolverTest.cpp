@@ -77,15 +77,16 @@ TEST_F(BoardResolverTest, ChainsNeverJoinAGroup) {
 class ElementCodeGroupTest : public BoardResolverTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ElementCodeGroupTest, ABubbleCarryingAnElementCodeStaysOutOfItsColourGroup) {
-    // Four reds in the top row; the third carries the code. The shot under the second and third
-    // gathers only the two reds on its side of the coded one: those three pop, and the coded
-    // bubble and the red it alone links to the group stay.
+    // Four reds in the top row; the third carries the code. The shot under the first and second
+    // (out of the coded one's reach, which a landing beside it would set off) gathers only the
+    // two reds on its side of the coded one: those three pop, and the coded bubble and the red it
+    // alone links to the group stay.
     Build({{3, 4, Red, None, -1}, {4, 4, Red, None, -1}, {5, 4, Red, None, -1}, {6, 4, Red, None, -1}});
     const std::vector<Bubble*> group = {At(3, 4), At(4, 4)};
     Bubble* coded = At(5, 4);
     Bubble* beyond = At(6, 4);
     coded->effectID = GetParam();
-    Bubble* shot = ShootAt(Red, 4, 3);
+    Bubble* shot = ShootAt(Red, 3, 3);
     EXPECT_EQ(host->KillList.size(), 3u);
     EXPECT_TRUE(host->InKillList(shot));
     for (Bubble* b : group) EXPECT_TRUE(host->InKillList(b));
