@@ -121,16 +121,29 @@ TEST_P(BoardRestoreTest, CopyPutBackAfterALandingPredictsLikeAFreshOne) {
     const BoardSnapshot snap = BoardSnapshot::Capture(*board);
     BoardSandbox reused(host->bubbleTemplate), fresh(host->bubbleTemplate);
     reused.Load(snap);
-    for (int colour = BubbleId::Blue; colour <= BubbleId::Green; ++colour) {
+    // Each plain colour, then a red shot charged with single elements and combinations: the
+    // sweeps mark and delay bubbles they leave in place too.
+    using namespace ElementCode;
+    const std::pair<int, int> shots[] = {{BubbleId::Blue, None},
+                                         {BubbleId::Red, None},
+                                         {BubbleId::Yellow, None},
+                                         {BubbleId::Green, None},
+                                         {BubbleId::Red, FireBit},
+                                         {BubbleId::Red, WaterBit},
+                                         {BubbleId::Red, VineBit},
+                                         {BubbleId::Red, SunBit},
+                                         {BubbleId::Red, FireBit | VineBit},
+                                         {BubbleId::Red, FireBit | WaterBit | SunBit},
+                                         {BubbleId::Red, AllElements}};
+    for (const auto& [colour, effect] : shots) {
         int landings = 0;
         for (float angle = 20; angle <= 160; angle += 2.5f) {
-            SCOPED_TRACE(testing::Message() << "colour " << colour << " angle " << angle);
-            const ShotOutcome flight = reused.Fly(colour, ElementCode::None, kFrom, angle, 4);
+            SCOPED_TRACE(testing::Message() << "colour " << colour << " effect " << effect << " angle " << angle);
+            const ShotOutcome flight = reused.Fly(colour, effect, kFrom, angle, 4);
             fresh.Load(snap);
-            const ShotOutcome expected =
-                fresh.Land(colour, ElementCode::None, fresh.Fly(colour, ElementCode::None, kFrom, angle, 4));
+            const ShotOutcome expected = fresh.Land(colour, effect, fresh.Fly(colour, effect, kFrom, angle, 4));
             EXPECT_TRUE(flight.x == expected.x && flight.y == expected.y);
-            ExpectSameOutcome(reused.Land(colour, ElementCode::None, flight), expected);
+            ExpectSameOutcome(reused.Land(colour, effect, flight), expected);
             landings += flight.onBoard;
         }
         EXPECT_GT(landings, 10);
