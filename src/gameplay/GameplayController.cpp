@@ -299,17 +299,13 @@ void GameplayController::PowerUp(int id) {
     if (target) target->SetBubbleColor(id == 1 ? BubbleId::Morph : BubbleId::RandomA, 0, false, BubbleSubtype::None, -1);
 }
 
-void GameplayController::UpdateBottleStatus(int id, bool forced) {
-    if (IBottle* b = bottles.get()) b->UpdateBottleStatus(id, forced);
-}
+void GameplayController::UpdateBottleStatus(int id, bool forced) { lanterns.UpdateBottleStatus(id, forced); }
 
 void GameplayController::DrainLanterns() {
     if (IBottle* b = bottles.get()) b->DrainLanterns();
 }
 
-void GameplayController::PopLanternFill(int colourId, Vector3 position) {
-    if (IBottle* b = bottles.get()) b->PopLanternFill(colourId, position);
-}
+void GameplayController::PopLanternFill(int colourId, Vector3 position) { lanterns.PopLanternFill(colourId, position); }
 
 void GameplayController::SetActiveAntiBooster(int type) {
     if (IBoosterManager* b = booster.get()) b->SetActiveAntiBooster(type);

@@ -11,7 +11,7 @@
 #include "gameplay/ExtraBubbleOffer.h"
 #include "gameplay/GameplaySceneRefs.h"
 #include "gameplay/IPlayControl.h"
-#include "board/PlayfieldWalls.h"
+#include "gameplay/LanternFilling.h"
 #include "gameplay/ShotFlight.h"
 #include "gameplay/ShotInput.h"
 #include "gameplay/StarBar.h"
@@ -20,6 +20,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Vector3.h"
 
+class Animator;
 class ArrowController;
 class CircleCollider2D;
 class Collider2D;
@@ -27,6 +28,7 @@ class IBottle;
 class IBoosterManager;
 class IBubbleBoard;
 class IGameSceneController;
+class Image;
 class ITutorialController;
 class Kid;
 class MovingQueue;
@@ -65,6 +67,7 @@ public:
     ShotFlight flight{*this, *this};
     ExtraBubbleOffer extraOffer;
     EndSequences ending{*this, *this, *this, supply, input, extraOffer};
+    LanternFilling lanterns{*this, *this, *this};
 
     // The play's state under its established names, read-only; the unit named writes it.
     const Ref<Bubble>&_loadedBubble = supply.Loaded(), &_waitingBubble = supply.Waiting(),
@@ -139,6 +142,11 @@ public:
     static void AddExtraShoot(int n);
     void Add10ExtraShoot(int n) { supply.Add10ExtraShoot(n); }
     void UpdateLoadedBubble(int bubbleId) { supply.UpdateLoadedBubble(bubbleId); }
+    /// The per-frame filling of one lantern's water image (see LanternFilling).
+    static Routine FillLantern(Ref<Image> water, float fill, Ref<Animator> anim, std::string animationName,
+                               bool isForced) {
+        return LanternFilling::FillLantern(std::move(water), fill, std::move(anim), std::move(animationName), isForced);
+    }
     void AddKitToKitList(Kid* kid);
     /// 2 upgrades the aim arrow; 1 and 0 turn the loaded (else the waiting) bubble into a
     /// morph or a random bubble; other ids change nothing.

@@ -2,7 +2,9 @@
 #include "platform/core/Component.h"
 #include "platform/core/Vector3.h"
 
+class Animator;
 class GameObject;
+class Image;
 
 /// What the play asks of the scene's four lanterns. `Bottle` implements it; without one the
 /// play runs with no lanterns.
@@ -36,4 +38,9 @@ public:
     virtual float Fill(int /*type*/) const { return 0; }
     /// The lantern's object (its tap button), or null; touches land on it.
     virtual GameObject* Button(int /*type*/) const { return nullptr; }
+    /// The lantern's water image, whose fill is the lantern's content, or null; the play's
+    /// filling routines run on it.
+    virtual Image* Water(int /*type*/) const { return nullptr; }
+    /// The lantern's animation player, or null.
+    virtual Animator* Player(int /*type*/) const { return nullptr; }
 };

@@ -17,4 +17,7 @@ public:
     /// Shows the offer of ten extra bubbles over the play; its buttons answer the play's
     /// `ExtraBubbleOffer`. False when the scene cannot show it.
     virtual bool ShowExtraBubbleOffer() { return false; }
+    /// Offers one store item (a booster or a lantern fill) for its price in coins; false when
+    /// the scene cannot show the offer.
+    virtual bool ShowBuyBoosterPopup(int /*item*/, int /*price*/) { return false; }
 };

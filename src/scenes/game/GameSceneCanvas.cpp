@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/game/GameSceneController.h"
+#include "scenes/game/GameSceneLanterns.h"
 #include "scenes/game/GameSceneLayout.h"
 #include "scenes/game/SaveNoticeToast.h"
 
@@ -41,7 +42,7 @@ void GameSceneCanvas::Build(const GameSceneLayout& layout, GameplayController& c
     GameObject* root = GameObject::Create("GameCanvas");
     root->AddComponent<Canvas>()->sortingOrder = 10;
     Transform& canvas = root->transform();
-    AddReservedPlaces(layout, canvas);
+    AddReservedPlaces(layout, canvas, c);
     AddNotices(layout, canvas, c);
     AddFinishBanner(layout, canvas, c);
     AddPauseButton(layout, canvas, scene);
@@ -96,14 +97,15 @@ void GameSceneCanvas::AddPauseButton(const GameSceneLayout& l, Transform& canvas
     scene.PauseButton = button;
 }
 
-void GameSceneCanvas::AddReservedPlaces(const GameSceneLayout& l, Transform& canvas) {
-    // Empty places that the lanterns and the booster bar take when they are added.
+void GameSceneCanvas::AddReservedPlaces(const GameSceneLayout& l, Transform& canvas, GameplayController& c) {
+    // The lanterns' places, and an empty one that the booster bar takes when it is added.
     GameObject* lanterns = GameObject::Create("LanternPlaces", &canvas);
     RectTransform::Of(lanterns)->FillParent();
     for (size_t i = 0; i < l.lanterns.size(); ++i) {
         GameObject* place = Node("LanternPlace" + std::to_string(i), lanterns->transform(), l, l.lanterns[i].center());
         RectTransform::Of(place)->SetSize(l.lanterns[i].size());
     }
+    GameSceneLanterns::Build(l, lanterns->transform(), c);
     GameObject* bar = Node("BoosterBarPlace", canvas, l, l.boosterBar.center());
     RectTransform::Of(bar)->SetSize(l.boosterBar.size());
 }

@@ -10,8 +10,8 @@ class Transform;
 struct GameSceneLayout;
 
 /// The game scene's screen canvas, drawn over the world: the pause button, the ready-go and
-/// ten-moves-left notices, the finish banner, the fade cover, and the empty places kept for the
-/// lanterns and the booster bar. Positions are the layout's canvas pixels.
+/// ten-moves-left notices, the finish banner, the fade cover, the lanterns in their places and
+/// the empty place kept for the booster bar. Positions are the layout's canvas pixels.
 class GameSceneCanvas {
 public:
     /// Builds the canvas and fills the references of the controller and of the scene controller.
@@ -23,6 +23,6 @@ private:
     static void AddNotices(const GameSceneLayout& layout, Transform& canvas, GameplayController& c);
     static void AddFinishBanner(const GameSceneLayout& layout, Transform& canvas, GameplayController& c);
     static void AddPauseButton(const GameSceneLayout& layout, Transform& canvas, GameSceneController& scene);
-    static void AddReservedPlaces(const GameSceneLayout& layout, Transform& canvas);
+    static void AddReservedPlaces(const GameSceneLayout& layout, Transform& canvas, GameplayController& c);
     static void AddFade(Transform& canvas, GameSceneController& scene);
 };

@@ -17,6 +17,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "scenes/ShippedLevels.h"
+#include "scenes/game/GameSceneBuyItem.h"
 #include "scenes/game/GameSceneExtraOffer.h"
 
 namespace {
@@ -56,6 +57,8 @@ void GameSceneController::ApplyBackRule() {
         ClosePause();
     } else if (extraBubbleOffer && extraBubbleOffer->IsShown()) {
         extraBubbleOffer->Decline();
+    } else if (buyItemPopup && buyItemPopup->IsShown()) {
+        buyItemPopup->Close();
     } else if (Shown(WinMenu) || Shown(LoseMenu)) {
         GoToHomeScene();
     } else {
@@ -194,6 +197,11 @@ void GameSceneController::ShowLoseMenu() { ShowMenu(LoseMenu); }
 bool GameSceneController::ShowExtraBubbleOffer() {
     GameSceneExtraOffer* offer = extraBubbleOffer.get();
     return offer && offer->Show();
+}
+
+bool GameSceneController::ShowBuyBoosterPopup(int item, int price) {
+    GameSceneBuyItem* offer = buyItemPopup.get();
+    return offer && offer->Show(item, price);
 }
 
 void GameSceneController::ShowMenu(const ObjectRef& menu) {

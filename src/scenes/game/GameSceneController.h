@@ -5,6 +5,7 @@
 #include "platform/core/Ref.h"
 
 class Button;
+class GameSceneBuyItem;
 class GameSceneExtraOffer;
 class GameplayController;
 
@@ -23,6 +24,7 @@ public:
     ObjectRef FadeObject, PauseMenu, WinMenu, LoseMenu, OptionMenu, RateMenu, InviteMenu, PopupBackground;
     Ref<Button> PauseButton, ResumeButton;
     Ref<GameSceneExtraOffer> extraBubbleOffer;
+    Ref<GameSceneBuyItem> buyItemPopup;
 
     /// Registers itself, starts the game and the music.
     void Start() override;
@@ -62,6 +64,7 @@ public:
     void ShowWinMenu() override;
     void ShowLoseMenu() override;
     bool ShowExtraBubbleOffer() override;
+    bool ShowBuyBoosterPopup(int item, int price) override;
 
 private:
     void ApplyBackRule();

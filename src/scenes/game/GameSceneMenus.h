@@ -19,4 +19,5 @@ private:
     static void AddWinMenu(Transform& canvas, GameplayController& c, GameSceneController& scene);
     static void AddLoseMenu(Transform& canvas, GameplayController& c, GameSceneController& scene);
     static void AddExtraBubbleOffer(Transform& canvas, GameplayController& c, GameSceneController& scene);
+    static void AddBuyItemPopup(Transform& canvas, GameplayController& c, GameSceneController& scene);
 };

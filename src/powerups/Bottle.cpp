@@ -1,0 +1,243 @@
+#include "powerups/Bottle.h"
+
+#include <algorithm>
+
+#include "board/catalogue/BubblePrefabManager.h"
+#include "board/catalogue/SpriteManager.h"
+#include "gameplay/GameplayController.h"
+#include "gameplay/IBoosterManager.h"
+#include "gameplay/IGameSceneController.h"
+#include "gameplay/ITutorialController.h"
+#include "gameplay/LanternKinds.h"
+#include "level/GlobalData.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/GameObject.h"
+#include "platform/storage/Settings.h"
+#include "platform/ui/Image.h"
+#include "powerups/LanternParticle.h"
+#include "powerups/ScreenSpace.h"
+
+namespace {
+
+void Show(GameObject* obj, bool shown) {
+    if (obj) obj->SetActive(shown);
+}
+
+void PlaceOn(GameObject* obj, const GameObject* at) {
+    if (obj && at) ScreenSpace::PlaceAt(*obj, ScreenSpace::WorldPoint(*at));
+}
+
+void ShowAt(GameObject* obj, const GameObject* at) {
+    PlaceOn(obj, at);
+    Show(obj, true);
+}
+
+}  // namespace
+
+Bottle::Parts Bottle::PartsOf(const LanternKind& kind) const {
+    switch (kind.type) {
+    case 1: return {bottleRed.get(), redAnim.get(), redWater.get(), redEffect.get(), ParticleRed.get(), RedDrainExplosion.get()};
+    case 2:
+        return {bottleBlue.get(), blueAnim.get(), blueWater.get(), blueEffect.get(), ParticleBlue.get(), BlueDrainExplosion.get()};
+    case 3:
+        return {bottleGreen.get(), greenAnim.get(), greenWater.get(), greenEffect.get(), ParticleGreen.get(),
+                GreenDrainExplosion.get()};
+    default:
+        return {bottleYellow.get(), yellowAnim.get(), yellowWater.get(), yellowEffect.get(), ParticleYellow.get(),
+                YellowDrainExplosion.get()};
+    }
+}
+
+void Bottle::ShowBottles() {
+    for (const LanternKind& kind : LanternKinds::All())
+        if (kind.LevelFill() > 0) Show(PartsOf(kind).bottle, true);
+}
+
+void Bottle::AppearBottles() {
+    for (const LanternKind& kind : LanternKinds::All())
+        if (Animator* anim = kind.LevelFill() > 0 ? PartsOf(kind).anim : nullptr) anim->Play(kind.AppearAnim());
+}
+
+void Bottle::UpdateBottleStatus(int id, bool forced) {
+    if (GameplayController* c = gamePlayController.get()) c->UpdateBottleStatus(id, forced);
+}
+
+bool Bottle::IsInPlay(int type) const {
+    const LanternKind* kind = LanternKinds::ByType(type);
+    return kind && kind->LevelFill() > 0;
+}
+
+float Bottle::Fill(int type) const {
+    const Image* water = Water(type);
+    return water ? water->fillAmount : 0;
+}
+
+GameObject* Bottle::Button(int type) const {
+    const LanternKind* kind = LanternKinds::ByType(type);
+    return kind ? PartsOf(*kind).bottle : nullptr;
+}
+
+Image* Bottle::Water(int type) const {
+    const LanternKind* kind = LanternKinds::ByType(type);
+    return kind ? PartsOf(*kind).water : nullptr;
+}
+
+Animator* Bottle::Player(int type) const {
+    const LanternKind* kind = LanternKinds::ByType(type);
+    return kind ? PartsOf(*kind).anim : nullptr;
+}
+
+bool Bottle::Refuses() const {
+    const GameplayController* c = gamePlayController.get();
+    if (!c) return true;
+    const int state = c->State();
+    return state == GameplayController::LOSING || state == GameplayController::WINNING || c->isShooting;
+}
+
+bool Bottle::CheckValid(int type) {
+    const LanternKind* kind = LanternKinds::ByType(type);
+    const GameplayController* c = gamePlayController.get();
+    if (!kind || !c || !c->_loadedBubble || c->State() == GameplayController::USINGBOOSTER) return false;
+    if (Fill(type) < LanternKinds::FULL) return false;
+    return (EffectID & kind->bit) == 0;  // each lantern once per shot, in any order
+}
+
+void Bottle::UseBottle(int type) {
+    const LanternKind* kind = LanternKinds::ByType(type);
+    if (!kind || Refuses()) return;
+    Audio::PlayOneShot("lantern_tap");
+    if (Fill(type) < LanternKinds::FULL) {
+        OfferFill(*kind);
+        return;
+    }
+    if (!CheckValid(type)) return;
+    StartUse(*kind);
+}
+
+void Bottle::OfferFill(const LanternKind& kind) {
+    const SpriteManager* sprites = SpriteManager::_instance;
+    const auto item = static_cast<size_t>(kind.storeItem);
+    if (Image* icon = BoosterIcon.get(); icon && sprites && item < sprites->helps.size())
+        icon->SetSpriteName(sprites->helps[item]);
+    GameplayController* c = gamePlayController.get();
+    if (IGameSceneController* scene = c ? c->gameSceneController.get() : nullptr)
+        scene->ShowBuyBoosterPopup(kind.storeItem, LanternKinds::FILL_PRICE);
+}
+
+bool Bottle::BuyLanternFill(int item, int price) {
+    const LanternKind* kind = LanternKinds::ByStoreItem(item);
+    const int coins = Settings::GetInt("coin", 0);
+    if (!kind || coins < price) return false;
+    Settings::SetInt("coin", coins - price);
+    UpdateBottleStatus(kind->colourId, true);
+    return true;
+}
+
+void Bottle::StartUse(const LanternKind& kind) {
+    const Parts parts = PartsOf(kind);
+    PlaceOn(parts.effect, parts.bottle);
+    StartRoutine(UseBottleInside(parts.effect, kind.useId, parts.anim, {}, parts.water, parts.particle,
+                                 kind.DeactiveAnim()),
+                 "UseBottleInside");
+    GameplayController* c = gamePlayController.get();
+    const Bubble* loaded = c->_loadedBubble.get();
+    if (IBoosterManager* b = booster.get()) {
+        const GameObject* showing = loaded->ShowingPart.get();
+        b->UpdateColor(loaded->ID, showing ? showing->name : std::string(), kind.type);
+    }
+    c->SetState(GameplayController::USINGLANTERN);
+    EffectID += kind.bit;
+}
+
+Routine Bottle::UseBottleInside(ObjectRef obj, int ID, Ref<Animator> anim, ObjectRef /*light*/, Ref<Image> water,
+                                ObjectRef particle, std::string deactive) {
+    GameplayController* c = gamePlayController.get();
+    if (c) c->SetBubbleSwapping(true);
+    ShowAt(obj.get(), water ? water->gameObject() : nullptr);
+    co_await Wait(USE_GLOW_TIME);
+    ShowAt(particle.get(), water ? water->gameObject() : nullptr);
+    if (anim) anim->Play(deactive);
+    if (water) StartRoutine(Reset(water), "Reset");
+    co_await Wait(USE_FLIGHT_TIME);
+    c = gamePlayController.get();
+    if (GameObject* loaded = c && c->_loadedBubble ? c->_loadedBubble->gameObject() : nullptr)
+        ShowAt(lastEffect.get(), loaded);
+    if (c) c->UpdateLoadedBubble(ID);
+    co_await Wait(USE_LOAD_TIME);
+    for (GameObject* shown : {obj.get(), particle.get(), lastEffect.get()}) Show(shown, false);
+    c = gamePlayController.get();
+    if (c) c->SetBubbleSwapping(false);
+    ITutorialController* tutorial = c ? c->tutorial.get() : nullptr;
+    if (!tutorial) co_return;
+    tutorial->FillLantern -= 1;
+    if (lastLevel != GlobalData::GetCurrentLevel() && !isShowed && tutorial->FillLantern <= 0)
+        co_await AskForFullLanternTutorial();
+}
+
+Routine Bottle::AskForFullLanternTutorial() {
+    co_await Wait(TUTORIAL_DELAY);
+    const GameplayController* c = gamePlayController.get();
+    if (ITutorialController* tutorial = c ? c->tutorial.get() : nullptr)
+        tutorial->ShowTutorial(GlobalData::GetCurrentLevel(), TutorialAppear::laternIsFull);
+}
+
+Routine Bottle::Reset(Ref<Image> water) {
+    while (water && water->fillAmount > 0) {
+        water->fillAmount = std::max(0.0f, water->fillAmount - RESET_STEP);
+        co_await Wait(RESET_WAIT);
+    }
+}
+
+void Bottle::PopLanternFill(int colourId, Vector3 position) {
+    const LanternKind* kind = LanternKinds::ByColour(colourId);
+    if (!kind) return;
+    StartRoutine(PopLanternFill(colourId, position, PartsOf(*kind).effect), "PopLanternFill");
+}
+
+Routine Bottle::PopLanternFill(int ID, Vector3 Pos, ObjectRef effect) {
+    if (GameObject* shown = effect.get()) {
+        ScreenSpace::PlaceAt(*shown, Pos);
+        shown->SetActive(true);
+    }
+    co_await Wait(FILL_BURST_TIME);
+    const ObjectRef particle = GetParticle(ID, Pos);
+    co_await Wait(FILL_FLIGHT_TIME);
+    UpdateBottleStatus(ID, true);
+    Show(effect.get(), false);
+    if (particle) GameObject::Destroy(particle.get(), PARTICLE_LINGER);
+}
+
+GameObject* Bottle::GetParticle(int ID, Vector3 Pos) {
+    const BubblePrefabManager* catalogue = BubblePrefabManager::_instance;
+    const LanternKind* kind = LanternKinds::ByColour(ID);
+    if (!catalogue || !kind) return nullptr;
+    const ObjectRef* templates[] = {&catalogue->RedParticle, &catalogue->BlueParticle, &catalogue->GreenParticle,
+                                    &catalogue->YellowParticle};
+    const GameObject* original = templates[kind->type - 1]->get();
+    if (!original) return nullptr;
+    GameObject* particle = GameObject::Instantiate(original, Pos);
+    auto* flight = particle->GetComponent<LanternParticle>();
+    if (!flight) flight = particle->AddComponent<LanternParticle>();
+    flight->target = PartsOf(*kind).bottle;
+    particle->SetActive(true);
+    return particle;
+}
+
+void Bottle::DrainLanterns() {
+    static constexpr int kDrainOrder[] = {1, 4, 3, 2};  // red, yellow, green, blue
+    for (const int type : kDrainOrder) {
+        const LanternKind& kind = *LanternKinds::ByType(type);
+        if (kind.LevelFill() <= 0) continue;
+        const Parts parts = PartsOf(kind);
+        StartRoutine(DrainLantern(parts.drain, parts.anim, parts.water, kind.DeactiveAnim()), "DrainLantern");
+    }
+}
+
+Routine Bottle::DrainLantern(ObjectRef explosion, Ref<Animator> anim, Ref<Image> water, std::string deactive) {
+    ShowAt(explosion.get(), water ? water->gameObject() : nullptr);
+    if (anim) anim->Play(deactive);
+    if (water) StartRoutine(Reset(water), "Reset");
+    co_await Wait(DRAIN_TIME);
+    Show(explosion.get(), false);
+}

@@ -1,0 +1,106 @@
+#include <string>
+
+#include "board/IBubbleBoard.h"
+#include "gameplay/IBottle.h"
+#include "gameplay/LanternKinds.h"
+#include "level/FixtureSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "powerups/Bottle.h"
+#include "scenes/game/GameSceneBuyItem.h"
+#include "scenes/game/GameSceneFixture.h"
+
+namespace {
+
+/// The game scene over a level with all four lanterns, each filled a quarter per event.
+class GameSceneLanternsTest : public GameSceneFixture {
+protected:
+    void SetUp() override {
+        GameSceneFixture::SetUp();
+        MapData map = SmallLevel();
+        map.bombFill = map.horzFill = map.snakeFill = map.fireFill = 0.25f;
+        GlobalData::PreloadedMapData[7] = map;
+    }
+
+    IBottle* Lanterns() const { return c->bottles.get(); }
+    /// A tap on the lantern's button, where the screen shows it.
+    void TapLantern(int type) {
+        render->Render();  // lays the canvas out, so the button's position is its screen point
+        Tap(Lanterns()->Button(type)->transform().position().xy());
+    }
+    void Fill(const LanternKind& kind) {
+        c->UpdateBottleStatus(kind.colourId, true);
+        engine.Frame();
+    }
+    static const LanternKind& Kind(int type) { return *LanternKinds::ByType(type); }
+};
+
+TEST_F(GameSceneLanternsTest, TheLevelsLanternsStandInTheirPlacesEmpty) {
+    Load(540, 960);
+    for (const LanternKind& kind : LanternKinds::All()) {
+        SCOPED_TRACE(kind.name);
+        GameObject* lantern = Lanterns()->Button(kind.type);
+        ASSERT_NE(lantern, nullptr);
+        EXPECT_TRUE(lantern->activeInHierarchy());
+        EXPECT_TRUE(Lanterns()->IsInPlay(kind.type));
+        EXPECT_EQ(Lanterns()->Fill(kind.type), 0);
+    }
+}
+
+TEST_F(GameSceneLanternsTest, ATapOnAFullLanternLoadsItsElementIntoTheNextShot) {
+    Load(540, 960);
+    Fill(Kind(1));
+    ASSERT_GE(Lanterns()->Fill(1), LanternKinds::FULL);
+    const Bubble* loaded = c->_loadedBubble.get();
+    ASSERT_NE(loaded, nullptr);
+    TapLantern(1);
+    EXPECT_EQ(c->State(), GameplayController::USINGLANTERN);
+    EXPECT_EQ(IBottle::EffectID, ElementCode::FireBit);
+    EXPECT_TRUE(c->bubbleSwapping) << "no swap while the element goes in";
+    ASSERT_TRUE(engine.RunUntil([loaded] { return loaded->effectID == ElementCode::FireBit; }, 3 * 60))
+        << "the fire never reached the loaded bubble";
+    EXPECT_TRUE(loaded->firePart);
+    EXPECT_LT(Lanterns()->Fill(1), LanternKinds::FULL) << "a used lantern empties";
+    engine.RunFrames(70);
+    EXPECT_FALSE(c->bubbleSwapping);
+    ThrowAt(c->board()->GetBubbleList()->front()->transform()->position());
+    engine.RunFrames(20);
+    EXPECT_EQ(IBottle::EffectID, ElementCode::None) << "every shot clears the lanterns used";
+}
+
+TEST_F(GameSceneLanternsTest, ATapOnALanternNotFullOffersItsFillAndBuyingFillsIt) {
+    Settings::SetInt("coin", 20);
+    Load(540, 960);
+    TapLantern(2);
+    GameSceneBuyItem* offer = GameSceneController::instance->buyItemPopup.get();
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(offer->IsShown());
+    EXPECT_TRUE(c->gamePaused) << "no aim through the popup";
+    EXPECT_EQ(offer->desc->text, GameSceneBuyItem::DescriptionOf(LanternKinds::LANDTERNFILL_BLUE));
+    EXPECT_EQ(offer->price->text, std::to_string(LanternKinds::FILL_PRICE));
+    engine.RunFrames(40);
+    render->Render();
+    Keep("buy_blue_lantern_fill");
+    offer->Buy();
+    engine.RunFrames(40);
+    EXPECT_FALSE(offer->IsShown());
+    EXPECT_FALSE(offer->popup->activeSelf());
+    EXPECT_FALSE(c->gamePaused);
+    EXPECT_EQ(Settings::GetInt("coin", 0), 20 - LanternKinds::FILL_PRICE);
+    EXPECT_GE(Lanterns()->Fill(2), LanternKinds::FULL);
+}
+
+TEST_F(GameSceneLanternsTest, FourFullLanternsCombineOnOneBubble) {
+    Load(540, 960);
+    for (const LanternKind& kind : LanternKinds::All()) Fill(kind);
+    const Bubble* loaded = c->_loadedBubble.get();
+    ASSERT_NE(loaded, nullptr);
+    for (const int type : {1, 2, 3, 4}) TapLantern(type);
+    EXPECT_EQ(IBottle::EffectID, ElementCode::AllElements);
+    ASSERT_TRUE(engine.RunUntil([loaded] { return loaded->effectID == ElementCode::AllElements; }, 3 * 60));
+    for (const ObjectRef* part : {&loaded->firePart, &loaded->waterPart, &loaded->vinePart, &loaded->sunPart})
+        EXPECT_TRUE(*part);
+}
+
+}  // namespace
