@@ -13,8 +13,14 @@ Vector2 ScreenTap::Of(Vector3 world) {
 Vector2 ScreenTap::Of(GameObject& obj) {
     Canvas* canvas = Canvas::Of(&obj);
     if (!canvas) return Of(obj.transform().position());
-    const Vector2 middle = RectTransform::Of(&obj)->rect().center();
+    // Laid out first, as a touch would be: a headless play draws nothing that would do it.
+    Canvas* root = canvas->rootCanvas();
+    root->Refresh();
+    RectTransform::BeginLayoutPass();
+    RectTransform* rect = RectTransform::Of(&obj);
+    rect->ApplyAnchorsUp();
+    const Vector2 middle = rect->rect().center();
     const Vector3 point = obj.transform().TransformPoint({middle.x, middle.y, 0});
     // A screen canvas's space is the screen's pixels; a world canvas lies in the world.
-    return canvas->rootCanvas()->renderMode == CanvasRenderMode::ScreenSpaceOverlay ? point.xy() : Of(point);
+    return root->renderMode == CanvasRenderMode::ScreenSpaceOverlay ? point.xy() : Of(point);
 }
