@@ -90,6 +90,14 @@ TEST_P(BotLanternTest, WithTheLanternEmptyTheSameLevelIsLost) {
     EXPECT_EQ(director->result().shots, 1);
 }
 
+TEST_P(BotLanternTest, WinsTheCombinedLanternsLevelUsingItsLanternsAndEveryChargedShotLandsAsForeseen) {
+    PlayLevel(FixtureSource::Asset("levels/json/Level_1_10"), GetParam());
+    EXPECT_TRUE(director->result().won);
+    EXPECT_GE(director->result().lanterns, 1);
+    ASSERT_NE(director->player(), nullptr);
+    EXPECT_EQ(director->player()->mispredictions, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Strengths, BotLanternTest, ::testing::Values("expert", "casual"));
 
 }  // namespace
