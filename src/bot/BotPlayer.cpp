@@ -114,7 +114,8 @@ ShotPlanner::Request BotPlayer::Observe() {
 
 int BotPlayer::ReadyLanterns() const {
     IBottle* bottles = Play()->bottles.get();
-    if (!bottles) return 0;
+    // Lanterns whose taps keep failing are left alone, or the bot would try them forever.
+    if (!bottles || m_failedCharges >= kLostThrows) return 0;
     // Only a lantern the bot's finger can reach is one it may plan with.
     int ready = LanternCharge::Ready(*bottles);
     for (int type = 1; type <= LanternCharge::kTypes; ++type)
@@ -127,9 +128,13 @@ void BotPlayer::Charge() {
     switch (m_tapper.Step(Play()->supply.Loaded().get(), ReadyToShoot())) {
     case LanternTapper::State::CHARGED:
         lanternUses += m_tapper.uses() - before;
+        m_failedCharges = 0;
         StartAim();
         break;
-    case LanternTapper::State::FAILED: m_phase = Phase::WATCH; break;
+    case LanternTapper::State::FAILED:
+        ++m_failedCharges;
+        m_phase = Phase::WATCH;
+        break;
     default: break;
     }
 }

@@ -48,6 +48,7 @@ private:
     int m_sweep = 0;       // frames of the aim sweep done
     int m_held = 0;        // frames the final aim has been held
     int m_lost = 0;  // throws in a row that the play never took
+    int m_failedCharges = 0;  // lantern taps in a row that never charged the bubble
     LanternTapper m_tapper;
     Ref<Bubble> m_thrown;
     ShotOutcome m_foreseen;
