@@ -193,6 +193,7 @@ void BoardAttacher::AppendFlyingBubble(BubbleBoard& board, Bubble* root, int x, 
         }
     }
     board.distance = 0;
+    ElementSweeps::BeginLanding(board);
     if (root->effectID > ElementCode::None) {
         const float height = t->position().y;
         if (height > BoardGeometry::TopWall) {
@@ -238,9 +239,9 @@ void BoardAttacher::ReactToNeighbours(BubbleBoard& board, Bubble* root) {
             board._lastFlyingBubble = nullptr;
             return;
         }
-        // An element bubble that a sweep of this landing has already taken has run its own
-        // sweeps; setting it off again would only stretch every delay.
-        if (n != root && n->effectID > ElementCode::None && !ElementSweeps::InProcess(board, n))
+        // An element bubble that a sweep of this landing has already set off has run its own
+        // sweeps; running them again would only stretch every delay.
+        if (n != root && n->effectID > ElementCode::None && !ElementSweeps::HasSetOff(board, n))
             board.UpdateProccessListForSpecialBubble(n, board._connectedList, board._connectedList);
         if (!n->IsABounce() && !n->IsSmoke()) board.MoveTouchedBubble(root, n);
     }

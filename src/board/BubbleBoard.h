@@ -139,6 +139,9 @@ public:
 private:
     float reduceY = BoardGeometry::kRowPitchCorrection;
     float movingDelay = 0;
+    /// The bubbles whose sweeps the landing being attached has run (the shot's, and those its
+    /// sweeps and neighbours set off).
+    BubbleList m_setOff;
     bool needMovingBack = false;
     int oldId = -1;
     int count = 0;

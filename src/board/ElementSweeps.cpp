@@ -74,6 +74,12 @@ bool ElementSweeps::InProcess(const BubbleBoard& board, const Bubble* b) {
     return SweepCollector::Contains(board._nextProcessList, b);
 }
 
+void ElementSweeps::BeginLanding(BubbleBoard& board) { board.m_setOff.clear(); }
+
+bool ElementSweeps::HasSetOff(const BubbleBoard& board, const Bubble* b) {
+    return SweepCollector::Contains(board.m_setOff, b);
+}
+
 void ElementSweeps::Append(BubbleBoard& board, Bubble* b) {
     if (!InProcess(board, b)) board._nextProcessList.emplace_back(b);
 }
@@ -91,6 +97,7 @@ void ElementSweeps::ApplyDelays(BubbleBoard& board, float moving, float drop, bo
 void ElementSweeps::UpdateProccessListForSpecialBubble(BubbleBoard& board, Bubble* root, BubbleList& /*container*/,
                                                        BubbleList& checkList) {
     if (!root) return;
+    board.m_setOff.emplace_back(root);
     if (const Combination* c = Find(root->effectID)) {
         ApplyDelays(board, c->moving, c->drop, c->add);
         for (const Sweep& sweep : c->sweeps) RunSweep(board, root, sweep, checkList);
@@ -116,7 +123,8 @@ void ElementSweeps::RunSweep(BubbleBoard& board, Bubble* root, const Sweep& s, B
 }
 
 void ElementSweeps::DelayFrom(Bubble* root, Bubble* b, int extra) {
-    b->dieDelayCount += std::abs(b->_positionX - SweepCollector::DelayBase(root)->_positionX) + root->dieDelayCount + extra;
+    const int columns = std::abs(b->_positionX - SweepCollector::DelayBase(root)->_positionX);
+    b->dieDelayCount += columns + root->dieDelayCount + extra;
     b->rootDelay = root->rootDelay ? root->rootDelay.get() : b;
 }
 

@@ -28,6 +28,10 @@ public:
 
     /// Whether the bubble is already in the board's pop list.
     static bool InProcess(const BubbleBoard& board, const Bubble* b);
+    /// A new landing: no bubble has been set off by it yet.
+    static void BeginLanding(BubbleBoard& board);
+    /// Whether the bubble's sweeps have run for this landing.
+    static bool HasSetOff(const BubbleBoard& board, const Bubble* b);
 
     /// One sweep of a combination, its rows and columns relative to root's cell.
     struct Sweep;

@@ -155,4 +155,58 @@ TEST_F(BoardReactionsTest, ANeutralisedDeathBubblePopsWhenAShotLandsNextToIt) {
     EXPECT_EQ(host->defeats, 0);
 }
 
+TEST_F(BoardReactionsTest, AnElementGiftTakesScaleOneAndAColourGiftKeepsTheBoardScale) {
+    Bubble::BUBBLE_SCALE = 0.8f;
+    MapData level = Level({{4, 4, GiftFirst, None, -1}, {6, 4, GiftFirst + 1, None, -1}});
+    level.gift = "8|-1|1:51|2|1:0|-1|1:0|-1|1";
+    board->InitBubbleBoard(level);
+    EXPECT_FLOAT_EQ(At(4, 4)->transform()->localScale.x, 0.8f);
+    board->ResetGiftBubble(At(4, 4));
+    board->ResetGiftBubble(At(6, 4));
+    EXPECT_EQ(At(4, 4)->ID, Sun);
+    EXPECT_EQ(At(4, 4)->effectID, ElementCode::SunBit);
+    EXPECT_FLOAT_EQ(At(4, 4)->transform()->localScale.x, 1);
+    EXPECT_FLOAT_EQ(At(6, 4)->transform()->localScale.x, 0.8f);
+}
+
+TEST_F(BoardReactionsTest, AGiftNeverOpensIntoAnEntrySwitchedOff) {
+    MapData level = Level({{2, 4, GiftFirst + 2, None, -1}, {4, 4, GiftFirst + 2, None, -1},
+                           {6, 4, GiftFirst + 2, None, -1}, {8, 4, GiftFirst + 2, None, -1}});
+    level.gift = "0|-1|1:0|-1|1:0|-1|0,1|-1|0,5|-1|1,3|-1|0:0|-1|1";
+    board->InitBubbleBoard(level);
+    for (int x : {2, 4, 6, 8}) {
+        board->ResetGiftBubble(At(x, 4));
+        EXPECT_EQ(At(x, 4)->ID, Fire) << x;
+    }
+}
+
+TEST_F(BoardReactionsTest, AGiftSectionWithNothingSwitchedOnLogsAndStaysAGift) {
+    MapData level = Level({{4, 4, GiftLast, None, -1}});
+    level.gift = "5|-1|1:5|-1|1:5|-1|1:5|-1|0,6|-1|0";
+    board->InitBubbleBoard(level);
+    Log::Clear();
+    board->ResetGiftBubble(At(4, 4));
+    EXPECT_EQ(At(4, 4)->ID, GiftLast);
+    EXPECT_EQ(At(4, 4)->effectID, ElementCode::None);
+    EXPECT_TRUE(Log::Contains("has no entry switched on"));
+}
+
+TEST_F(BoardReactionsTest, NeutralisingTouchesOnlyTheKindAsked) {
+    Build({{2, 4, Death, None, -1}, {4, 4, LanternDrain, None, -1}, {6, 4, Red, Badboon, -1},
+           {8, 4, Red, Kit, -1}, {10, 4, Death, None, -1}});
+    board->ResetBadBubbles(2, Death);  // no such way of choosing
+    EXPECT_EQ(At(2, 4)->ID, Death);
+    board->ResetBadBubbles(0, Death);
+    EXPECT_EQ(At(2, 4)->ID, Neutral);
+    EXPECT_EQ(At(10, 4)->ID, Neutral);
+    EXPECT_EQ(At(4, 4)->ID, LanternDrain);
+    EXPECT_EQ(At(6, 4)->subID, Badboon);
+    board->ResetBadBubbles(1, Badboon);
+    EXPECT_EQ(At(6, 4)->ID, Neutral);
+    EXPECT_EQ(At(8, 4)->ID, Red);
+    EXPECT_EQ(At(8, 4)->subID, Kit);
+    board->ResetBadBubbles(0, LanternDrain);
+    EXPECT_EQ(At(4, 4)->ID, Neutral);
+}
+
 }  // namespace
