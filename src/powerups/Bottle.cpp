@@ -35,18 +35,24 @@ void ShowAt(GameObject* obj, const GameObject* at) {
 
 }  // namespace
 
+const Bottle::LanternFields& Bottle::FieldsOf(const LanternKind& kind) {
+    static constexpr LanternFields kFields[LanternKinds::kCount] = {
+        {&Bottle::bottleRed, &Bottle::redAnim, &Bottle::redWater, &Bottle::redEffect, &Bottle::ParticleRed,
+         &Bottle::RedDrainExplosion},
+        {&Bottle::bottleBlue, &Bottle::blueAnim, &Bottle::blueWater, &Bottle::blueEffect, &Bottle::ParticleBlue,
+         &Bottle::BlueDrainExplosion},
+        {&Bottle::bottleGreen, &Bottle::greenAnim, &Bottle::greenWater, &Bottle::greenEffect, &Bottle::ParticleGreen,
+         &Bottle::GreenDrainExplosion},
+        {&Bottle::bottleYellow, &Bottle::yellowAnim, &Bottle::yellowWater, &Bottle::yellowEffect,
+         &Bottle::ParticleYellow, &Bottle::YellowDrainExplosion},
+    };
+    return kFields[kind.type - 1];  // tap types 1 to 4, in that order
+}
+
 Bottle::Parts Bottle::PartsOf(const LanternKind& kind) const {
-    switch (kind.type) {
-    case 1: return {bottleRed.get(), redAnim.get(), redWater.get(), redEffect.get(), ParticleRed.get(), RedDrainExplosion.get()};
-    case 2:
-        return {bottleBlue.get(), blueAnim.get(), blueWater.get(), blueEffect.get(), ParticleBlue.get(), BlueDrainExplosion.get()};
-    case 3:
-        return {bottleGreen.get(), greenAnim.get(), greenWater.get(), greenEffect.get(), ParticleGreen.get(),
-                GreenDrainExplosion.get()};
-    default:
-        return {bottleYellow.get(), yellowAnim.get(), yellowWater.get(), yellowEffect.get(), ParticleYellow.get(),
-                YellowDrainExplosion.get()};
-    }
+    const LanternFields& f = FieldsOf(kind);
+    return {(this->*f.bottle).get(),   (this->*f.anim).get(),     (this->*f.water).get(),
+            (this->*f.effect).get(),   (this->*f.particle).get(), (this->*f.drain).get()};
 }
 
 void Bottle::ShowBottles() {

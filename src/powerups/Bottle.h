@@ -36,6 +36,17 @@ public:
     Ref<IBoosterManager> booster;
     Ref<Image> BoosterIcon;
 
+    /// The fields of one lantern, so that code filling or reading the four does it alike.
+    struct LanternFields {
+        ObjectRef Bottle::*bottle;
+        Ref<Animator> Bottle::*anim;
+        Ref<Image> Bottle::*water;
+        ObjectRef Bottle::*effect;
+        ObjectRef Bottle::*particle;
+        ObjectRef Bottle::*drain;
+    };
+    static const LanternFields& FieldsOf(const LanternKind& kind);
+
     // IBottle
     void ShowBottles() override;
     void AppearBottles() override;

@@ -1,3 +1,4 @@
+#include "gameplay/IBottle.h"
 #include "gameplay/ITutorialController.h"
 #include "gameplay/PlayFixture.h"
 
@@ -133,6 +134,16 @@ TEST_F(ShootingTest, ShotTurnsOnceAtTheDeflectionPoint) {
     EXPECT_NEAR(shot->velocity.x, -0.25f, 1e-5);
     EXPECT_TRUE(shot->isBounced);
     EXPECT_EQ(ArrowController::punchPosition, Vector3{});
+}
+
+TEST_F(ShootingTest, TheShotClearsTheLanternsUsedOnIt) {
+    IBottle::EffectID = ElementCode::FireBit + ElementCode::SunBit;
+    Press({0, 1, 0});
+    EXPECT_EQ(IBottle::EffectID, ElementCode::FireBit + ElementCode::SunBit) << "an aim is not a shot";
+    Release({0, 1, 0});
+    engine.RunFrames(12);
+    ASSERT_TRUE(c->isShooting);
+    EXPECT_EQ(IBottle::EffectID, ElementCode::None);
 }
 
 }  // namespace

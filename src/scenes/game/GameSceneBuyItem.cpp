@@ -19,7 +19,11 @@ void PlayState(GameObject* obj, const char* state) {
 
 std::string GameSceneBuyItem::DescriptionOf(int item) {
     const std::string name = StoreItemArt::Name(item);
-    return name.empty() ? std::string() : "Fill the " + name + " at once";
+    if (name.empty()) return {};
+    std::string line = "Fill the ";  // appended piece by piece, as g++ 12's -Wrestrict needs
+    line += name;
+    line += " at once";
+    return line;
 }
 
 bool GameSceneBuyItem::Show(int item, int itemPrice) {

@@ -7,12 +7,13 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "powerups/Bottle.h"
 #include "powerups/LanternParticle.h"
 #include "scenes/game/GameSceneLayout.h"
+#include "scenes/game/SceneArt.h"
 
 namespace {
 
@@ -20,10 +21,19 @@ namespace {
 constexpr Vector2 kWaterOffset{0, -4.5f};
 // The use's spark reaches the loaded bubble before its element shows there.
 constexpr float kUseSparkFlight = 1.1f;
+// Authored sizes of the art, in pixels.
+constexpr float kLanternArtHeight = 100, kGlowArtHeight = 160, kSparkArt = 44, kBurstArt = 90;
 
 std::string Lower(const char* name) {
     std::string s(name);
     for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return s;
+}
+
+// Appended piece by piece: g++ 12 warns of overlapping copies (-Wrestrict) in "literal" + string.
+std::string Joined(const char* head, const std::string& tail) {
+    std::string s(head);
+    s += tail;
     return s;
 }
 
@@ -34,29 +44,6 @@ Image* AddImage(GameObject* obj, const std::string& sprite) {
     image->raycastTarget = false;
     return image;
 }
-
-// The lanterns' fields by tap type, so that one builder fills all four.
-struct Fields {
-    ObjectRef Bottle::*bottle;
-    Ref<Animator> Bottle::*anim;
-    Ref<Image> Bottle::*water;
-    ObjectRef Bottle::*effect;
-    ObjectRef Bottle::*particle;
-    ObjectRef Bottle::*drain;
-};
-
-constexpr Fields kFields[4] = {
-    {&Bottle::bottleRed, &Bottle::redAnim, &Bottle::redWater, &Bottle::redEffect, &Bottle::ParticleRed,
-     &Bottle::RedDrainExplosion},
-    {&Bottle::bottleBlue, &Bottle::blueAnim, &Bottle::blueWater, &Bottle::blueEffect, &Bottle::ParticleBlue,
-     &Bottle::BlueDrainExplosion},
-    {&Bottle::bottleGreen, &Bottle::greenAnim, &Bottle::greenWater, &Bottle::greenEffect, &Bottle::ParticleGreen,
-     &Bottle::GreenDrainExplosion},
-    {&Bottle::bottleYellow, &Bottle::yellowAnim, &Bottle::yellowWater, &Bottle::yellowEffect, &Bottle::ParticleYellow,
-     &Bottle::YellowDrainExplosion},
-};
-
-const Fields& FieldsOf(const LanternKind& kind) { return kFields[kind.type - 1]; }
 
 }  // namespace
 
@@ -69,35 +56,39 @@ Color GameSceneLanterns::Tint(const LanternKind& kind) {
     }
 }
 
-Bottle* GameSceneLanterns::Build(const GameSceneLayout& /*layout*/, Transform& places, GameplayController& c) {
+Bottle* GameSceneLanterns::Build(const GameSceneLayout& layout, Transform& places, GameplayController& c) {
+    // The effects are drawn in the world, over the bubbles: the spark flies into the loaded one.
     GameObject* fx = GameObject::Create("LanternEffects");
-    fx->AddComponent<Canvas>()->sortingOrder = kEffectsOrder;
     auto* bottle = places.gameObject()->AddComponent<Bottle>();
     bottle->gamePlayController = &c;
     bottle->booster = c.booster;
+    // World units of a lantern's height on the screen.
+    const float lantern = kLanternArtHeight * GameSceneLayout::kLanternScale * layout.pixelsToWorld;
     for (const LanternKind& kind : LanternKinds::All()) {
         const int place = kPlaceOfType[kind.type - 1];
-        Transform* at = places.Find("LanternPlace" + std::to_string(place));
+        Transform* at = places.Find(Joined("LanternPlace", std::to_string(place)));
         if (at) AddLantern(*bottle, kind, *at);
-        AddEffects(*bottle, kind, fx->transform(), c);
+        AddEffects(*bottle, kind, fx->transform(), c, lantern);
     }
-    GameObject* flash = Effect("lastEffect", fx->transform(), "lantern_full_spark", "lantern_glow", Color::White(), 1.6f);
-    bottle->lastEffect = flash;
+    bottle->lastEffect = Effect("lastEffect", fx->transform(), "lantern_full_spark", "lantern_glow", Color::White(),
+                                Fit(kSparkArt, lantern * 0.9f));
     c.bottles = bottle;
     return bottle;
 }
 
+float GameSceneLanterns::Fit(float artPixels, float worldSize) { return worldSize / (artPixels / 100); }
+
 void GameSceneLanterns::AddLantern(Bottle& bottle, const LanternKind& kind, Transform& place) {
     const std::string colour = Lower(kind.name);
-    GameObject* lantern = GameObject::Create("bottle" + std::string(kind.name), &place);
+    GameObject* lantern = GameObject::Create(Joined("bottle", kind.name), &place);
     RectTransform::Of(lantern)->SetSize({72, 100});
     lantern->transform().localScale = {GameSceneLayout::kLanternScale, GameSceneLayout::kLanternScale, 1};
     GameObject* body = GameObject::Create("Body", &lantern->transform());
-    Image* glass = AddImage(body, "lantern_" + colour);
+    Image* glass = AddImage(body, Joined("lantern_", colour));
     glass->raycastTarget = true;  // the whole lantern takes the tap
     GameObject* waterObj = GameObject::Create("Water", &body->transform());
     RectTransform::Of(waterObj)->SetAnchoredPosition(kWaterOffset);
-    Image* water = AddImage(waterObj, "lantern_water_" + colour);
+    Image* water = AddImage(waterObj, Joined("lantern_water_", colour));
     water->type = ImageType::Filled;
     water->fillMethod = FillMethod::Vertical;
     water->fillOrigin = 0;  // from the bottom up
@@ -110,34 +101,33 @@ void GameSceneLanterns::AddLantern(Bottle& bottle, const LanternKind& kind, Tran
     button->onClick.AddListener([ref = Ref<Bottle>(&bottle), type] {
         if (Bottle* b = ref.get()) b->UseBottle(type);
     });
-    const Fields& f = FieldsOf(kind);
+    const Bottle::LanternFields& f = Bottle::FieldsOf(kind);
     bottle.*f.anim = lantern->AddComponent<Animator>("lantern");
     bottle.*f.water = water;
     bottle.*f.bottle = lantern;
     lantern->SetActive(false);
 }
 
-void GameSceneLanterns::AddEffects(Bottle& bottle, const LanternKind& kind, Transform& canvas, GameplayController& c) {
+void GameSceneLanterns::AddEffects(Bottle& bottle, const LanternKind& kind, Transform& parent, GameplayController& c,
+                                   float lantern) {
     const std::string colour = Lower(kind.name);
-    const Fields& f = FieldsOf(kind);
-    const float scale = GameSceneLayout::kLanternScale;
-    bottle.*f.effect = Effect(colour + "Effect", canvas, "lantern_glow", "lantern_glow", Tint(kind), scale);
-    bottle.*f.drain = Effect(kind.name + std::string("DrainExplosion"), canvas, "pop_burst", "lantern_burst", Tint(kind), scale);
-    GameObject* spark = Effect("Particle" + std::string(kind.name), canvas, "lantern_particle_" + colour, "lantern_glow",
-                               Color::White(), 1.3f);
+    const Bottle::LanternFields& f = Bottle::FieldsOf(kind);
+    bottle.*f.effect = Effect(colour + "Effect", parent, "lantern_glow", "lantern_glow", Tint(kind),
+                              Fit(kGlowArtHeight, lantern * 1.2f));
+    bottle.*f.drain = Effect(Joined(kind.name, "DrainExplosion"), parent, "pop_burst", "lantern_burst", Tint(kind),
+                             Fit(kBurstArt, lantern));
+    GameObject* spark = Effect(Joined("Particle", kind.name), parent, Joined("lantern_particle_", colour), "lantern_glow",
+                               Color::White(), Fit(kSparkArt, lantern * 0.7f));
     auto* flight = spark->AddComponent<LanternParticle>();
     flight->target = c.LoadedPosition;
     flight->flightTime = kUseSparkFlight;
     bottle.*f.particle = spark;
 }
 
-GameObject* GameSceneLanterns::Effect(const std::string& name, Transform& canvas, const std::string& sprite,
+GameObject* GameSceneLanterns::Effect(const std::string& name, Transform& parent, const std::string& sprite,
                                       const std::string& controller, Color tint, float scale) {
-    GameObject* root = GameObject::Create(name, &canvas);
-    RectTransform::Of(root)->SetSize({0, 0});
-    root->transform().localScale = {scale, scale, 1};
-    GameObject* fx = GameObject::Create("Fx", &root->transform());
-    AddImage(fx, sprite)->color = tint;
+    GameObject* root = SceneArt::Anchor(name, &parent, {}, scale);
+    SceneArt::Sprite("Fx", sprite, &root->transform(), {}, 1, kEffectsOrder)->GetComponent<SpriteRenderer>()->color = tint;
     root->AddComponent<Animator>(controller);
     root->SetActive(false);
     return root;

@@ -1,9 +1,12 @@
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "board/IBubbleBoard.h"
 #include "gameplay/IBottle.h"
 #include "gameplay/LanternKinds.h"
 #include "level/FixtureSource.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -45,6 +48,18 @@ TEST_F(GameSceneLanternsTest, TheLevelsLanternsStandInTheirPlacesEmpty) {
         EXPECT_TRUE(lantern->activeInHierarchy());
         EXPECT_TRUE(Lanterns()->IsInPlay(kind.type));
         EXPECT_EQ(Lanterns()->Fill(kind.type), 0);
+    }
+}
+
+TEST_F(GameSceneLanternsTest, OnlyTheLevelsLanternsAppear) {
+    UseLevel(10, FixtureSource::Asset(MapData::ResourceName(10)));  // red and green
+    Load(540, 960);
+    for (const LanternKind& kind : LanternKinds::All()) {
+        SCOPED_TRACE(kind.name);
+        const bool inPlay = kind.type == 1 || kind.type == 3;
+        EXPECT_EQ(Lanterns()->IsInPlay(kind.type), inPlay);
+        EXPECT_EQ(Lanterns()->Button(kind.type)->activeSelf(), inPlay);
+        EXPECT_EQ(Lanterns()->Player(kind.type)->currentStateName() == kind.AppearAnim(), inPlay);
     }
 }
 
@@ -102,5 +117,61 @@ TEST_F(GameSceneLanternsTest, FourFullLanternsCombineOnOneBubble) {
     for (const ObjectRef* part : {&loaded->firePart, &loaded->waterPart, &loaded->vinePart, &loaded->sunPart})
         EXPECT_TRUE(*part);
 }
+
+/// The lanterns through a play, drawn: empty, filling, full and glowing, used (the spark on its
+/// way into the loaded bubble) and drained; each picture without a missing sprite.
+class GameSceneLanternPictures : public GameSceneLanternsTest,
+                                 public ::testing::WithParamInterface<std::tuple<int, int, int>> {
+protected:
+    void Picture(const std::string& what) {
+        render->Render();
+        EXPECT_EQ(render->placeholdersDrawn(), 0) << what;
+        const auto [level, w, h] = GetParam();
+        Keep("lanterns_level" + std::to_string(level) + "_" + std::to_string(w) + "x" + std::to_string(h) + "_" + what);
+    }
+};
+
+TEST_P(GameSceneLanternPictures, ThroughAPlay) {
+    const auto [level, width, height] = GetParam();
+    if (level != 7) UseLevel(level, FixtureSource::Asset(MapData::ResourceName(level)));
+    Load(width, height);
+    std::vector<const LanternKind*> shown;
+    for (const LanternKind& kind : LanternKinds::All())
+        if (Lanterns()->IsInPlay(kind.type)) shown.push_back(&kind);
+    ASSERT_FALSE(shown.empty());
+    Picture("1_empty");
+    for (const LanternKind* kind : shown) c->UpdateBottleStatus(kind->colourId, false);
+    engine.RunFrames(25);
+    for (const LanternKind* kind : shown) EXPECT_GT(Lanterns()->Fill(kind->type), 0) << kind->name;
+    Picture("2_filling");
+    for (const LanternKind* kind : shown) Fill(*kind);
+    engine.RunFrames(40);
+    Picture("3_full_glowing");
+    TapLantern(shown.front()->type);
+    engine.RunFrames(50);  // the spark is on its way into the loaded bubble
+    Picture("4_use_midway");
+    engine.RunFrames(40);
+    Picture("5_use_loaded");
+    engine.RunFrames(120);
+    for (const LanternKind* kind : shown) c->UpdateBottleStatus(kind->colourId, false);
+    engine.RunFrames(60);  // a fill still running would go on after the drain
+    c->DrainLanterns();
+    engine.RunFrames(12);
+    Picture("6_drain");
+    engine.RunFrames(110);  // 0.02 every 0.02 s, two frames a step
+    for (const LanternKind* kind : shown) EXPECT_EQ(Lanterns()->Fill(kind->type), 0) << kind->name;
+}
+
+// Level 7 is the level with all four lanterns.
+INSTANTIATE_TEST_SUITE_P(Levels, GameSceneLanternPictures,
+                         ::testing::Values(std::make_tuple(5, 540, 960), std::make_tuple(5, 1080, 2340),
+                                           std::make_tuple(8, 540, 960), std::make_tuple(8, 1080, 2340),
+                                           std::make_tuple(10, 540, 960), std::make_tuple(10, 1080, 2340),
+                                           std::make_tuple(7, 540, 960), std::make_tuple(7, 1080, 2340)),
+                         [](const auto& info) {
+                             return "level" + std::to_string(std::get<0>(info.param)) + "_" +
+                                    std::to_string(std::get<1>(info.param)) + "x" +
+                                    std::to_string(std::get<2>(info.param));
+                         });
 
 }  // namespace
