@@ -138,9 +138,12 @@ void Bubble::ShowTrappedKit(GameObject* kit) {
 }
 
 void Bubble::UpdateEffectID(int id) {
+    const bool hadAll = effectID == ElementCode::AllElements;
     effectID += BubbleKinds::ElementBit(id);
-    if (effectID == ElementCode::AllElements)
-        if (BoardEffects* effects = BoardEffects::Current()) effects->CreateBird(*this);
+    // Only the step to all four makes the eagles: made again, the first four would be lost
+    // on the screen with nothing left to fly or remove them.
+    if (effectID == ElementCode::AllElements && !hadAll)
+        if (BoardEffects* effects = BoardEffects::Current()) effects->CreateBird();
 }
 
 void Bubble::AttachFire2(int id) {
@@ -342,12 +345,12 @@ void Bubble::SetPartVisible() {
 
 void Bubble::ActiveSunEffect() {
     if (sunPart) sunPart->SetActive(false);
-    if (BoardEffects* effects = BoardEffects::Current()) effects->SunEffectAt(_positionX, _positionY, false);
+    if (BoardEffects* effects = BoardEffects::Current()) effects->ActiveEarth(_positionX, _positionY, transform());
 }
 
 void Bubble::ActiveSunFireEffect() {
     if (sunPart) sunPart->SetActive(false);
-    if (BoardEffects* effects = BoardEffects::Current()) effects->SunEffectAt(_positionX, _positionY, true);
+    if (BoardEffects* effects = BoardEffects::Current()) effects->ActiveEarthFire(_positionX, _positionY, transform());
 }
 
 Routine Bubble::Move() {

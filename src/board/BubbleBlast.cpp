@@ -13,55 +13,83 @@ using namespace ElementCode;
 
 namespace {
 BoardEffects* Fx() { return BoardEffects::Current(); }
+
+// The three-element blasts sweep a band seven rows high; the dragon's is nine.
+constexpr int kWideReach = 3;
+constexpr int kDragonReach = 4;
+constexpr int kLastColumn = 12;  // the sweeps run to the column past the board's last
+
+bool IsThreeElements(int code) {
+    return code == (FireBit | WaterBit | VineBit) || code == (FireBit | WaterBit | SunBit) ||
+           code == (FireBit | VineBit | SunBit) || code == (WaterBit | VineBit | SunBit);
+}
 }  // namespace
 
 void BubbleBlast::WaterBothWays(Bubble& b, int fromRow, int toRow, int variant) {
     if (!Fx()) return;
-    Fx()->RowBlast(b, false, b._positionX, 12, fromRow, toRow, variant);
-    Fx()->RowBlast(b, false, b._positionX - 1, 0, fromRow, toRow, variant);
+    Fx()->ActiveWaterCombineEffect(b.transform(), b._positionX, kLastColumn, fromRow, toRow, variant);
+    Fx()->ActiveWaterCombineEffect(b.transform(), b._positionX - 1, 0, fromRow, toRow, variant);
 }
 
-void BubbleBlast::WideBlast(Bubble& b, bool fire, int fromCol, int toCol, int reach) {
+void BubbleBlast::WideBlast(Bubble& b, bool fire, int fromCol, int toCol) {
     Audio::PlayOneShot(fire ? "effect_fire" : "effect_water");
-    if (Fx()) Fx()->RowBlast(b, fire, fromCol, toCol, b._positionY - reach, b._positionY + reach, 0);
+    if (!Fx()) return;
+    const int fromRow = b._positionY - kWideReach, toRow = b._positionY + kWideReach;
+    if (fire)
+        Fx()->ActiveFireCombineEffect(b.transform(), fromCol, toCol, fromRow, toRow);
+    else
+        Fx()->ActiveWaterCombineEffect(b.transform(), fromCol, toCol, fromRow, toRow, 0);
 }
 
 void BubbleBlast::LeafBreak(Bubble& b, int variant) {
     Audio::PlayOneShot("effect_vine");
-    if (Fx()) Fx()->LeafBreak(b.transform()->position(), variant);
+    if (Fx()) Fx()->BreakLeafBubble(b.transform()->position(), variant);
 }
 
 void BubbleBlast::LowVineBreak(Bubble& b) {
     Audio::PlayOneShot("effect_vine");
+    // The tall tree stands three rows under the bubble, at the middle of the field.
     const float below = 3 * (BoardGeometry::BUBBLE_RADIUS - 0.06f);
-    if (Fx()) Fx()->LeafBreak({-0.2f, b.transform()->position().y - below, -3}, 2);
+    if (Fx()) Fx()->BreakLeafBubble({-0.2f, b.transform()->position().y - below, -3}, 2);
 }
 
 void BubbleBlast::HideShowing(Bubble& b) {
     if (b.ShowingPart) b.ShowingPart->SetActive(false);
 }
 
+void BubbleBlast::HideVine(Bubble& b) {
+    if (b.vinePart) b.vinePart->SetActive(false);
+}
+
 void BubbleBlast::Fire(Bubble& b) {
-    if (Fx()) Fx()->FireEffectAt(b._positionX, b._positionY);
+    if (Fx()) Fx()->ActiveFire(b._positionX, b._positionY, b.transform());
 }
 
 Routine BubbleBlast::EarthOpening(Bubble* b) {
     Audio::PlayOneShot("effect_sun");
-    if (Fx()) Fx()->EarthEffectAt(b->_positionX, b->_positionY);
+    if (Fx()) Fx()->ActiveEarthRun(b->_positionX, b->_positionY, b->transform());
     co_await Wait(1.8f);
+}
+
+void BubbleBlast::Rainbow(Bubble& b) {
+    if (GameObject* overlay = b.rainbowPart()) overlay->SetActive(false);
+    if (b.ShowingPart)
+        if (auto* renderer = b.ShowingPart->GetComponent<SpriteRenderer>()) renderer->SetVisible(true);
+    if (Animator* a = b.anim()) a->Play("Burst");
 }
 
 Routine BubbleBlast::Play(Bubble* b) {
     const int code = b->effectID;
     if (code == AllElements)
         co_await Dragon(b);
-    else if (code == (FireBit | WaterBit | VineBit) || code == (FireBit | WaterBit | SunBit) ||
-             code == (FireBit | VineBit | SunBit) || code == (WaterBit | VineBit | SunBit))
+    else if (IsThreeElements(code))
         co_await ThreeElements(b);
     else if (code == FireBit || code == WaterBit || code == VineBit || code == SunBit || code == RainbowBooster)
         co_await OneElement(b);
+    else if ((code & FireBit) != 0)
+        co_await FireAndMore(b);
     else
-        co_await TwoElements(b);
+        co_await WaterOrVineWithSun(b);
 }
 
 Routine BubbleBlast::OneElement(Bubble* b) {
@@ -69,19 +97,14 @@ Routine BubbleBlast::OneElement(Bubble* b) {
     switch (b->effectID) {
     case FireBit: Audio::PlayOneShot("effect_fire"); HideShowing(*b); Fire(*b); break;
     case WaterBit: b->HideAllPart(); Audio::PlayOneShot("effect_water"); WaterBothWays(*b, y, y, 0); break;
-    case VineBit: if (b->vinePart) b->vinePart->SetActive(false); LeafBreak(*b, 0); break;
+    case VineBit: HideVine(*b); LeafBreak(*b, 0); break;
     case SunBit: Audio::PlayOneShot("effect_sun"); b->ActiveSunEffect(); co_await Wait(0.2f); break;
-    case RainbowBooster:
-        if (GameObject* overlay = b->rainbowPart()) overlay->SetActive(false);
-        if (b->ShowingPart)
-            if (auto* renderer = b->ShowingPart->GetComponent<SpriteRenderer>()) renderer->SetVisible(true);
-        if (Animator* a = b->anim()) a->Play("Burst");
-        break;
+    case RainbowBooster: Rainbow(*b); break;
     default: break;
     }
 }
 
-Routine BubbleBlast::TwoElements(Bubble* b) {
+Routine BubbleBlast::FireAndMore(Bubble* b) {
     const int y = b->_positionY;
     switch (b->effectID) {
     case FireBit | WaterBit:
@@ -94,11 +117,6 @@ Routine BubbleBlast::TwoElements(Bubble* b) {
         co_await Wait(0.6f);
         LeafBreak(*b, 3);
         break;
-    case WaterBit | VineBit:
-        HideShowing(*b); Audio::PlayOneShot("effect_water"); WaterBothWays(*b, y - 1, y + 1, 0);
-        co_await Wait(1.0f);
-        LeafBreak(*b, 1);
-        break;
     case FireBit | SunBit:
         Audio::PlayOneShot("effect_fire"); b->HideAllPart(); Fire(*b);
         co_await Wait(0.7f);
@@ -107,6 +125,18 @@ Routine BubbleBlast::TwoElements(Bubble* b) {
         b->ActiveSunFireEffect();
         co_await Wait(0.7f);
         break;
+    default: break;
+    }
+}
+
+Routine BubbleBlast::WaterOrVineWithSun(Bubble* b) {
+    const int y = b->_positionY;
+    switch (b->effectID) {
+    case WaterBit | VineBit:
+        HideShowing(*b); Audio::PlayOneShot("effect_water"); WaterBothWays(*b, y - 1, y + 1, 0);
+        co_await Wait(1.0f);
+        LeafBreak(*b, 1);
+        break;
     case WaterBit | SunBit:
         b->HideAllPart(); Audio::PlayOneShot("effect_sun"); b->ActiveSunEffect();
         co_await Wait(1.2f);
@@ -114,8 +144,7 @@ Routine BubbleBlast::TwoElements(Bubble* b) {
         co_await Wait(1.0f);
         break;
     case VineBit | SunBit:
-        if (b->vinePart) b->vinePart->SetActive(false);
-        Audio::PlayOneShot("effect_sun"); b->ActiveSunEffect();
+        HideVine(*b); Audio::PlayOneShot("effect_sun"); b->ActiveSunEffect();
         co_await Wait(0.8f);
         LeafBreak(*b, 0);
         break;
@@ -129,16 +158,16 @@ Routine BubbleBlast::ThreeElements(Bubble* b) {
         b->HideAllPart();
         LowVineBreak(*b);
         co_await Wait(1.5f);
-        WideBlast(*b, false, 12, 0, 3);
+        WideBlast(*b, false, kLastColumn, 0);
         co_await Wait(1.5f);
-        WideBlast(*b, true, 0, 12, 3);
+        WideBlast(*b, true, 0, kLastColumn);
         co_await Wait(1.5f);
     } else if (code == (FireBit | WaterBit | SunBit)) {
         b->HideAllPart();
         co_await EarthOpening(b);
-        WideBlast(*b, false, 12, 0, 3);
+        WideBlast(*b, false, kLastColumn, 0);
         co_await Wait(1.5f);
-        WideBlast(*b, true, 0, 12, 3);
+        WideBlast(*b, true, 0, kLastColumn);
         co_await Wait(2.3f);
     } else {
         HideShowing(*b);
@@ -146,7 +175,7 @@ Routine BubbleBlast::ThreeElements(Bubble* b) {
         LowVineBreak(*b);
         co_await Wait(1.5f);
         const bool withFire = code == (FireBit | VineBit | SunBit);
-        if (withFire) WideBlast(*b, true, 0, 12, 3); else WideBlast(*b, false, 11, 0, 3);
+        if (withFire) WideBlast(*b, true, 0, kLastColumn); else WideBlast(*b, false, kLastColumn - 1, 0);
         co_await Wait(withFire ? 1.8f : 1.5f);
     }
 }
@@ -155,17 +184,18 @@ Routine BubbleBlast::Dragon(Bubble* b) {
     const int y = b->_positionY;
     HideShowing(*b);
     Audio::PlayOneShot("effect_dragon1");
-    if (Fx()) Fx()->DragonBurst(*b);
+    if (Fx()) Fx()->BurstDragon(b->transform()->position());
     co_await Wait(0.3f);
-    if (Fx()) Fx()->DragonCrystal(*b);
+    if (Fx()) Fx()->CreateCrystal();
     co_await Wait(0.2f);
-    if (Fx()) Fx()->ShowBird(*b, true);
+    if (Fx()) Fx()->EnableBird();
     co_await Wait(0.6f);
-    if (Fx()) Fx()->ShowBird(*b, false);
+    if (Fx()) Fx()->DisableBird();
     Audio::PlayOneShot("effect_dragon2");
     if (Fx()) {
-        Fx()->RowBlast(*b, true, 5, 0, y - 4, y + 4, 0);
-        Fx()->RowBlast(*b, false, 6, 12, y - 4, y + 4, 0);
+        // Fire runs out to the left from the middle of the field, water to the right.
+        Fx()->ActiveFireCombineEffect(b->transform(), 5, 0, y - kDragonReach, y + kDragonReach);
+        Fx()->ActiveWaterCombineEffect(b->transform(), 6, kLastColumn, y - kDragonReach, y + kDragonReach, 0);
     }
     co_await Wait(0.5f);
     Audio::PlayOneShot("effect_dragon2");

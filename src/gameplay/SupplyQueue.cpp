@@ -27,8 +27,10 @@ Vector3 SlotScale(const IBubbleBoard* board) {
     return {boardX * Bubble::BUBBLE_SCALE, boardX * Bubble::BUBBLE_SCALE, 1};
 }
 
+// The colour is the showing part's own sprite; the element parts are its children and stay.
 void SetBaseSpriteVisible(Bubble& b, bool visible) {
-    if (auto* sprite = b.gameObject()->GetComponent<SpriteRenderer>()) sprite->SetVisible(visible);
+    GameObject* showing = b.ShowingPart.get();
+    if (auto* sprite = showing ? showing->GetComponent<SpriteRenderer>() : nullptr) sprite->SetVisible(visible);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "scenes/gallery/GalleryScenes.h"
 
 #include "scenes/gallery/BoardGallery.h"
+#include "scenes/gallery/EffectsGallery.h"
 #include "scenes/gallery/PopupGallery.h"
 #include "scenes/gallery/PopupSamples.h"
 #include "scenes/gallery/ThrowerGallery.h"
@@ -8,7 +9,8 @@
 void GalleryScenes::Register(SceneManager& scenes) {
     int next = PopupGallery::Register(scenes, kFirstBuildIndex);
     ThrowerGallery::Register(scenes, next++);
-    BoardGallery::Register(scenes, next);
+    BoardGallery::Register(scenes, next++);
+    EffectsGallery::Register(scenes, next);
 }
 
 std::vector<std::string> GalleryScenes::Names() {
@@ -18,5 +20,6 @@ std::vector<std::string> GalleryScenes::Names() {
     for (int i = 0; i < count; ++i) names.push_back(std::string(PopupGallery::kScenePrefix) + kinds[i].name);
     names.push_back(ThrowerGallery::kScene);
     names.push_back(BoardGallery::kScene);
+    for (const std::string& name : EffectsGallery::Names()) names.push_back(name);
     return names;
 }

@@ -5,7 +5,7 @@
 class SceneManager;
 
 /// The gallery scenes, for looking at the game's art headless: every popup, the thrower in
-/// each pose and every bubble kind.
+/// each pose, every bubble kind and each elemental detonation on a board.
 class GalleryScenes {
 public:
     /// Build indices of the galleries start here, above the game's scenes.

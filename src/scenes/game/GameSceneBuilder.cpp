@@ -19,6 +19,7 @@
 #include "platform/scene/SceneManager.h"
 #include "scenes/BackgroundFit.h"
 #include "scenes/game/GameSceneCanvas.h"
+#include "scenes/game/GameSceneEffects.h"
 #include "scenes/game/GameSceneController.h"
 #include "scenes/game/GameSceneHud.h"
 #include "scenes/game/GameSceneLauncher.h"
@@ -57,6 +58,7 @@ GameplayController* GameSceneBuilder::Build() {
 
     c->BoardAttachPoint = GameObject::Create("BoardAttachPoint");
     AddPlayTemplates(layout, *c);
+    GameSceneEffects::Build(layout);
     GameSceneLauncher::Build(layout, *c);
     GameSceneHud::Build(layout, camera, *c);
     GameSceneCanvas::Build(layout, *c, *scene);

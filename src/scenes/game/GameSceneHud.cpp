@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
+#include "powerups/ParticleSystemItem.h"
 #include "scenes/game/GameSceneLayout.h"
 #include "scenes/game/SceneArt.h"
 
@@ -94,7 +95,8 @@ void GameSceneHud::AddStarBar(const GameSceneLayout& l, Transform& root, Gamepla
     burst->speedMax = 1.4f;
     burst->endScale = 0.2f;
     burst->endColor = Color(1, 0.9f, 0.4f, 0);
-    burst->sortingOrder = kTextOrder + 1;
+    // Lit from the HUD, the stars spray over its texts.
+    sparkle->AddComponent<ParticleSystemItem>()->sortingOrder = kTextOrder + 1;
     c.Particle = sparkle;
 }
 
