@@ -41,15 +41,18 @@ public:
 class CountedBirds : public BoardEffects {
 public:
     int birds = 0;
-    void CreateBird(Bubble&) override { ++birds; }
-    void ShowBird(Bubble&, bool) override {}
-    void FireEffectAt(int, int) override {}
-    void RowBlast(Bubble&, bool, int, int, int, int, int) override {}
-    void LeafBreak(Vector3, int) override {}
-    void SunEffectAt(int, int, bool) override {}
-    void EarthEffectAt(int, int) override {}
-    void DragonBurst(Bubble&) override {}
-    void DragonCrystal(Bubble&) override {}
+    void CreateBird() override { ++birds; }
+    void EnableBird() override {}
+    void DisableBird() override {}
+    void ActiveFire(int, int, Transform*) override {}
+    void ActiveEarth(int, int, Transform*) override {}
+    void ActiveEarthFire(int, int, Transform*) override {}
+    void ActiveEarthRun(int, int, Transform*) override {}
+    void ActiveFireCombineEffect(Transform*, int, int, int, int) override {}
+    void ActiveWaterCombineEffect(Transform*, int, int, int, int, int) override {}
+    void BreakLeafBubble(Vector3, int) override {}
+    void BurstDragon(Vector3) override {}
+    void CreateCrystal() override {}
 };
 
 /// A play with the four lanterns (a quarter per event each) and their effect objects.
