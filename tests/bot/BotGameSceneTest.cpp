@@ -98,6 +98,23 @@ TEST_P(BotLanternTest, WinsTheCombinedLanternsLevelUsingItsLanternsAndEveryCharg
     EXPECT_EQ(director->player()->mispredictions, 0);
 }
 
+TEST_P(BotLanternTest, OnlyTheExpertTapsTwoLanternsForTheShotThatNeedsBoth) {
+    // Fire frees the bottom kit, a vine the one five rows up; only both in one shot free both.
+    PlayLevel(FixtureSource::Fixture("FireVineKits.json"), BotSettings::For(GetParam()), [this] {
+        c->UpdateBottleStatus(BubbleId::Red, true);
+        c->UpdateBottleStatus(BubbleId::Green, true);
+    });
+    const bool expert = std::string(GetParam()) == "expert";
+    EXPECT_EQ(director->result().won, expert);
+    if (expert) {
+        EXPECT_EQ(director->result().lanterns, 2);
+    } else {
+        EXPECT_LE(director->result().lanterns, 1);  // one lantern at a time
+    }
+    ASSERT_NE(director->player(), nullptr);
+    EXPECT_EQ(director->player()->mispredictions, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Strengths, BotLanternTest, ::testing::Values("expert", "casual"));
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "level/BubbleIds.h"
 #include "board/FlightStep.h"
 #include "bot/BoardSandbox.h"
+#include "bot/LanternCharge.h"
 #include "bot/ShotPlanner.h"
 #include "bot/ShotScorer.h"
 #include "gameplay/GameplayController.h"
@@ -193,6 +194,27 @@ TEST_P(LanternPlanTest, AFullFireLanternGivesTheOnlyShotThatFreesBothKits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Strengths, LanternPlanTest, ::testing::Values("expert", "casual"));
+
+TEST_F(ShotPlannerTest, OnlyTheExpertCombinesLanternsWhereFireAndVineTogetherWin) {
+    // A kit in the bottom row and one five rows up two columns over: fire reaches the first,
+    // a vine the second; only fire and vine in one shot (three vine columns) frees both.
+    BuildFixture("FireVineKits.json");
+    ShotPlanner::Request request = RequestFor(BubbleId::Red, -1);
+    request.lanterns = ElementCode::FireBit | ElementCode::VineBit;
+    ASSERT_EQ(request.kitsLeft, 2);
+    ShotPlanner expert(host->bubbleTemplate, BotSettings::For("expert"), 1);
+    const ShotPlanner::Choice combined = expert.Plan(request);
+    EXPECT_EQ(combined.lanterns, ElementCode::FireBit | ElementCode::VineBit);
+    EXPECT_GE(combined.score, ShotScorer::kWin);
+    // the casual bot thinks of one lantern at a time: no shot of its wins
+    BotSettings casual = BotSettings::For("casual");
+    casual.casualChoices = 1;  // its best shot, without the draw among good ones
+    ShotPlanner single(host->bubbleTemplate, casual, 1);
+    const ShotPlanner::Choice alone = single.Plan(request);
+    ASSERT_TRUE(alone.valid);
+    EXPECT_LT(alone.score, ShotScorer::kWin);
+    EXPECT_EQ(LanternCharge::Count(alone.lanterns), 1);
+}
 
 TEST_F(ShotPlannerTest, ALanternIsSpentOnlyOnAShotThatGainsMoreThanTheLanternIsWorth) {
     // Three kits three cells apart: a fire shot frees one of them, short of a win, so whether

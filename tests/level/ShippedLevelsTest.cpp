@@ -138,7 +138,7 @@ TEST_F(ShippedLevelsTest, LanternLevelsCarryWhatTheirHelpTextsPromiseAndTheLante
 
 TEST_F(ShippedLevelsTest, TestFixtureLevelsLoadAndAreSound) {
     for (const char* file : {"FullLevel.json", "TinyWin.json", "NoHope.json", "LocksChainsCloud.json",
-                             "FireLanternKits.json"}) {
+                             "FireLanternKits.json", "FireVineKits.json"}) {
         SCOPED_TRACE(file);
         source.Add(MapData::ResourceName(1), FixtureSource::Fixture(file));
         MapData data;
