@@ -112,6 +112,21 @@ void ExpectSameOutcome(const ShotOutcome& a, const ShotOutcome& b) {
     }
 }
 
+TEST_F(ShotPlannerTest, ASandboxWhoseObjectsWentWithTheirSceneIsDestroyedWithoutTouchingThem) {
+    // The bot outlives the scene it played (its director survives scene loads): the sandbox's
+    // board and template go with the scene, and the sandbox must not reach for them afterwards.
+    BuildFixture("TinyWin.json");
+    auto sandbox = std::make_unique<BoardSandbox>(host->bubbleTemplate);
+    sandbox->Load(BoardSnapshot::Capture(*board));
+    engine.world().ClearScene();
+    for (int i = 0; i < 200; ++i) GameObject::Create("the next scene");  // the freed memory reused
+    engine.Frame();
+    const size_t before = engine.world().objectCount();
+    sandbox.reset();
+    engine.Frame();
+    EXPECT_EQ(engine.world().objectCount(), before) << "the sandbox destroyed what was not its own";
+}
+
 class BoardRestoreTest : public ShotPlannerTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(BoardRestoreTest, CopyPutBackAfterALandingPredictsLikeAFreshOne) {
