@@ -65,7 +65,10 @@ bool Quiet(BubbleBoard& board, const GameplayController& c, const std::vector<Re
 void BM_AllFourElementsOnAFullBoard(benchmark::State& state) {
     Log::SetEcho(false);
     Audio::UseNullBackend();
-    double total = 0, worst = 0, gone = 0;
+    double total = 0, worst = 0, gone = 0, worstFrame = 0;
+    // Each frame's fastest run over the iterations: the frame's own cost, without the machine's
+    // noise.
+    std::vector<double> fastest(kMaxFrames, 1e9);
     long long frames = 0;
     for (auto _ : state) {
         Application::Reset();
@@ -96,7 +99,11 @@ void BM_AllFourElementsOnAFullBoard(benchmark::State& state) {
             const Clock::time_point end = Clock::now();
             const double ms = std::chrono::duration<double, std::milli>(end - start).count();
             landingTotal += ms;
-            worst = std::max(worst, ms);
+            fastest[static_cast<size_t>(frame)] = std::min(fastest[static_cast<size_t>(frame)], ms);
+            if (ms > worst) {
+                worst = ms;
+                worstFrame = frame;
+            }
             ++frames;
             start = Clock::now();
         }
@@ -111,6 +118,13 @@ void BM_AllFourElementsOnAFullBoard(benchmark::State& state) {
     state.counters["mean_ms"] = frames ? total / static_cast<double>(frames) : 0;
     state.counters["worst_ms"] = worst;
     state.counters["left_board"] = gone;
+    state.counters["worst_frame"] = worstFrame;  // 0 is the landing's frame
+    const auto ran = fastest.begin() + static_cast<long>(frames / std::max<long long>(state.iterations(), 1));
+    const auto heaviest = std::max_element(fastest.begin(), ran);
+    if (heaviest != ran) {
+        state.counters["heaviest_ms"] = *heaviest;
+        state.counters["heaviest_frame"] = static_cast<double>(heaviest - fastest.begin());
+    }
 }
 
 }  // namespace
