@@ -24,11 +24,11 @@ void Show(GameObject* obj, bool shown) {
     if (obj) obj->SetActive(shown);
 }
 
-void PlaceOn(GameObject* obj, const GameObject* at) {
+void PlaceOn(GameObject* obj, GameObject* at) {
     if (obj && at) ScreenSpace::PlaceAt(*obj, ScreenSpace::WorldPoint(*at));
 }
 
-void ShowAt(GameObject* obj, const GameObject* at) {
+void ShowAt(GameObject* obj, GameObject* at) {
     PlaceOn(obj, at);
     Show(obj, true);
 }
@@ -56,8 +56,12 @@ Bottle::Parts Bottle::PartsOf(const LanternKind& kind) const {
 }
 
 void Bottle::ShowBottles() {
-    for (const LanternKind& kind : LanternKinds::All())
-        if (kind.LevelFill() > 0) Show(PartsOf(kind).bottle, true);
+    for (const LanternKind& kind : LanternKinds::All()) {
+        GameObject* lantern = kind.LevelFill() > 0 ? PartsOf(kind).bottle : nullptr;
+        if (!lantern) continue;
+        lantern->SetActive(true);
+        ScreenSpace::LayOut(*lantern);  // a player that taps it finds it where it is shown
+    }
 }
 
 void Bottle::AppearBottles() {

@@ -8,9 +8,12 @@ class GameObject;
 class ScreenSpace {
 public:
     /// The world point the object is seen at (its position for a world object).
-    static Vector3 WorldPoint(const GameObject& obj);
+    static Vector3 WorldPoint(GameObject& obj);
     /// Moves the object to where the world point is seen, keeping its own depth.
     static void PlaceAt(GameObject& obj, Vector3 world);
+    /// Places a screen canvas's object for the screen now, as drawing or a touch does, so that
+    /// its position is its screen point even when nothing has been drawn yet (a headless run).
+    static void LayOut(GameObject& obj);
 
 private:
     static bool OnScreenCanvas(const GameObject& obj);

@@ -51,6 +51,16 @@ TEST_F(GameSceneLanternsTest, TheLevelsLanternsStandInTheirPlacesEmpty) {
     }
 }
 
+TEST_F(GameSceneLanternsTest, ALanternsPositionIsItsScreenPointBeforeAnythingIsDrawn) {
+    Load(540, 960);  // nothing drawn yet, as in a headless run
+    for (const LanternKind& kind : LanternKinds::All()) {
+        SCOPED_TRACE(kind.name);
+        const Vector3 shown = Lanterns()->Button(kind.type)->transform().position();
+        render->Render();
+        EXPECT_LT((Lanterns()->Button(kind.type)->transform().position() - shown).Magnitude(), 0.5f);
+    }
+}
+
 TEST_F(GameSceneLanternsTest, OnlyTheLevelsLanternsAppear) {
     UseLevel(10, FixtureSource::Asset(MapData::ResourceName(10)));  // red and green
     Load(540, 960);
