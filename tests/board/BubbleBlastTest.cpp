@@ -6,7 +6,9 @@
 #include "level/BubbleIds.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/NullAudioBackend.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace {
 
@@ -164,6 +166,22 @@ TEST_F(BubbleBlastTest, EachCodeHidesItsParts) {
             if (parts[i] && !parts[i]->activeSelf()) hidden += "FWVU"[i];
         EXPECT_EQ(hidden, c.hidden) << "element code " << c.code;
     }
+}
+
+TEST_F(BubbleBlastTest, TheRainbowShowsItsColourAndBursts) {
+    Build({{4, 4, BubbleId::Red, BubbleSubtype::None, -1}});
+    Bubble* b = At(4, 4);
+    GameObject* overlay = GameObject::Create("Rainbow", &b->ShowingPart->transform());
+    b->SetRainbowPart(overlay);
+    auto* colour = b->ShowingPart->GetComponent<SpriteRenderer>();
+    colour->SetVisible(false);
+    b->effectID = RainbowBooster;
+    b->StartRoutine(b->Kill({}, -1), "Kill");
+    engine.RunFrames(2);
+    EXPECT_FALSE(overlay->activeSelf());
+    EXPECT_TRUE(colour->visible());
+    EXPECT_EQ(b->anim()->currentStateName(), "Burst");
+    EXPECT_TRUE(effects.calls.empty()) << "a rainbow sets off no elemental effect";
 }
 
 TEST_F(BubbleBlastTest, AForcedPopPlaysNoBlast) {

@@ -21,11 +21,12 @@ GameObject* SpriteChild(GameObject& parent, const char* name, const char* sprite
     return obj;
 }
 
-// Where the eagles wait, off the field's right side, staggered so they cross as a flock.
+// Where the eagles wait, past the screen's right edge (a wide screen's shaded side included),
+// staggered so they cross as a flock.
 struct EagleSpot {
     float dx, dy;
 };
-constexpr EagleSpot kEagleSpots[] = {{0.7f, 0.5f}, {1.3f, -0.3f}, {1.1f, 1.3f}, {1.8f, -1.1f}};
+constexpr EagleSpot kEagleSpots[] = {{1.0f, 0.5f}, {1.5f, -0.3f}, {1.3f, 1.3f}, {1.9f, -1.1f}};
 }  // namespace
 
 GameObject* GameSceneEffects::CellTemplate() {
@@ -56,7 +57,7 @@ GameObject* GameSceneEffects::OneShotTemplate(const char* name, const char* spri
 GameObject* GameSceneEffects::EagleTemplate(const GameSceneLayout& l, float dx, float dy, bool lead) {
     GameObject* eagle = GameObject::CreateTemplate(lead ? "Bird2" : "Eagle");
     const float mid = (l.TopLimit + l.BotLimit) / 2;
-    eagle->transform().localPosition = {l.fit.fieldHalfWidth + dx * l.artScale, mid + dy * l.artScale, -2};
+    eagle->transform().localPosition = {l.fit.halfWidth + dx * l.artScale, mid + dy * l.artScale, -2};
     const float scale = kEagleScale * l.artScale;
     eagle->transform().localScale = {scale, scale, 1};
     eagle->AddComponent<Animator>("eagle");
