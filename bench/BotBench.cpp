@@ -6,6 +6,7 @@
 #include "board/BubbleBoard.h"
 #include "bot/BotDirector.h"
 #include "bot/ShotPlanner.h"
+#include "level/BubbleIds.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/PlayStatics.h"
 #include "platform/app/Application.h"
@@ -106,6 +107,19 @@ void BM_PlannerExpertPlan(benchmark::State& state) {
     });
 }
 
+/// The same decision with full lanterns (their element bits, the second argument): every
+/// charge weighed too, at every landing for up to two lanterns, at the best landings beyond.
+void BM_PlannerExpertPlanWithLanterns(benchmark::State& state) {
+    OnOpeningBoard(state, [&state](GameObject* bubbleTemplate, const ShotPlanner::Request& opening) {
+        ShotPlanner::Request request = opening;
+        request.lanterns = static_cast<int>(state.range(1));
+        ShotPlanner planner(bubbleTemplate, BotSettings::For("expert"), 1);
+        int landings = 0;
+        for (auto _ : state) landings = planner.Plan(request).landings;
+        state.counters["landings"] = static_cast<double>(landings);
+    });
+}
+
 /// The atlas a headless bot child loads at start: with its pixels (a run that draws) or the
 /// sprite table only (a run that never draws).
 void BM_BotChildAtlas(benchmark::State& state) {
@@ -129,6 +143,11 @@ void BM_BotCasual(benchmark::State& state) { BotPlay(state, "casual"); }
 
 BENCHMARK(BM_PlannerSweep)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlannerExpertPlan)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlannerExpertPlanWithLanterns)
+    ->Args({10, ElementCode::FireBit})
+    ->Args({10, ElementCode::FireBit | ElementCode::VineBit})
+    ->Args({10, ElementCode::AllElements})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BotChildAtlas)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BotExpert)->Arg(1)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_BotCasual)->Arg(1)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -35,7 +35,7 @@ BoardSandbox::BoardSandbox(GameObject* bubbleTemplate) : m_template(BodilessCopy
 
 BoardSandbox::~BoardSandbox() {
     Discard();
-    if (m_template) GameObject::Destroy(m_template);
+    if (GameObject* copy = m_template.get()) GameObject::Destroy(copy);
 }
 
 GameObject* BoardSandbox::BodilessCopy(const GameObject* bubbleTemplate) {
@@ -50,9 +50,9 @@ GameObject* BoardSandbox::BodilessCopy(const GameObject* bubbleTemplate) {
 }
 
 void BoardSandbox::Discard() {
-    if (m_root) {
-        m_root->SetActive(false);
-        GameObject::Destroy(m_root);
+    if (GameObject* root = m_root.get()) {
+        root->SetActive(false);
+        GameObject::Destroy(root);
     }
     m_root = nullptr;
     m_board = nullptr;
@@ -92,8 +92,9 @@ void BoardSandbox::Load(const BoardSnapshot& snapshot) {
     Discard();
     m_loaded = snapshot;
     m_dirty = false;
-    m_root = GameObject::Create("BotSandbox");
-    m_root->SetActive(false);
+    GameObject* root = GameObject::Create("BotSandbox");
+    root->SetActive(false);
+    m_root = root;
     BubbleBoard* board = NewBoard();
     m_board = board;
     m_kept.clear();
@@ -166,7 +167,7 @@ void BoardSandbox::Relink(BubbleBoard& board, const std::unordered_map<const Bub
 }
 
 Bubble* BoardSandbox::MakeShot(int shotId, int effectID) {
-    GameObject* obj = GameObject::Instantiate(m_template, &m_board->transform()->gameObject()->transform());
+    GameObject* obj = GameObject::Instantiate(m_template.get(), &m_board->transform()->gameObject()->transform());
     Bubble* shot = obj->GetComponent<Bubble>();
     shot->SetBubbleColor(shotId, 0, false, BubbleSubtype::None, -1);
     shot->effectID = effectID;
@@ -238,7 +239,7 @@ ShotOutcome BoardSandbox::Land(int shotId, int effectID, const ShotOutcome& flig
     if (flight.onBoard) {
         // Switched on while the shot lands: the neighbours' reactions start routines, which
         // need live objects. Switched off again before anything else can see the copy.
-        ActiveScope live(*m_root);
+        ActiveScope live(*m_root.get());
         Bubble* shot = MakeShot(shotId, effectID);
         shot->transform()->localPosition = board.CellLocal(flight.x, flight.y);
         board.AddFlyingBubble(shot, flight.x, flight.y);

@@ -45,8 +45,9 @@ public:
 
 private:
     LeanCatalogue m_lean;
-    GameObject* m_template;
-    GameObject* m_root = nullptr;
+    // Weak: the bot outlives the scene it plays, and these go with that scene.
+    ObjectRef m_template;
+    ObjectRef m_root;
     Ref<BubbleBoard> m_board;
     Ref<Bubble> m_shot;
     BoardSnapshot m_loaded;

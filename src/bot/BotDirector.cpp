@@ -57,7 +57,10 @@ void BotDirector::Finish(bool won) {
         m_result.score = gm->CurrentScore;
         m_result.stars = won ? LevelProgress::StarsForScore(gm->CurrentScore, gm->StarTargets) : 0;
     }
-    if (const BotPlayer* p = m_player.get()) m_result.shots = p->shotsFired;
+    if (const BotPlayer* p = m_player.get()) {
+        m_result.shots = p->shotsFired;
+        m_result.lanterns = p->lanternUses;
+    }
     if (printResult) {
         std::printf("%s\n", m_result.Line().c_str());
         std::fflush(stdout);

@@ -4,7 +4,10 @@
 
 #include "board/Bubble.h"
 #include "board/BubbleBoard.h"
+#include "bot/LanternCharge.h"
+#include "bot/ScreenTap.h"
 #include "gameplay/GameplayController.h"
+#include "gameplay/IBottle.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
@@ -12,7 +15,6 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/render/Camera.h"
 
 namespace {
 // The aim line is probed this far out from the launcher, and this finely.
@@ -21,11 +23,6 @@ constexpr float kProbeStep = 0.1f;
 // A throw not seen by the play within this many frames was lost; look again.
 constexpr int kThrowPatience = 45;
 constexpr int kLostThrows = 3;
-
-Vector2 ToScreen(Vector3 world) {
-    const Camera* cam = Camera::main();
-    return cam ? cam->WorldToScreenPoint(world).xy() : world.xy();
-}
 
 BubbleBoard* PuzzleBoard(const GameplayController& c) { return dynamic_cast<BubbleBoard*>(c.board()); }
 }  // namespace
@@ -110,8 +107,36 @@ ShotPlanner::Request BotPlayer::Observe() {
     r.from = loaded->transform()->position();
     r.speedDiv = c._FlyingSpeedDiv;
     r.kitsLeft = c.TargetKits() - c.RescuedKits();
+    r.lanterns = ReadyLanterns();
     AimRange(r.minAngle, r.maxAngle);
     return r;
+}
+
+int BotPlayer::ReadyLanterns() const {
+    IBottle* bottles = Play()->bottles.get();
+    // Lanterns whose taps keep failing are left alone, or the bot would try them forever.
+    if (!bottles || m_failedCharges >= kLostThrows) return 0;
+    // Only a lantern the bot's finger can reach is one it may plan with.
+    int ready = LanternCharge::Ready(*bottles);
+    for (int type = 1; type <= LanternCharge::kTypes; ++type)
+        if (!bottles->Button(type)) ready &= ~LanternCharge::Bit(type);
+    return ready;
+}
+
+void BotPlayer::Charge() {
+    const int before = m_tapper.uses();
+    switch (m_tapper.Step(Play()->supply.Loaded().get(), ReadyToShoot())) {
+    case LanternTapper::State::CHARGED:
+        lanternUses += m_tapper.uses() - before;
+        m_failedCharges = 0;
+        StartAim();
+        break;
+    case LanternTapper::State::FAILED:
+        ++m_failedCharges;
+        m_phase = Phase::WATCH;
+        break;
+    default: break;
+    }
 }
 
 void BotPlayer::Decide() {
@@ -127,11 +152,18 @@ void BotPlayer::Decide() {
     if (m_lost >= kLostThrows) {
         // The same plan keeps failing to throw: a straight shot up always leaves the launcher.
         m_choice.swap = false;
+        m_choice.lanterns = 0;
         m_choice.angle = 90;
+    }
+    if (m_choice.lanterns != 0 && c->bottles) {
+        // The lanterns charge the loaded bubble, which is then thrown as planned.
+        m_tapper.Start(*c->bottles, m_choice.lanterns);
+        m_phase = Phase::LANTERNS;
+        return;
     }
     if (m_choice.swap && c->swapBubbleArea) {
         const Vector3 tap = c->swapBubbleArea->transform()->position();
-        Input::InjectPress(ToScreen(tap));
+        Input::InjectPress(ScreenTap::Of(tap));
         m_aim = tap;
         m_phase = Phase::SWAP_RELEASE;
         return;
@@ -152,7 +184,7 @@ void BotPlayer::StartAim() {
     if (settings.aimFrames > 0 && AimPoint(90, start)) press = start;
     m_sweep = 0;
     m_held = 0;
-    Input::InjectPress(ToScreen(press));
+    Input::InjectPress(ScreenTap::Of(press));
     m_phase = Phase::AIM_DRAG;
 }
 
@@ -162,11 +194,11 @@ bool BotPlayer::Drag() {
         const float eased = t * t * (3 - 2 * t);
         Vector3 p;
         if (AimPoint(90 + (m_choice.angle - 90) * eased, p)) {
-            Input::InjectMove(ToScreen(p));
+            Input::InjectMove(ScreenTap::Of(p));
             return false;
         }
     }
-    Input::InjectMove(ToScreen(m_aim));
+    Input::InjectMove(ScreenTap::Of(m_aim));
     return true;
 }
 
@@ -174,8 +206,9 @@ void BotPlayer::Step() {
     const GameplayController* c = Play();
     switch (m_phase) {
     case Phase::WATCH: break;
+    case Phase::LANTERNS: Charge(); break;
     case Phase::SWAP_RELEASE:
-        Input::InjectRelease(ToScreen(m_aim));
+        Input::InjectRelease(ScreenTap::Of(m_aim));
         m_phase = Phase::SWAP_WAIT;
         m_waited = 0;
         break;
@@ -203,7 +236,7 @@ void BotPlayer::Step() {
 
 void BotPlayer::Release() {
     GameplayController* c = Play();
-    Input::InjectRelease(ToScreen(m_aim));
+    Input::InjectRelease(ScreenTap::Of(m_aim));
     m_phase = Phase::THROWN;
     m_waited = 0;
     m_thrown = c->supply.Loaded();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "bot/BotSettings.h"
+#include "bot/LanternTapper.h"
 #include "bot/ShotPlanner.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -11,9 +12,10 @@ class Bubble;
 class GameplayController;
 
 /// A player made of code: watches the play as a player sees it (the board, the loaded and the
-/// waiting bubble, the kits still to free), waits for the loaded bubble and the shot delay,
-/// plans each shot and plays it through injected touches: a tap in the swap area, then a press
-/// in the aiming area, a drag and a release.
+/// waiting bubble, the kits still to free, the full lanterns), waits for the loaded bubble and
+/// the shot delay, plans each shot and plays it through injected touches: taps on the lanterns
+/// it charges the shot with or a tap in the swap area, then a press in the aiming area, a drag
+/// and a release.
 class BotPlayer : public Behaviour<BotPlayer> {
 public:
     Ref<GameplayController> controller;
@@ -24,6 +26,8 @@ public:
     int shotsFired = 0;
     /// Throws that took another cell than the one foreseen for their exact aim.
     int mispredictions = 0;
+    /// Lanterns whose elements the bot loaded into its shots.
+    int lanternUses = 0;
 
     void Update() override;
 
@@ -34,7 +38,7 @@ public:
     bool AimSpan(float angle, Vector3& nearest, Vector3& farthest) const;
 
 private:
-    enum class Phase { WATCH, SWAP_RELEASE, SWAP_WAIT, AIM_DRAG, AIM_RELEASE, THROWN };
+    enum class Phase { WATCH, LANTERNS, SWAP_RELEASE, SWAP_WAIT, AIM_DRAG, AIM_RELEASE, THROWN };
     Phase m_phase = Phase::WATCH;
     std::shared_ptr<ShotPlanner> m_planner;
     ShotPlanner::Choice m_choice;
@@ -44,6 +48,8 @@ private:
     int m_sweep = 0;       // frames of the aim sweep done
     int m_held = 0;        // frames the final aim has been held
     int m_lost = 0;  // throws in a row that the play never took
+    int m_failedCharges = 0;  // lantern taps in a row that never charged the bubble
+    LanternTapper m_tapper;
     Ref<Bubble> m_thrown;
     ShotOutcome m_foreseen;
     // What the aim range was measured for: the aiming area and where it and the launcher stood.
@@ -59,6 +65,8 @@ private:
     GameplayController* Play() const;
     bool ReadyToShoot() const;
     ShotPlanner::Request Observe();
+    int ReadyLanterns() const;
+    void Charge();
     bool Probe(float angle, Vector3& nearest, Vector3& farthest, bool farthestOnly) const;
     void AimRange(float& lo, float& hi);
     void MeasureAimRange(float& lo, float& hi) const;

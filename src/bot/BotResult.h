@@ -13,8 +13,11 @@ struct BotResult {
     int supplyLeft = 0;
     long long frames = 0;
     double wallSeconds = 0;
+    /// Lanterns used on the play's shots (a shot charged by two lanterns counts two).
+    int lanterns = 0;
 
-    /// "bot level 3 seed 7 won score 1200 stars 2 shots 9 supply 4 frames 2100 wall 0.412"
+    /// "bot level 3 seed 7 won score 1200 stars 2 shots 9 supply 4 frames 2100 lanterns 1
+    /// wall 0.412"
     std::string Line() const;
     /// Reads a line written by Line; nothing for any other line.
     static std::optional<BotResult> Parse(const std::string& line);

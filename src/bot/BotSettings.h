@@ -14,6 +14,11 @@ struct BotSettings {
     float aimNoise = 1.2f;
     float temperature = 60;
     int casualChoices = 6;
+    /// Lanterns: whether the bot weighs every combination of its full lanterns on a shot (the
+    /// casual one only ever thinks of one lantern at a time), and what a lantern spent is worth
+    /// in score, so it is kept for a shot that gains more than that.
+    bool combineLanterns = true;
+    float lanternCost = 120;
     /// Pacing for watching: frames the bot looks at the board before it aims, frames its
     /// finger takes to sweep the aim from straight up to the chosen angle, and frames it holds
     /// the aim before letting go. 0: at once (headless plays).
@@ -26,6 +31,7 @@ struct BotSettings {
     static BotSettings For(const std::string& strength) {
         BotSettings s;
         s.strength = strength;
+        s.combineLanterns = s.Expert();
         return s;
     }
     /// The same play paced for a viewer (about a second a shot at 60 frames a second).

@@ -37,20 +37,25 @@ LeanCatalogue::LeanCatalogue() {
     BubblePrefabManager* live = BubblePrefabManager::_instance;
     if (!live) return;
     // A template holder: the copy is never awoken, so it never registers as the live catalogue.
-    m_holder = GameObject::CreateTemplate("BotLeanCatalogue");
-    m_catalogue = m_holder->AddComponent<BubblePrefabManager>(*live);
-    m_catalogue->ForEachTemplate([this](ObjectRef& ref) { ref = LeanCopy(ref.get()); });
+    GameObject* holder = GameObject::CreateTemplate("BotLeanCatalogue");
+    m_holder = holder;
+    BubblePrefabManager* catalogue = holder->AddComponent<BubblePrefabManager>(*live);
+    m_catalogue = catalogue;
+    catalogue->ForEachTemplate([this](ObjectRef& ref) { ref = LeanCopy(ref.get()); });
 }
 
 LeanCatalogue::~LeanCatalogue() {
-    for (auto& [original, copy] : m_copies) GameObject::Destroy(copy);
-    if (m_holder) GameObject::Destroy(m_holder);
+    for (auto& [original, copy] : m_copies)
+        if (GameObject* c = copy.get()) GameObject::Destroy(c);
+    if (GameObject* holder = m_holder.get()) GameObject::Destroy(holder);
 }
+
+BubblePrefabManager* LeanCatalogue::get() const { return m_catalogue.get(); }
 
 GameObject* LeanCatalogue::LeanCopy(const GameObject* original) {
     if (!original) return nullptr;
     auto it = m_copies.find(original);
-    if (it != m_copies.end()) return it->second;
+    if (it != m_copies.end()) return it->second.get();
     GameObject* copy = GameObject::CopyTemplate(original, LeanFilter());
     m_copies.emplace(original, copy);
     return copy;

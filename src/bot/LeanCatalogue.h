@@ -1,8 +1,9 @@
 #pragma once
 #include <unordered_map>
 
+#include "platform/core/Ref.h"
+
 class BubblePrefabManager;
-class GameObject;
 
 /// A copy of the live bubble catalogue whose templates work like the game's but draw nothing:
 /// no sprites, clips, rigs or particles, and none of the decoration children that only a clip
@@ -15,12 +16,13 @@ public:
     LeanCatalogue(const LeanCatalogue&) = delete;
     LeanCatalogue& operator=(const LeanCatalogue&) = delete;
 
-    BubblePrefabManager* get() const { return m_catalogue; }
+    BubblePrefabManager* get() const;
 
 private:
-    GameObject* m_holder = nullptr;
-    BubblePrefabManager* m_catalogue = nullptr;
-    std::unordered_map<const GameObject*, GameObject*> m_copies;  // original template -> lean copy
+    // Weak: the copies go with the scene whose catalogue they copy, and the bot outlives it.
+    ObjectRef m_holder;
+    Ref<BubblePrefabManager> m_catalogue;
+    std::unordered_map<const GameObject*, ObjectRef> m_copies;  // original template -> lean copy
 
     GameObject* LeanCopy(const GameObject* original);
 };

@@ -5,6 +5,7 @@
 
 #include "level/BubbleIds.h"
 #include "board/BubbleKinds.h"
+#include "bot/LanternCharge.h"
 #include "bot/ShotScorer.h"
 
 namespace {
@@ -12,6 +13,11 @@ namespace {
 constexpr float kFollowStep = 1.0f;
 constexpr float kFollowWeight = 0.7f;
 constexpr float kRolloutWeight = 0.4f;
+// Up to this many charges are weighed at every landing; with more (three or four lanterns
+// full) only at the landings of the best plain shots, which keeps a plan's cost near that of a
+// plan with two lanterns full.
+constexpr size_t kChargesEverywhere = 3;
+constexpr size_t kChargedLandings = 12;
 
 bool ByScore(const ShotPlanner::Option& a, const ShotPlanner::Option& b) { return a.score > b.score; }
 
@@ -91,6 +97,42 @@ std::vector<ShotPlanner::Option> ShotPlanner::Candidates(const Request& request)
         options.insert(options.end(), swapped.begin(), swapped.end());
         std::stable_sort(options.begin(), options.end(), ByScore);
     }
+    if (request.lanterns != 0) {
+        std::vector<Option> charged = Charged(request, landings, options);
+        options.insert(options.end(), charged.begin(), charged.end());
+        std::stable_sort(options.begin(), options.end(), ByScore);
+    }
+    return options;
+}
+
+std::vector<ShotPlanner::Option> ShotPlanner::Charged(const Request& request, const Landings& landings,
+                                                      const std::vector<Option>& plain) {
+    const std::vector<int> charges = LanternCharge::Charges(request.lanterns, m_settings.combineLanterns);
+    // A charged shot that misses the board only wastes its lanterns.
+    Landings aims;
+    if (charges.size() <= kChargesEverywhere) {
+        for (const auto& [cell, angles] : landings)
+            if (cell.first >= 0) aims.emplace(cell, angles);
+    } else {
+        for (const Option& o : plain) {
+            if (aims.size() >= kChargedLandings) break;
+            const auto it = landings.find({o.outcome.x, o.outcome.y});
+            if (!o.swap && o.outcome.onBoard && it != landings.end()) aims.insert(*it);
+        }
+    }
+    std::vector<Option> options;
+    for (int charge : charges) {
+        std::vector<Option> shots = Resolve(request.board, aims, request.loadedId, request.loadedEffect | charge,
+                                            request, m_settings.sweepStep, false);
+        for (Option& o : shots) {
+            o.lanterns = charge;
+            // A win is worth any lantern; short of it a lantern spent must pay for itself.
+            if (o.immediate < ShotScorer::kWin)
+                o.immediate -= m_settings.lanternCost * static_cast<float>(LanternCharge::Count(charge));
+            o.score = o.immediate;
+        }
+        options.insert(options.end(), shots.begin(), shots.end());
+    }
     return options;
 }
 
@@ -148,7 +190,8 @@ ShotPlanner::Choice ShotPlanner::PickCasual(const Request& request, std::vector<
     const size_t pick = std::discrete_distribution<size_t>(weights.begin(), weights.end())(m_rng);
     const Option& o = options[pick];
     const float noisy = o.angle + std::normal_distribution<float>(0, m_settings.aimNoise)(m_rng);
-    return {true, o.swap, std::clamp(noisy, request.minAngle, request.maxAngle), o.score, static_cast<int>(options.size())};
+    return {true, o.swap, o.lanterns, std::clamp(noisy, request.minAngle, request.maxAngle), o.score,
+            static_cast<int>(options.size())};
 }
 
 ShotPlanner::Choice ShotPlanner::Plan(const Request& request) {
@@ -161,5 +204,5 @@ ShotPlanner::Choice ShotPlanner::Plan(const Request& request) {
         std::stable_sort(options.begin(), options.begin() + static_cast<long>(n), ByScore);
     }
     const Option& best = options.front();
-    return {true, best.swap, best.angle, best.score, static_cast<int>(options.size())};
+    return {true, best.swap, best.lanterns, best.angle, best.score, static_cast<int>(options.size())};
 }

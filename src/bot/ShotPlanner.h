@@ -10,7 +10,9 @@
 
 /// Chooses the next shot: sweeps the aimable angles for the loaded bubble and, swapped, for
 /// the waiting one, predicts each landing on a sandbox copy of the board, merges angles that
-/// land in the same cell and scores each landing; the strength then picks one.
+/// land in the same cell and scores each landing; with full lanterns the loaded bubble charged
+/// with each of their combinations is weighed too, the lanterns spent counted against it. The
+/// strength then picks one.
 class ShotPlanner {
 public:
     /// What the player sees when the bubble is loaded.
@@ -22,10 +24,12 @@ public:
         float speedDiv = 4;
         int kitsLeft = 0;
         float minAngle = 10, maxAngle = 170;  // the aimable range
+        int lanterns = 0;  // the full lanterns that may charge the loaded bubble, as element bits
     };
     /// One landing cell and the angle that reaches it best.
     struct Option {
         bool swap = false;
+        int lanterns = 0;  // element bits of the lanterns used on the loaded bubble first
         float angle = 90;
         float score = 0;   // after look-ahead (expert) or the immediate score
         float immediate = 0;
@@ -34,6 +38,7 @@ public:
     struct Choice {
         bool valid = false;
         bool swap = false;
+        int lanterns = 0;
         float angle = 90;
         float score = 0;
         int landings = 0;  // distinct landings weighed
@@ -60,6 +65,9 @@ private:
     std::vector<Option> Resolve(const BoardSnapshot& board, const Landings& landings, int id, int effect,
                                 const Request& request, float step, bool swap);
     std::vector<Option> Candidates(const Request& request);
+    /// The loaded bubble charged by each combination of the ready lanterns, at the landings.
+    std::vector<Option> Charged(const Request& request, const Landings& landings,
+                                const std::vector<Option>& plain);
     void LookAhead(const Request& request, Option& option);
     float BestScore(const BoardSnapshot& board, const Landings& landings, int id, const Request& request, int kitsLeft);
     int DrawSupplyColour(const BoardSnapshot& board);

@@ -1,5 +1,8 @@
+#include <functional>
+
 #include "bot/BotDirector.h"
 #include "bot/BotPlayer.h"
+#include "gameplay/IBottle.h"
 #include "level/FixtureSource.h"
 #include "scenes/game/GameSceneFixture.h"
 
@@ -9,12 +12,17 @@ namespace {
 class BotGameSceneTest : public GameSceneFixture {
 protected:
     void PlayLevel(const std::string& text, const char* strength) { PlayLevel(text, BotSettings::For(strength)); }
-    void PlayLevel(const std::string& text, const BotSettings& settings) {
+    /// started: what the test does once the play has begun, before the bot takes it over.
+    void PlayLevel(const std::string& text, const BotSettings& settings, const std::function<void()>& started = {}) {
         source.Add(MapData::ResourceName(7), text);
         ASSERT_TRUE(GlobalData::PreloadedMapData[7].LoadData(7));
-        director = BotDirector::Install(settings, 7, 3, true);
-        director->printResult = false;
+        if (!started) director = BotDirector::Install(settings, 7, 3, true);
         Load(540, 960);
+        if (started) {
+            started();
+            director = BotDirector::Install(settings, 7, 3, true);
+        }
+        director->printResult = false;
         ASSERT_TRUE(engine.RunUntil([this] { return director->done(); }, 60 * 120));
     }
 
@@ -56,5 +64,57 @@ TEST_F(BotGameSceneTest, ShotsTurnedByBumpersLandWhereForeseen) {
     EXPECT_GE(director->result().shots, 5);
     EXPECT_EQ(director->player()->mispredictions, 0);
 }
+
+class BotLanternTest : public BotGameSceneTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BotLanternTest, TapsTheFullFireLanternForTheOnlyShotThatWins) {
+    // One red shot under a row it cannot match, two kits two cells apart: only fire frees both.
+    PlayLevel(FixtureSource::Fixture("FireLanternKits.json"), BotSettings::For(GetParam()),
+              [this] {
+                  // Filled as the tutorial or the store fills a lantern.
+                  c->UpdateBottleStatus(BubbleId::Red, true);
+                  ASSERT_GE(c->bottles->Fill(1), 0.999f);
+              });
+    const BotResult& r = director->result();
+    EXPECT_TRUE(r.won);
+    EXPECT_EQ(r.shots, 1);
+    EXPECT_EQ(r.lanterns, 1);
+    ASSERT_NE(director->player(), nullptr);
+    EXPECT_EQ(director->player()->mispredictions, 0);
+}
+
+TEST_P(BotLanternTest, WithTheLanternEmptyTheSameLevelIsLost) {
+    PlayLevel(FixtureSource::Fixture("FireLanternKits.json"), GetParam());
+    EXPECT_FALSE(director->result().won);
+    EXPECT_EQ(director->result().lanterns, 0);
+    EXPECT_EQ(director->result().shots, 1);
+}
+
+TEST_P(BotLanternTest, WinsTheCombinedLanternsLevelUsingItsLanternsAndEveryChargedShotLandsAsForeseen) {
+    PlayLevel(FixtureSource::Asset("levels/json/Level_1_10"), GetParam());
+    EXPECT_TRUE(director->result().won);
+    EXPECT_GE(director->result().lanterns, 1);
+    ASSERT_NE(director->player(), nullptr);
+    EXPECT_EQ(director->player()->mispredictions, 0);
+}
+
+TEST_P(BotLanternTest, OnlyTheExpertTapsTwoLanternsForTheShotThatNeedsBoth) {
+    // Fire frees the bottom kit, a vine the one five rows up; only both in one shot free both.
+    PlayLevel(FixtureSource::Fixture("FireVineKits.json"), BotSettings::For(GetParam()), [this] {
+        c->UpdateBottleStatus(BubbleId::Red, true);
+        c->UpdateBottleStatus(BubbleId::Green, true);
+    });
+    const bool expert = std::string(GetParam()) == "expert";
+    EXPECT_EQ(director->result().won, expert);
+    if (expert) {
+        EXPECT_EQ(director->result().lanterns, 2);
+    } else {
+        EXPECT_LE(director->result().lanterns, 1);  // one lantern at a time
+    }
+    ASSERT_NE(director->player(), nullptr);
+    EXPECT_EQ(director->player()->mispredictions, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strengths, BotLanternTest, ::testing::Values("expert", "casual"));
 
 }  // namespace

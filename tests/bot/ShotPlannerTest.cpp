@@ -2,7 +2,9 @@
 #include "level/BubbleIds.h"
 #include "board/FlightStep.h"
 #include "bot/BoardSandbox.h"
+#include "bot/LanternCharge.h"
 #include "bot/ShotPlanner.h"
+#include "bot/ShotScorer.h"
 #include "gameplay/GameplayController.h"
 #include "level/FixtureSource.h"
 #include "platform/audio/Audio.h"
@@ -110,6 +112,21 @@ void ExpectSameOutcome(const ShotOutcome& a, const ShotOutcome& b) {
     }
 }
 
+TEST_F(ShotPlannerTest, ASandboxWhoseObjectsWentWithTheirSceneIsDestroyedWithoutTouchingThem) {
+    // The bot outlives the scene it played (its director survives scene loads): the sandbox's
+    // board and template go with the scene, and the sandbox must not reach for them afterwards.
+    BuildFixture("TinyWin.json");
+    auto sandbox = std::make_unique<BoardSandbox>(host->bubbleTemplate);
+    sandbox->Load(BoardSnapshot::Capture(*board));
+    engine.world().ClearScene();
+    for (int i = 0; i < 200; ++i) GameObject::Create("the next scene");  // the freed memory reused
+    engine.Frame();
+    const size_t before = engine.world().objectCount();
+    sandbox.reset();
+    engine.Frame();
+    EXPECT_EQ(engine.world().objectCount(), before) << "the sandbox destroyed what was not its own";
+}
+
 class BoardRestoreTest : public ShotPlannerTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(BoardRestoreTest, CopyPutBackAfterALandingPredictsLikeAFreshOne) {
@@ -120,16 +137,29 @@ TEST_P(BoardRestoreTest, CopyPutBackAfterALandingPredictsLikeAFreshOne) {
     const BoardSnapshot snap = BoardSnapshot::Capture(*board);
     BoardSandbox reused(host->bubbleTemplate), fresh(host->bubbleTemplate);
     reused.Load(snap);
-    for (int colour = BubbleId::Blue; colour <= BubbleId::Green; ++colour) {
+    // Each plain colour, then a red shot charged with single elements and combinations: the
+    // sweeps mark and delay bubbles they leave in place too.
+    using namespace ElementCode;
+    const std::pair<int, int> shots[] = {{BubbleId::Blue, None},
+                                         {BubbleId::Red, None},
+                                         {BubbleId::Yellow, None},
+                                         {BubbleId::Green, None},
+                                         {BubbleId::Red, FireBit},
+                                         {BubbleId::Red, WaterBit},
+                                         {BubbleId::Red, VineBit},
+                                         {BubbleId::Red, SunBit},
+                                         {BubbleId::Red, FireBit | VineBit},
+                                         {BubbleId::Red, FireBit | WaterBit | SunBit},
+                                         {BubbleId::Red, AllElements}};
+    for (const auto& [colour, effect] : shots) {
         int landings = 0;
         for (float angle = 20; angle <= 160; angle += 2.5f) {
-            SCOPED_TRACE(testing::Message() << "colour " << colour << " angle " << angle);
-            const ShotOutcome flight = reused.Fly(colour, ElementCode::None, kFrom, angle, 4);
+            SCOPED_TRACE(testing::Message() << "colour " << colour << " effect " << effect << " angle " << angle);
+            const ShotOutcome flight = reused.Fly(colour, effect, kFrom, angle, 4);
             fresh.Load(snap);
-            const ShotOutcome expected =
-                fresh.Land(colour, ElementCode::None, fresh.Fly(colour, ElementCode::None, kFrom, angle, 4));
+            const ShotOutcome expected = fresh.Land(colour, effect, fresh.Fly(colour, effect, kFrom, angle, 4));
             EXPECT_TRUE(flight.x == expected.x && flight.y == expected.y);
-            ExpectSameOutcome(reused.Land(colour, ElementCode::None, flight), expected);
+            ExpectSameOutcome(reused.Land(colour, effect, flight), expected);
             landings += flight.onBoard;
         }
         EXPECT_GT(landings, 10);
@@ -148,6 +178,93 @@ TEST_F(ShotPlannerTest, NoShotFreesKitsThreeCellsApart) {
         const auto options = planner.Sweep(request.board, 3, 0, request, 0.25f, false);
         for (const auto& o : options) EXPECT_LT(o.outcome.kitsFreed, 3) << strength;
         EXPECT_TRUE(planner.Plan(request).valid);
+    }
+}
+
+class LanternPlanTest : public ShotPlannerTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LanternPlanTest, AFullFireLanternGivesTheOnlyShotThatFreesBothKits) {
+    // Two kits two cells apart in a row that a red shot cannot match: only fire frees both.
+    BuildFixture("FireLanternKits.json");
+    ShotPlanner planner(host->bubbleTemplate, BotSettings::For(GetParam()), 3);
+    ShotPlanner::Request request = RequestFor(BubbleId::Red, -1);
+    ASSERT_EQ(request.kitsLeft, 2);
+    const ShotPlanner::Choice plain = planner.Plan(request);
+    ASSERT_TRUE(plain.valid);
+    EXPECT_EQ(plain.lanterns, 0);
+    EXPECT_LT(plain.score, ShotScorer::kWin);
+
+    request.lanterns = ElementCode::FireBit;
+    const ShotPlanner::Choice charged = planner.Plan(request);
+    ASSERT_TRUE(charged.valid);
+    EXPECT_EQ(charged.lanterns, ElementCode::FireBit);
+    EXPECT_GE(charged.score, ShotScorer::kWin);
+    // the fire shot at that aim frees both kits on the board itself
+    const ShotOutcome flight = planner.Predict(request, BubbleId::Red, ElementCode::FireBit, charged.angle);
+    ASSERT_TRUE(flight.onBoard);
+    BoardSandbox sandbox(host->bubbleTemplate);
+    sandbox.Load(request.board);
+    EXPECT_EQ(sandbox.Land(BubbleId::Red, ElementCode::FireBit, flight).kitsFreed, 2);
+    EXPECT_EQ(board->_bubbleList.size(), 12u);  // the real board untouched
+}
+
+INSTANTIATE_TEST_SUITE_P(Strengths, LanternPlanTest, ::testing::Values("expert", "casual"));
+
+TEST_F(ShotPlannerTest, OnlyTheExpertCombinesLanternsWhereFireAndVineTogetherWin) {
+    // A kit in the bottom row and one five rows up two columns over: fire reaches the first,
+    // a vine the second; only fire and vine in one shot (three vine columns) frees both.
+    BuildFixture("FireVineKits.json");
+    ShotPlanner::Request request = RequestFor(BubbleId::Red, -1);
+    request.lanterns = ElementCode::FireBit | ElementCode::VineBit;
+    ASSERT_EQ(request.kitsLeft, 2);
+    ShotPlanner expert(host->bubbleTemplate, BotSettings::For("expert"), 1);
+    const ShotPlanner::Choice combined = expert.Plan(request);
+    EXPECT_EQ(combined.lanterns, ElementCode::FireBit | ElementCode::VineBit);
+    EXPECT_GE(combined.score, ShotScorer::kWin);
+    // the casual bot thinks of one lantern at a time: no shot of its wins
+    BotSettings casual = BotSettings::For("casual");
+    casual.casualChoices = 1;  // its best shot, without the draw among good ones
+    ShotPlanner single(host->bubbleTemplate, casual, 1);
+    const ShotPlanner::Choice alone = single.Plan(request);
+    ASSERT_TRUE(alone.valid);
+    EXPECT_LT(alone.score, ShotScorer::kWin);
+    EXPECT_EQ(LanternCharge::Count(alone.lanterns), 1);
+}
+
+TEST_F(ShotPlannerTest, ALanternIsSpentOnlyOnAShotThatGainsMoreThanTheLanternIsWorth) {
+    // Three kits three cells apart: a fire shot frees one of them, short of a win, so whether
+    // the lantern goes depends on what it is worth.
+    BuildFixture("NoHope.json");
+    ShotPlanner::Request request = RequestFor(BubbleId::Green, -1);
+    request.lanterns = ElementCode::FireBit;
+    BotSettings settings = BotSettings::For("expert");
+    settings.lanternCost = 1e6f;
+    ShotPlanner costly(host->bubbleTemplate, settings, 1);
+    const ShotPlanner::Choice kept = costly.Plan(request);
+    ASSERT_TRUE(kept.valid);
+    EXPECT_EQ(kept.lanterns, 0);
+    settings.lanternCost = 0;
+    ShotPlanner free(host->bubbleTemplate, settings, 1);
+    const ShotPlanner::Choice spent = free.Plan(request);
+    EXPECT_EQ(spent.lanterns, ElementCode::FireBit);
+    EXPECT_GT(spent.score, kept.score + 900);  // a kit freed
+}
+
+TEST_F(ShotPlannerTest, WithEveryLanternFullTheExpertWeighsCombinationsAtTheBestLandingsOnly) {
+    BuildFixture("FullLevel.json");
+    ShotPlanner::Request request = RequestFor(BubbleId::Red, BubbleId::Blue);
+    for (const char* strength : {"expert", "casual"}) {
+        SCOPED_TRACE(strength);
+        ShotPlanner planner(host->bubbleTemplate, BotSettings::For(strength), 1);
+        const size_t plainLandings = planner.Sweep(request.board, BubbleId::Red, ElementCode::None, request, 0.25f, false).size();
+        request.lanterns = ElementCode::AllElements;
+        const ShotPlanner::Choice choice = planner.Plan(request);
+        request.lanterns = 0;
+        ASSERT_TRUE(choice.valid);
+        // plain and swapped landings, then the charges: 15 at 12 landings, or 4 alone at each
+        const bool expert = std::string(strength) == "expert";
+        EXPECT_LE(static_cast<size_t>(choice.landings), 2 * plainLandings + (expert ? 15 * 12 : 4 * plainLandings));
+        EXPECT_GT(static_cast<size_t>(choice.landings), 2 * plainLandings);
     }
 }
 

@@ -8,6 +8,8 @@
 #include "level/MapData.h"
 #include "platform/core/Log.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <utility>
@@ -93,8 +95,50 @@ TEST_F(ShippedLevelsTest, FirstWorldLevelsLoadAndAreSound) {
     }
 }
 
+TEST_F(ShippedLevelsTest, LanternLevelsCarryWhatTheirHelpTextsPromiseAndTheLanternsFillInAFewGroups) {
+    // What the help texts of levels 5 to 10 explain: the fire lantern, fire bubbles, refilling
+    // a lantern, the vine lantern, vine bubbles, and lanterns combined.
+    struct Case {
+        int level;
+        std::vector<int> lanterns;  // colours of the lanterns the level must have
+        int element;                // an element bubble the board must hold (-1: none)
+        int fillsOfOne;             // how often its lantern must be able to fill from the board
+    };
+    const Case cases[] = {{5, {BubbleId::Red}, -1, 1},          {6, {BubbleId::Red}, BubbleId::Fire, 1},
+                          {7, {BubbleId::Red}, -1, 2},          {8, {BubbleId::Green}, -1, 1},
+                          {9, {BubbleId::Green}, BubbleId::Vine, 1}, {10, {BubbleId::Red, BubbleId::Green}, -1, 1}};
+    constexpr int kMostGroups = 3;  // "a lantern that fills after a few groups"
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        const MapData data = LoadShipped(source, c.level);
+        const std::map<int, float> fills = {{BubbleId::Red, data.bombFill},
+                                            {BubbleId::Blue, data.horzFill},
+                                            {BubbleId::Green, data.snakeFill},
+                                            {BubbleId::Yellow, data.fireFill}};
+        std::map<int, int> count;
+        for (const auto& b : data.bubbleData) ++count[b[2]];
+        for (const auto& [colour, fill] : fills) {
+            const bool wanted = std::find(c.lanterns.begin(), c.lanterns.end(), colour) != c.lanterns.end();
+            EXPECT_EQ(fill > 0, wanted) << "lantern of colour " << colour;
+            if (!wanted) continue;
+            // One cleared group adds the level's step: full (0.999) after this many groups.
+            const int groups = static_cast<int>(std::ceil(0.999f / fill));
+            EXPECT_LE(groups, kMostGroups) << "colour " << colour << " fills by " << fill;
+            EXPECT_GE(count[colour], 3 * groups * c.fillsOfOne) << "too few bubbles of colour " << colour;
+        }
+        for (int element : {BubbleId::Fire, BubbleId::Water, BubbleId::Vine, BubbleId::Sun}) {
+            if (element == c.element) {
+                EXPECT_GE(count[element], 1) << "no element bubble " << element;
+            } else {
+                EXPECT_EQ(count[element], 0) << "element bubble " << element;
+            }
+        }
+    }
+}
+
 TEST_F(ShippedLevelsTest, TestFixtureLevelsLoadAndAreSound) {
-    for (const char* file : {"FullLevel.json", "TinyWin.json", "NoHope.json", "LocksChainsCloud.json"}) {
+    for (const char* file : {"FullLevel.json", "TinyWin.json", "NoHope.json", "LocksChainsCloud.json",
+                             "FireLanternKits.json", "FireVineKits.json"}) {
         SCOPED_TRACE(file);
         source.Add(MapData::ResourceName(1), FixtureSource::Fixture(file));
         MapData data;

@@ -141,8 +141,10 @@ std::vector<BotBatch::LevelStats> BotBatch::Summarise(const std::vector<BotResul
         std::vector<int> shots, scores;
         for (const BotResult* r : plays) {
             scores.push_back(r->score);
+            s.lanternUses += r->lanterns;
             if (!r->won) continue;
             ++s.wins;
+            s.winsWithLanterns += r->lanterns > 0;
             shots.push_back(r->shots);
         }
         s.medianShotsToWin = Median(shots);
@@ -154,22 +156,25 @@ std::vector<BotBatch::LevelStats> BotBatch::Summarise(const std::vector<BotResul
 }
 
 std::string BotBatch::Table(const std::vector<LevelStats>& stats) {
-    std::string out = "level  runs  win rate  median shots to win  score p50  score p90\n";
-    char line[128];
+    std::string out =
+        "level  runs  win rate  median shots to win  score p50  score p90  lantern uses  wins with lanterns\n";
+    char line[160];
     for (const LevelStats& s : stats) {
-        std::snprintf(line, sizeof line, "%5d  %4d  %7.1f%%  %19.1f  %9d  %9d\n", s.level, s.runs,
-                      s.runs ? 100.0 * s.wins / s.runs : 0.0, s.medianShotsToWin, s.scoreP50, s.scoreP90);
+        std::snprintf(line, sizeof line, "%5d  %4d  %7.1f%%  %19.1f  %9d  %9d  %12d  %18d\n", s.level, s.runs,
+                      s.runs ? 100.0 * s.wins / s.runs : 0.0, s.medianShotsToWin, s.scoreP50, s.scoreP90,
+                      s.lanternUses, s.winsWithLanterns);
         out += line;
     }
     return out;
 }
 
 std::string BotBatch::Csv(const std::vector<LevelStats>& stats) {
-    std::string out = "level,runs,wins,win_rate,median_shots_to_win,score_p50,score_p90\n";
-    char line[128];
+    std::string out = "level,runs,wins,win_rate,median_shots_to_win,score_p50,score_p90,lantern_uses,wins_with_lanterns\n";
+    char line[160];
     for (const LevelStats& s : stats) {
-        std::snprintf(line, sizeof line, "%d,%d,%d,%.3f,%.1f,%d,%d\n", s.level, s.runs, s.wins,
-                      s.runs ? static_cast<double>(s.wins) / s.runs : 0.0, s.medianShotsToWin, s.scoreP50, s.scoreP90);
+        std::snprintf(line, sizeof line, "%d,%d,%d,%.3f,%.1f,%d,%d,%d,%d\n", s.level, s.runs, s.wins,
+                      s.runs ? static_cast<double>(s.wins) / s.runs : 0.0, s.medianShotsToWin, s.scoreP50, s.scoreP90,
+                      s.lanternUses, s.winsWithLanterns);
         out += line;
     }
     return out;

@@ -6,7 +6,7 @@
 
 /// Many bot plays at once: every level of a range, several seeds each, played by headless
 /// child processes of this program (a few seeds of one level per child); then a table and CSV
-/// of win rate, median shots to win and score percentiles per level.
+/// of win rate, median shots to win, score percentiles and lantern uses per level.
 class BotBatch {
 public:
     struct Plan {
@@ -31,6 +31,8 @@ public:
         int wins = 0;
         double medianShotsToWin = 0;  // 0 when never won
         int scoreP50 = 0, scoreP90 = 0;
+        int lanternUses = 0;      // over all plays
+        int winsWithLanterns = 0;  // won plays that used a lantern
     };
 
     /// Reads "A-B" (or a single level); false on anything else.

@@ -127,7 +127,7 @@ TEST_F(GameSceneTest, BoardHangsUnderTheHudWithItsColumnsBetweenTheWalls) {
     EXPECT_NEAR(right, layout.ColumnX(11, false), 1e-3f);
 }
 
-// The tallest shipped level, nine rows and five kits, on phones and tablets from 3:4 to 9:21, with
+// The tallest shipped level, nine rows with its kits, on phones and tablets from 3:4 to 9:21, with
 // and without a notch: it starts whole between the HUD and the screen's sides.
 TEST_F(GameSceneTest, TallestLevelStartsWholeUnderTheHudOnEveryScreen) {
     const struct {
@@ -156,7 +156,8 @@ TEST_F(GameSceneTest, TallestLevelStartsWholeUnderTheHudOnEveryScreen) {
                 kits += b->subID == BubbleSubtype::Kit ? 1 : 0;
             }
             EXPECT_EQ(topRowBubbles, 12) << name;
-            EXPECT_EQ(kits, 5) << name;
+            EXPECT_EQ(kits, c->board()->GetMapData()->target) << name;
+            EXPECT_GE(kits, 3) << name;
             const bool narrower = 12 * r < 2 * half - 1e-3f;
             EXPECT_EQ(GameObject::Find("FieldEdgeLeft") != nullptr, narrower)
                 << name << ": a narrower field shades its sides";

@@ -9,14 +9,16 @@
 namespace {
 
 TEST(BotResultTest, LineReadsBackAndOtherLinesDoNot) {
-    const BotResult r{7, 12345678901ULL, true, 4200, 2, 11, 9, 2400, 0.25};
+    const BotResult r{7, 12345678901ULL, true, 4200, 2, 11, 9, 2400, 0.25, 3};
     const auto back = BotResult::Parse(r.Line());
     ASSERT_TRUE(back);
     EXPECT_EQ(back->Line(), r.Line());
     EXPECT_TRUE(back->won);
     EXPECT_EQ(back->seed, r.seed);
+    EXPECT_EQ(back->lanterns, 3);
     for (const char* other : {"", "kitrescue: 60 frames, 1 rendered, 0 placeholders", "bot level 1 seed 2 drawn",
-                              "bot level x seed 2 won score 1 stars 0 shots 1 supply 0 frames 1 wall 0.1",
+                              "bot level x seed 2 won score 1 stars 0 shots 1 supply 0 frames 1 lanterns 0 wall 0.1",
+                              "bot level 1 seed 2 won score 1 stars 0 shots 1 supply 0 frames 1 wall 0.1",
                               "bot level 1 seed 2 won score 1 stars 0 shots 1"})
         EXPECT_FALSE(BotResult::Parse(other)) << other;
 }
@@ -57,16 +59,18 @@ TEST(BotBatchTest, LevelRangeRefusalsSayWhatIsWrong) {
 
 TEST(BotBatchTest, SummaryPerLevelCountsWinsShotsAndScorePercentiles) {
     std::vector<BotResult> results;
-    auto add = [&results](int level, bool won, int shots, int score) {
+    auto add = [&results](int level, bool won, int shots, int score, int lanterns) {
         BotResult r;
         r.level = level;
         r.won = won;
         r.shots = shots;
         r.score = score;
+        r.lanterns = lanterns;
         results.push_back(r);
     };
-    for (int i = 1; i <= 10; ++i) add(2, i <= 4, i, 100 * i);  // wins with 1..4 shots
-    add(1, false, 30, 50);
+    // wins with 1..4 shots, the first and the third with lanterns; a loss with lanterns too
+    for (int i = 1; i <= 10; ++i) add(2, i <= 4, i, 100 * i, i == 1 || i == 3 || i == 9 ? i : 0);
+    add(1, false, 30, 50, 2);
     const auto stats = BotBatch::Summarise(results);
     ASSERT_EQ(stats.size(), 2u);
     EXPECT_EQ(stats[0].level, 1);
@@ -77,9 +81,15 @@ TEST(BotBatchTest, SummaryPerLevelCountsWinsShotsAndScorePercentiles) {
     EXPECT_DOUBLE_EQ(stats[1].medianShotsToWin, 2.5);
     EXPECT_EQ(stats[1].scoreP50, 500);
     EXPECT_EQ(stats[1].scoreP90, 900);
+    EXPECT_EQ(stats[0].lanternUses, 2);
+    EXPECT_EQ(stats[0].winsWithLanterns, 0);
+    EXPECT_EQ(stats[1].lanternUses, 1 + 3 + 9);
+    EXPECT_EQ(stats[1].winsWithLanterns, 2);
     const std::string csv = BotBatch::Csv(stats);
-    EXPECT_NE(csv.find("2,10,4,0.400,2.5,500,900"), std::string::npos) << csv;
-    EXPECT_NE(BotBatch::Table(stats).find("40.0%"), std::string::npos);
+    EXPECT_NE(csv.find("2,10,4,0.400,2.5,500,900,13,2\n"), std::string::npos) << csv;
+    const std::string table = BotBatch::Table(stats);
+    EXPECT_NE(table.find("40.0%"), std::string::npos);
+    EXPECT_NE(table.find("lantern uses"), std::string::npos) << table;
 }
 
 TEST(BotBatchTest, SplitGivesEverySeedOnceInOrderWithinTheChildLimit) {
