@@ -34,6 +34,11 @@ public:
     /// between keys as the later key's interpolation says (sprite and active always step).
     /// A track without keys gives a zero value.
     AnimValue Sample(float time) const;
+    /// The numbers of Sample(time), without copying a sprite name.
+    std::array<float, 4> SampleNumbers(float time) const;
+    /// The key value in force at `time`: the last key at or before it (the first before them
+    /// all); what the stepping properties show, and the name Sample gives.
+    const AnimValue& HeldValue(float time) const;
     /// Time of the last key (0 without keys).
     float EndTime() const;
 
@@ -45,4 +50,7 @@ public:
     static const char* PropName(AnimProp prop);
     /// Parses a data-file name; false when unknown.
     static bool ParseProp(const std::string& name, AnimProp& out);
+
+private:
+    std::vector<AnimKey>::const_iterator LaterKey(float time) const;
 };
