@@ -78,7 +78,9 @@ struct FrameTimes {
 
 /// Plays the recorded touches back and adds the microseconds of each frame; a playback that ends
 /// on another score than the recording was not the same play, and is counted as diverged.
-void TimePlayback(int level, uint64_t seed, const Play& play, FrameTimes& times) {
+/// Kept out of line so that a profiler can be told to count the playback alone
+/// (valgrind --tool=callgrind --toggle-collect='*TimePlayback*').
+[[gnu::noinline]] void TimePlayback(int level, uint64_t seed, const Play& play, FrameTimes& times) {
     Engine engine(seed);
     StartLevel(engine, level);
     size_t next = 0;
