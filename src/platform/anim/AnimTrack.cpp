@@ -30,7 +30,6 @@ float Shape(AnimInterp interp, float u) {
 }  // namespace
 
 int AnimTrack::ComponentCount(AnimProp prop) { return InfoOf(prop).components; }
-bool AnimTrack::IsDiscrete(AnimProp prop) { return prop == AnimProp::Sprite || prop == AnimProp::Active; }
 const char* AnimTrack::PropName(AnimProp prop) { return InfoOf(prop).name; }
 
 bool AnimTrack::ParseProp(const std::string& name, AnimProp& out) {
@@ -68,7 +67,8 @@ std::array<float, 4> AnimTrack::SampleNumbers(float time) const {
     const float span = b.time - a.time;
     const float u = Shape(interp, span > 0 ? (time - a.time) / span : 1);
     std::array<float, 4> out = a.value.v;
-    for (int i = 0; i < ComponentCount(prop); ++i) {
+    const int components = ComponentCount(prop);
+    for (int i = 0; i < components; ++i) {
         const auto idx = static_cast<size_t>(i);
         out[idx] = a.value.v[idx] + (b.value.v[idx] - a.value.v[idx]) * u;
     }

@@ -45,7 +45,7 @@ public:
     /// Number of floats a key of that property carries.
     static int ComponentCount(AnimProp prop);
     /// True for the properties that jump from key to key instead of blending.
-    static bool IsDiscrete(AnimProp prop);
+    static bool IsDiscrete(AnimProp prop) { return prop == AnimProp::Sprite || prop == AnimProp::Active; }
     /// The name used in data files ("position", "rotation", ...).
     static const char* PropName(AnimProp prop);
     /// Parses a data-file name; false when unknown.
