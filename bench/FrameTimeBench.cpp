@@ -23,9 +23,13 @@
 #include "platform/scene/SceneManager.h"
 #include "scenes/GameSetup.h"
 #include "scenes/game/GameSceneBuilder.h"
+#include "FrameStats.h"
 #include "HeadlessPlay.h"
 
 namespace {
+
+using FrameStats::Report;
+using FrameStats::ThreadMicros;
 
 constexpr int kSeedsPerLevel = 3;
 constexpr long long kMaxFrames = 60 * 60 * 10;
@@ -72,17 +76,11 @@ struct FrameTimes {
     int diverged = 0;
 };
 
-// The machine is shared: a frame that was preempted shows a long wall time though it did no
-// more work, so the thread's CPU time is kept beside it.
-double ThreadMicros() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-}
-
 /// Plays the recorded touches back and adds the microseconds of each frame; a playback that ends
 /// on another score than the recording was not the same play, and is counted as diverged.
-void TimePlayback(int level, uint64_t seed, const Play& play, FrameTimes& times) {
+/// Kept out of line so that a profiler can be told to count the playback alone
+/// (valgrind --tool=callgrind --toggle-collect='*TimePlayback*').
+[[gnu::noinline]] void TimePlayback(int level, uint64_t seed, const Play& play, FrameTimes& times) {
     Engine engine(seed);
     StartLevel(engine, level);
     size_t next = 0;
@@ -101,18 +99,6 @@ void TimePlayback(int level, uint64_t seed, const Play& play, FrameTimes& times)
         for (; next < play.touches.size() && play.touches[next].frame == frame; ++next) Input::Inject(play.touches[next].event);
     }
     if (Score() != play.score) ++times.diverged;
-}
-
-void Report(benchmark::State& state, const char* name, std::vector<double>& micros) {
-    if (micros.empty()) return;
-    double sum = 0;
-    for (double m : micros) sum += m;
-    std::sort(micros.begin(), micros.end());
-    const std::string prefix(name);
-    state.counters[prefix + "_frames"] = static_cast<double>(micros.size());
-    state.counters[prefix + "_mean_us"] = sum / static_cast<double>(micros.size());
-    state.counters[prefix + "_p99_us"] = micros[micros.size() * 99 / 100];
-    state.counters[prefix + "_worst_us"] = micros.back();
 }
 
 /// Levels [first, last], kSeedsPerLevel seeds each.

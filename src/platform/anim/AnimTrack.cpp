@@ -30,7 +30,6 @@ float Shape(AnimInterp interp, float u) {
 }  // namespace
 
 int AnimTrack::ComponentCount(AnimProp prop) { return InfoOf(prop).components; }
-bool AnimTrack::IsDiscrete(AnimProp prop) { return prop == AnimProp::Sprite || prop == AnimProp::Active; }
 const char* AnimTrack::PropName(AnimProp prop) { return InfoOf(prop).name; }
 
 bool AnimTrack::ParseProp(const std::string& name, AnimProp& out) {
@@ -45,21 +44,41 @@ bool AnimTrack::ParseProp(const std::string& name, AnimProp& out) {
 float AnimTrack::EndTime() const { return keys.empty() ? 0 : keys.back().time; }
 
 AnimValue AnimTrack::Sample(float time) const {
-    if (keys.empty()) return {};
-    if (time <= keys.front().time) return keys.front().value;
-    if (time >= keys.back().time) return keys.back().value;
+    AnimValue out;
+    if (keys.empty()) return out;
+    out.text = HeldValue(time).text;
+    out.v = SampleNumbers(time);
+    return out;
+}
+
+std::vector<AnimKey>::const_iterator AnimTrack::LaterKey(float time) const {
     // First key strictly later than `time`; the one before it is at or before `time`.
-    auto later = std::upper_bound(keys.begin(), keys.end(), time,
-                                  [](float t, const AnimKey& k) { return t < k.time; });
+    return std::upper_bound(keys.begin(), keys.end(), time, [](float t, const AnimKey& k) { return t < k.time; });
+}
+
+std::array<float, 4> AnimTrack::SampleNumbers(float time) const {
+    if (keys.empty()) return {0, 0, 0, 0};
+    if (time <= keys.front().time) return keys.front().value.v;
+    if (time >= keys.back().time) return keys.back().value.v;
+    const auto later = LaterKey(time);
     const AnimKey& b = *later;
     const AnimKey& a = *(later - 1);
     const AnimInterp interp = IsDiscrete(prop) ? AnimInterp::Step : b.interp;
     const float span = b.time - a.time;
     const float u = Shape(interp, span > 0 ? (time - a.time) / span : 1);
-    AnimValue out = a.value;
-    for (int i = 0; i < ComponentCount(prop); ++i) {
+    std::array<float, 4> out = a.value.v;
+    const int components = ComponentCount(prop);
+    for (int i = 0; i < components; ++i) {
         const auto idx = static_cast<size_t>(i);
-        out.v[idx] = a.value.v[idx] + (b.value.v[idx] - a.value.v[idx]) * u;
+        out[idx] = a.value.v[idx] + (b.value.v[idx] - a.value.v[idx]) * u;
     }
     return out;
+}
+
+const AnimValue& AnimTrack::HeldValue(float time) const {
+    static const AnimValue kNone;
+    if (keys.empty()) return kNone;
+    if (time <= keys.front().time) return keys.front().value;
+    if (time >= keys.back().time) return keys.back().value;
+    return (LaterKey(time) - 1)->value;
 }

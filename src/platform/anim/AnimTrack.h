@@ -34,15 +34,23 @@ public:
     /// between keys as the later key's interpolation says (sprite and active always step).
     /// A track without keys gives a zero value.
     AnimValue Sample(float time) const;
+    /// The numbers of Sample(time), without copying a sprite name.
+    std::array<float, 4> SampleNumbers(float time) const;
+    /// The key value in force at `time`: the last key at or before it (the first before them
+    /// all); what the stepping properties show, and the name Sample gives.
+    const AnimValue& HeldValue(float time) const;
     /// Time of the last key (0 without keys).
     float EndTime() const;
 
     /// Number of floats a key of that property carries.
     static int ComponentCount(AnimProp prop);
     /// True for the properties that jump from key to key instead of blending.
-    static bool IsDiscrete(AnimProp prop);
+    static bool IsDiscrete(AnimProp prop) { return prop == AnimProp::Sprite || prop == AnimProp::Active; }
     /// The name used in data files ("position", "rotation", ...).
     static const char* PropName(AnimProp prop);
     /// Parses a data-file name; false when unknown.
     static bool ParseProp(const std::string& name, AnimProp& out);
+
+private:
+    std::vector<AnimKey>::const_iterator LaterKey(float time) const;
 };

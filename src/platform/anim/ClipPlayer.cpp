@@ -124,10 +124,15 @@ void ClipPlayer::Apply() const {
 void ClipPlayer::ApplyTrack(const AnimTrack& track, const Target& target, float time) {
     GameObject* obj = target.object.get();
     if (!obj) return;
-    const AnimValue value = track.Sample(time);
-    const auto& v = value.v;
+    // Sampled every frame for every animated part: the stepping properties read their key in
+    // place, and the others never copy a sprite name they do not use.
     Transform& t = obj->transform();
     Graphic* g = target.graphic.get();
+    if (AnimTrack::IsDiscrete(track.prop)) {
+        ApplyHeld(track, *obj, g, track.HeldValue(time));
+        return;
+    }
+    const std::array<float, 4> v = track.SampleNumbers(time);
     switch (track.prop) {
         case AnimProp::Position: t.localPosition = {v[0], v[1], t.localPosition.z}; break;
         case AnimProp::Rotation: t.localRotation = v[0]; break;
@@ -135,8 +140,14 @@ void ClipPlayer::ApplyTrack(const AnimTrack& track, const Target& target, float 
         case AnimProp::Color: if (g) g->color = Color(v[0], v[1], v[2], v[3]); break;
         case AnimProp::Alpha: if (g) g->color.a = v[0]; break;
         case AnimProp::Sprite:
-            if (g && g->spriteName() != value.text) g->SetSpriteName(value.text);
-            break;
-        case AnimProp::Active: obj->SetActive(v[0] >= 0.5f); break;
+        case AnimProp::Active: break;
+    }
+}
+
+void ClipPlayer::ApplyHeld(const AnimTrack& track, GameObject& obj, Graphic* g, const AnimValue& value) {
+    if (track.prop == AnimProp::Sprite) {
+        if (g && g->spriteName() != value.text) g->SetSpriteName(value.text);
+    } else if (track.prop == AnimProp::Active) {
+        obj.SetActive(value.v[0] >= 0.5f);
     }
 }

@@ -60,4 +60,5 @@ private:
     void ReportTarget(const AnimTrack& track, const std::string& problem, const char* kind) const;
     void CollectEvents(float from, float to, bool includeEnd, std::vector<std::string>& out) const;
     static void ApplyTrack(const AnimTrack& track, const Target& target, float time);
+    static void ApplyHeld(const AnimTrack& track, GameObject& obj, Graphic* g, const AnimValue& value);
 };

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/core/RoutineHandle.h"
 
@@ -28,6 +29,8 @@ public:
     virtual void OnDestroy() {}
     /// A deep copy for Instantiate: same settings, fresh runtime state.
     virtual std::unique_ptr<Component> Clone() const = 0;
+    /// False when neither Start nor Update does anything: the frame loop never visits it.
+    virtual bool TakesFrames() const { return true; }
 
     GameObject* gameObject() const { return m_gameObject; }
     Transform* transform() const;
@@ -79,5 +82,11 @@ public:
     using Base::Base;
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));
+    }
+    // Most parts of a scene (sprites, colliders, texts) only answer calls; a board holds
+    // thousands of them, so the frame loop skips the ones whose Start and Update are the base's.
+    bool TakesFrames() const override {
+        using Hook = void (Component::*)();
+        return !std::is_same_v<decltype(&T::Start), Hook> || !std::is_same_v<decltype(&T::Update), Hook>;
     }
 };

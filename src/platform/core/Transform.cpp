@@ -51,6 +51,8 @@ Affine2D Affine2D::TRS(Vector3 position, float rotationDeg, Vector3 scale) {
 
 namespace {
 uint64_t g_worldStamp = 0;
+uint64_t g_sweepCount = 0;
+uint64_t g_sweep = 0;  // the read-only sweep under way, 0 when none
 
 // Bits, not values: -0 and 0 give different frames, and a NaN must not force a recomputation
 // on every read.
@@ -144,12 +146,18 @@ const Transform::WorldCache* Transform::ParentWorld() const {
     return m_parent ? &m_parent->transform().Cached() : nullptr;
 }
 
+Transform::ReadOnlySweep::ReadOnlySweep() : m_outer(g_sweep) { g_sweep = ++g_sweepCount; }
+
+Transform::ReadOnlySweep::~ReadOnlySweep() { g_sweep = m_outer; }
+
 const Transform::WorldCache& Transform::Cached() const {
+    WorldCache& c = m_world;
+    if (g_sweep != 0 && c.valid && c.sweep == g_sweep) return c;
     // The same operations in the same order as walking up the parents every time, so the
     // figures are the same to the bit.
     const WorldCache* p = ParentWorld();
     const uint64_t parentStamp = p ? p->stamp : 0;
-    WorldCache& c = m_world;
+    c.sweep = g_sweep;
     if (c.valid && c.parentStamp == parentStamp && LocalsMatch(c)) return c;
     const Affine2D local = Affine2D::TRS(localPosition, localRotation, localScale);
     c.world = p ? p->world * local : local;

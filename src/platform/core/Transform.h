@@ -59,6 +59,20 @@ public:
 
     const std::vector<GameObject*>& children() const { return m_children; }
 
+    /// While one lives, no transform may be moved, scaled, turned or reparented: each world frame
+    /// is then checked against its parents once, not on every read. For sweeps that read the
+    /// frames of many objects under the same parents (the physics sync reads hundreds a frame).
+    class ReadOnlySweep {
+    public:
+        ReadOnlySweep();
+        ~ReadOnlySweep();
+        ReadOnlySweep(const ReadOnlySweep&) = delete;
+        ReadOnlySweep& operator=(const ReadOnlySweep&) = delete;
+
+    private:
+        uint64_t m_outer;
+    };
+
 private:
     friend class GameObject;
     friend class World;
@@ -73,6 +87,7 @@ private:
         float localRotation = 0;
         uint64_t stamp = 0;        // changes on every recomputation
         uint64_t parentStamp = 0;  // the parent's stamp this was computed from
+        uint64_t sweep = 0;        // the read-only sweep it was last checked in
         bool valid = false;
     };
     GameObject* m_owner;

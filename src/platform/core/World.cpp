@@ -40,7 +40,9 @@ std::weak_ptr<GameObject> World::WeakOf(const GameObject* obj) const {
     return it == m_objects.end() ? std::weak_ptr<GameObject>() : std::weak_ptr<GameObject>(it->second);
 }
 
-void World::Register(Component& c) { m_updateOrder.push_back(&c); }
+void World::Register(Component& c) {
+    if (c.TakesFrames()) m_updateOrder.push_back(&c);
+}
 
 void World::ActivateComponent(Component& c) {
     if (c.m_destroyed) return;

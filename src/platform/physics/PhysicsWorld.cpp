@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include "platform/core/Transform.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsBody.h"
 
@@ -38,6 +39,8 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::SyncTransforms() {
+    // Pushing poses and refitting shapes only writes to Box2D, never to a transform.
+    const Transform::ReadOnlySweep sweep;
     for (b2Body* b = m_world->GetBodyList(); b; b = b->GetNext()) {
         if (PhysicsBody* owner = PhysicsBody::Of(*b)) owner->PushIfMoved();
         for (b2Fixture* f = b->GetFixtureList(); f;) {

@@ -82,3 +82,32 @@ TEST(AnimTrackTest, KeysAtTheSameTimeMakeAJump) {
 }
 
 }  // namespace
+
+namespace {
+
+// The held value and the numbers are what Sample gives, also where keys share a time at the
+// start, the middle and the end.
+TEST(AnimTrackTest, HeldValueAndNumbersAgreeWithSample) {
+    AnimTrack track;
+    track.prop = AnimProp::Sprite;
+    track.keys = {SpriteKey(0, "a"), SpriteKey(0, "b"), SpriteKey(1, "c"), SpriteKey(1, "d"), SpriteKey(2, "e"),
+                  SpriteKey(2, "f")};
+    for (size_t i = 0; i < track.keys.size(); ++i) track.keys[i].value.v[0] = static_cast<float>(i);
+    for (AnimProp prop : {AnimProp::Sprite, AnimProp::Active, AnimProp::Alpha}) {
+        track.prop = prop;
+        for (float time : {-1.0f, 0.0f, 0.5f, 0.999f, 1.0f, 1.5f, 2.0f, 3.0f}) {
+            SCOPED_TRACE(testing::Message() << AnimTrack::PropName(prop) << " t=" << time);
+            const AnimValue sampled = track.Sample(time);
+            EXPECT_EQ(track.HeldValue(time).text, sampled.text);
+            EXPECT_EQ(track.SampleNumbers(time), sampled.v);
+            if (AnimTrack::IsDiscrete(prop)) {
+                EXPECT_EQ(track.HeldValue(time).v[0], sampled.v[0]);
+            }
+        }
+    }
+    EXPECT_EQ(track.HeldValue(0).text, "a");
+    EXPECT_EQ(track.HeldValue(1.5f).text, "d");
+    EXPECT_EQ(AnimTrack().HeldValue(1).text, "");
+}
+
+}  // namespace

@@ -177,3 +177,40 @@ TEST_F(HierarchyCacheTest, CopiesOfATemplateReadAsTheirOwnTree) {
 }
 
 }  // namespace
+
+namespace {
+
+// A read-only sweep trusts each frame once checked: a change made between sweeps, or in one
+// nested inside another after it ends, must still be seen by the next read, in a sweep or not.
+TEST_F(HierarchyCacheTest, ReadOnlySweepsSeeWhatChangedBeforeThem) {
+    Tree tree;
+    struct Case {
+        const char* what;
+        std::function<void(Tree&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"root moves", [](Tree& t) { t.root->transform().localPosition.x += 2; }},
+        {"arm turns", [](Tree& t) { t.arm->transform().localRotation += 15; }},
+        {"hand grows", [](Tree& t) { t.hand->transform().localScale.x *= 3; }},
+        {"finger moves to the leg", [](Tree& t) { t.finger->transform().SetParent(&t.leg->transform()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            const Transform::ReadOnlySweep sweep;
+            ExpectFresh(tree.all());
+        }
+        c.change(tree);
+        {
+            const Transform::ReadOnlySweep sweep;
+            ExpectFresh(tree.all());
+            {
+                const Transform::ReadOnlySweep inner;
+                ExpectFresh(tree.all());
+            }
+        }
+        ExpectFresh(tree.all());
+    }
+}
+
+}  // namespace

@@ -188,3 +188,46 @@ TEST_F(LifecycleTest, SceneLoadKeepsSurvivorsOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+class StartsOnly : public Behaviour<StartsOnly> {
+public:
+    void Start() override { g_calls.push_back("StartsOnly.Start"); }
+};
+
+class UpdatesOnly : public Behaviour<UpdatesOnly> {
+public:
+    void Update() override { g_calls.push_back("UpdatesOnly.Update"); }
+};
+
+// Inherits its Update from a behaviour above it.
+class UpdatesThroughBase : public Behaviour<UpdatesThroughBase, Recorder> {};
+
+class AnswersCallsOnly : public Behaviour<AnswersCallsOnly> {
+public:
+    void OnEnable() override { g_calls.push_back("AnswersCallsOnly.OnEnable"); }
+};
+
+// The frame loop leaves out components that neither start nor update; every other one, also
+// one that starts without updating or updates through its base, still gets its calls in order.
+TEST_F(LifecycleTest, OnlyComponentsThatStartOrUpdateTakeFrames) {
+    GameObject* obj = GameObject::Create("a");
+    Component* answers = obj->AddComponent<AnswersCallsOnly>();
+    Component* starts = obj->AddComponent<StartsOnly>();
+    Component* updates = obj->AddComponent<UpdatesOnly>();
+    UpdatesThroughBase* inherited = obj->AddComponent<UpdatesThroughBase>();
+    inherited->label = "base";
+    EXPECT_FALSE(answers->TakesFrames());
+    EXPECT_TRUE(starts->TakesFrames());
+    EXPECT_TRUE(updates->TakesFrames());
+    EXPECT_TRUE(inherited->TakesFrames());
+    g_calls.clear();
+    engine.Frame();
+    engine.Frame();
+    const std::vector<std::string> expected = {"StartsOnly.Start",   "UpdatesOnly.Update", "base.Start",
+                                               "base.Update",        "UpdatesOnly.Update", "base.Update"};
+    EXPECT_EQ(g_calls, expected);
+}
+
+}  // namespace

@@ -6,6 +6,8 @@
 #include "platform/core/Log.h"
 #include "platform/render/RenderTestSupport.h"
 #include "scenes/gallery/GalleryScenes.h"
+#include "support/ScopedEnv.h"
+#include "support/ScopedTempDir.h"
 
 using namespace rendertest;
 
@@ -14,6 +16,9 @@ namespace {
 class GalleryRenderTest : public RenderFixture {
 protected:
     GalleryRenderTest() : RenderFixture(540, 960) {}
+    // Some galleries read and lock the player's data folder: a scratch one, not the home's.
+    ScopedTempDir data;
+    ScopedEnv dataFolder{"BUBBLE_DATA_DIR", data.path()};
 
     // Distinct colours on a 12 x 12 grid of sample points: a blank or flat screen has one or two.
     int SampledColours() const {
