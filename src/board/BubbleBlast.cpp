@@ -3,6 +3,7 @@
 #include "board/BoardEffects.h"
 #include "board/BoardGeometry.h"
 #include "board/Bubble.h"
+#include "board/BubbleGrid.h"
 #include "level/BubbleIds.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/Audio.h"
@@ -17,7 +18,7 @@ BoardEffects* Fx() { return BoardEffects::Current(); }
 // The three-element blasts sweep a band seven rows high; the dragon's is nine.
 constexpr int kWideReach = 3;
 constexpr int kDragonReach = 4;
-constexpr int kLastColumn = 12;  // the sweeps run to the column past the board's last
+constexpr int kLastColumn = BubbleGrid::kColumns;  // the sweeps run to the column past the board's last
 
 bool IsThreeElements(int code) {
     return code == (FireBit | WaterBit | VineBit) || code == (FireBit | WaterBit | SunBit) ||

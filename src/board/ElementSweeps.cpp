@@ -62,8 +62,6 @@ const Combination* Find(int code) {
     return nullptr;
 }
 
-// Water and sun leave the sun's combinations (codes above 8) standing.
-constexpr int kTakesUpTo = SunBit;
 // The fire and sun rules' own step, and the block sweeps' start and step per column.
 constexpr int kFireStep = 10, kSunStep = 6;
 constexpr int kBlockRows = 3;
@@ -208,7 +206,7 @@ void ElementSweeps::SunBubbleProcess(BubbleBoard& board, Bubble* root) {
     const BubbleList neighbours = root->linkedBubbles;
     for (const Ref<Bubble>& ref : neighbours) {
         Bubble* b = ref.get();
-        if (!b || InProcess(board, b) || !board.CanRemovable(b) || b->effectID > kTakesUpTo) continue;
+        if (!b || InProcess(board, b) || !board.CanRemovable(b) || b->effectID > SweepCollector::kTakesUpTo) continue;
         DelayFrom(root, b, kSunStep);
         Take(board, b);
         UpdateProccessListForSpecialBubble(board, b, board._connectedList, board._connectedList);

@@ -12,8 +12,6 @@ namespace {
 // The ring search looks left, upper-left, upper-right, right, then lower-left before
 // lower-right: the order in which a fire's cells are taken.
 constexpr int kRingOrder[] = {0, 1, 2, 3, 5, 4};
-// Water leaves the sun's combinations (codes above 8) standing.
-constexpr int kWaterTakesUpTo = ElementCode::SunBit;
 }  // namespace
 
 bool SweepCollector::Contains(const BubbleList& list, const Bubble* b) {
@@ -66,7 +64,7 @@ void SweepCollector::GetBubblesOnRows(BubbleBoard& board, Bubble* root, BubbleLi
         if (!RowInside(board, row)) continue;
         for (int column = 0; column < BubbleGrid::kColumns; ++column) {
             Bubble* b = board.BubbleAtCell(column, row);
-            if (b && board.CanRemovable(b) && b->effectID <= kWaterTakesUpTo) AddToContainer(root, container, b);
+            if (b && board.CanRemovable(b) && b->effectID <= kTakesUpTo) AddToContainer(root, container, b);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/BubbleList.h"
+#include "level/BubbleIds.h"
 
 class Bubble;
 class BubbleBoard;
@@ -11,6 +12,10 @@ class BubbleBoard;
 /// and the columns a vine grows through. Collecting only gathers; the sweeps decide what pops.
 class SweepCollector {
 public:
+    /// Water and sun take bubbles up to this element code: the sun's combinations (codes above
+    /// 8) stand.
+    static constexpr int kTakesUpTo = ElementCode::SunBit;
+
     /// Every removable bubble within `times` hex steps of root's cell (root's own cell included
     /// from two steps on), nearest ring first.
     static void GetBubbleAround(BubbleBoard& board, Bubble* root, BubbleList& container, BubbleList& checkList,

@@ -83,20 +83,14 @@ float Bottle::Fill(int type) const {
     return water ? water->fillAmount : 0;
 }
 
-GameObject* Bottle::Button(int type) const {
+Bottle::Parts Bottle::PartsOfType(int type) const {
     const LanternKind* kind = LanternKinds::ByType(type);
-    return kind ? PartsOf(*kind).bottle : nullptr;
+    return kind ? PartsOf(*kind) : Parts{};
 }
 
-Image* Bottle::Water(int type) const {
-    const LanternKind* kind = LanternKinds::ByType(type);
-    return kind ? PartsOf(*kind).water : nullptr;
-}
-
-Animator* Bottle::Player(int type) const {
-    const LanternKind* kind = LanternKinds::ByType(type);
-    return kind ? PartsOf(*kind).anim : nullptr;
-}
+GameObject* Bottle::Button(int type) const { return PartsOfType(type).bottle; }
+Image* Bottle::Water(int type) const { return PartsOfType(type).water; }
+Animator* Bottle::Player(int type) const { return PartsOfType(type).anim; }
 
 bool Bottle::Refuses() const {
     const GameplayController* c = gamePlayController.get();

@@ -80,14 +80,16 @@ public:
 private:
     /// The objects of one lantern.
     struct Parts {
-        GameObject* bottle;
-        Animator* anim;
-        Image* water;
-        GameObject* effect;
-        GameObject* particle;
-        GameObject* drain;
+        GameObject* bottle = nullptr;
+        Animator* anim = nullptr;
+        Image* water = nullptr;
+        GameObject* effect = nullptr;
+        GameObject* particle = nullptr;
+        GameObject* drain = nullptr;
     };
     Parts PartsOf(const LanternKind& kind) const;
+    /// The lantern's parts by tap type; all null for a type that names no lantern.
+    Parts PartsOfType(int type) const;
     bool Refuses() const;
     void OfferFill(const LanternKind& kind);
     void StartUse(const LanternKind& kind);

@@ -76,9 +76,8 @@ Effect* GameSceneEffects::Build(const GameSceneLayout& l) {
     for (size_t i = 0; i < 4; ++i) fx->LeafPrefabs[i] = TreeTemplate(trees[i]);
     fx->CombineFirstEffect = OneShotTemplate("CombineFirstEffect", "combine_flash", "combine_flash");
     fx->DragonBurst = OneShotTemplate("DragonBurst", "dragon_burst", "dragon_burst");
-    fx->Bird2 = EagleTemplate(l, kEagleSpots[0].dx, kEagleSpots[0].dy, true);
-    fx->bird3 = EagleTemplate(l, kEagleSpots[1].dx, kEagleSpots[1].dy, false);
-    fx->birds[0] = EagleTemplate(l, kEagleSpots[2].dx, kEagleSpots[2].dy, false);
-    fx->birds[1] = EagleTemplate(l, kEagleSpots[3].dx, kEagleSpots[3].dy, false);
+    // The first eagle leads the flight: it carries the one BirdFly.
+    ObjectRef* eagles[] = {&fx->Bird2, &fx->bird3, &fx->birds[0], &fx->birds[1]};
+    for (size_t i = 0; i < 4; ++i) *eagles[i] = EagleTemplate(l, kEagleSpots[i].dx, kEagleSpots[i].dy, i == 0);
     return fx;
 }
