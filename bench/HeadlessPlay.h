@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "gameplay/GameplayController.h"
+#include "platform/anim/AnimLibrary.h"
 #include "platform/app/Engine.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
@@ -18,6 +19,7 @@ class HeadlessPlay {
 public:
     HeadlessPlay() {
         Log::SetEcho(false);
+        AnimLibrary::Preload();  // as the game does at its start
         Audio::UseNullBackend();
         static char dir[] = "/tmp/botbench-XXXXXX";
         if (dir[sizeof dir - 2] == 'X' && mkdtemp(dir)) setenv("BUBBLE_DATA_DIR", dir, 1);

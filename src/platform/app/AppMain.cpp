@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/anim/AnimLibrary.h"
 #include "platform/app/AppLoop.h"
 #include "platform/app/AppWindow.h"
 #include "platform/app/Application.h"
@@ -74,6 +75,8 @@ int PlayOnce(const AppOptions& options, const AppSetup& setup, RenderSystem& ren
 }
 
 int Play(const AppOptions& options, const AppSetup& setup) {
+    // Parsed while the window opens and the atlas loads, so no scene's first frame reads them.
+    AnimLibrary::Preload();
     SdlRuntime sdl;
     std::string error;
     if (!sdl.Start(options.headless, error)) return Fail(error);
