@@ -81,6 +81,7 @@ bool SdlRuntime::Start(bool headless, std::string& error) {
         return false;
     }
     IMG_Init(IMG_INIT_PNG);
-    Audio::Init();
+    // A headless run plays to nowhere: its effects are decoded when first played, as before.
+    Audio::Init(!headless);
     return true;
 }

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/core/Log.h"
 #include "platform/storage/AssetPaths.h"
+#include "platform/storage/TextFile.h"
 
 namespace {
 
@@ -43,7 +47,7 @@ void Install(std::unique_ptr<AudioBackend> backend, bool deviceOpen) {
 
 }  // namespace
 
-bool Audio::Init() {
+bool Audio::Init(bool decodeEffectsAhead) {
     if (State().deviceOpen) return true;
     auto sdl = std::make_unique<SdlAudioBackend>();
     std::string error;
@@ -52,8 +56,26 @@ bool Audio::Init() {
         Install(std::make_unique<NullAudioBackend>(), false);
         return false;
     }
+    if (decodeEffectsAhead) sdl->DecodeAhead(EffectFiles());
     Install(std::move(sdl), true);
     return true;
+}
+
+std::vector<std::string> Audio::EffectFiles() {
+    std::vector<std::string> files;
+    const auto manifest = AssetPaths::Find("audio/clips", {".json"});
+    const std::optional<std::string> text = manifest ? TextFile::Read(*manifest) : std::nullopt;
+    if (!text) return files;
+    const nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
+    const auto clips = root.is_object() ? root.find("clips") : root.end();
+    if (clips == root.end() || !clips->is_object()) return files;
+    for (const auto& [name, clip] : clips->items()) {
+        const auto role = clip.is_object() ? clip.find("role") : clip.end();
+        const bool effect = role != clip.end() && *role == "effect";
+        const auto file = effect ? AssetPaths::Find("audio/" + name, {".ogg", ".wav"}) : std::nullopt;
+        if (file) files.push_back(*file);
+    }
+    return files;
 }
 
 void Audio::Shutdown() { Install(std::make_unique<NullAudioBackend>(), false); }

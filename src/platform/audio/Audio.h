@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/audio/AudioBackend.h"
 
@@ -12,8 +13,10 @@ class NullAudioBackend;
 class Audio {
 public:
     /// Opens the sound device; when that fails, logs one line and stays silent. True when a
-    /// device is open (SDL_AUDIODRIVER=dummy opens one that plays to nowhere).
-    static bool Init();
+    /// device is open (SDL_AUDIODRIVER=dummy opens one that plays to nowhere). With
+    /// `decodeEffectsAhead`, the effects listed in audio/clips.json start decoding on a thread
+    /// of their own; without it each is decoded the first time it plays.
+    static bool Init(bool decodeEffectsAhead = false);
     /// Closes the device; sound goes to a fresh silent backend.
     static void Shutdown();
     /// Replaces the backend by a fresh silent one and returns it, so tests can read what plays.
@@ -71,4 +74,6 @@ private:
     /// True while effects must not start: muted for a prediction, or switched off.
     static bool EffectsSilent();
     static bool Current(AudioVoice voice);
+    /// The files of the effects that audio/clips.json lists, as Prepare finds them.
+    static std::vector<std::string> EffectFiles();
 };
