@@ -1,11 +1,11 @@
 #include "platform/anim/AnimPreload.h"
 
 #include <filesystem>
-#include <thread>
 
 #include "platform/anim/AnimControllerParser.h"
 #include "platform/anim/AnimJson.h"
 #include "platform/anim/RigParser.h"
+#include "platform/core/WorkerThreads.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ AnimPreload::Files AnimPreload::ParseFolder(const std::string& folder) {
 }
 
 bool AnimPreload::Start(const std::string& folder) {
-    if (std::thread::hardware_concurrency() < 2) return false;
+    if (!WorkerThreads::available()) return false;
     m_work = std::async(std::launch::async, ParseFolder, folder);
     return true;
 }

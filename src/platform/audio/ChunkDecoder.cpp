@@ -1,5 +1,7 @@
 #include "platform/audio/ChunkDecoder.h"
 
+#include "platform/core/WorkerThreads.h"
+
 ChunkDecoder::~ChunkDecoder() {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -15,7 +17,7 @@ void ChunkDecoder::Start(const std::vector<std::string>& paths) {
     if (!m_order.empty()) return;
     for (const std::string& path : paths)
         if (m_entries.emplace(path, Entry{}).second) m_order.push_back(path);
-    if (std::thread::hardware_concurrency() > 1 && !m_order.empty()) m_worker = std::thread(&ChunkDecoder::Run, this);
+    if (WorkerThreads::available() && !m_order.empty()) m_worker = std::thread(&ChunkDecoder::Run, this);
 }
 
 bool ChunkDecoder::Has(const std::string& path) const {

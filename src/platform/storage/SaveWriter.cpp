@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/WorkerThreads.h"
 
 namespace {
 
@@ -90,8 +91,7 @@ void SaveWriter::SetInBackground(bool on) {
 }
 
 bool SaveWriter::inBackground() {
-    static const bool threaded = std::thread::hardware_concurrency() > 1;
-    return g_background && threaded;
+    return g_background && WorkerThreads::available();
 }
 
 void SaveWriter::Queue(Job job) {
