@@ -81,7 +81,6 @@ bool SdlRuntime::Start(bool headless, std::string& error) {
         return false;
     }
     IMG_Init(IMG_INIT_PNG);
-    // A headless run plays to nowhere: its effects are decoded when first played, as before.
-    Audio::Init(!headless);
+    Audio::Init();
     return true;
 }

@@ -19,6 +19,7 @@ struct AudioState {
     std::unique_ptr<AudioBackend> backend = std::make_unique<NullAudioBackend>();
     uint32_t generation = 1;
     bool deviceOpen = false;
+    bool decodingAhead = false;
     std::set<std::string> ready;
     std::set<std::string> missing;
     std::string musicClip;
@@ -39,6 +40,7 @@ void Install(std::unique_ptr<AudioBackend> backend, bool deviceOpen) {
     s.backend = std::move(backend);
     ++s.generation;  // voices of the old backend now read as ended
     s.deviceOpen = deviceOpen;
+    s.decodingAhead = false;
     s.ready.clear();
     s.missing.clear();
     s.musicClip.clear();
@@ -47,7 +49,7 @@ void Install(std::unique_ptr<AudioBackend> backend, bool deviceOpen) {
 
 }  // namespace
 
-bool Audio::Init(bool decodeEffectsAhead) {
+bool Audio::Init() {
     if (State().deviceOpen) return true;
     auto sdl = std::make_unique<SdlAudioBackend>();
     std::string error;
@@ -56,9 +58,15 @@ bool Audio::Init(bool decodeEffectsAhead) {
         Install(std::make_unique<NullAudioBackend>(), false);
         return false;
     }
-    if (decodeEffectsAhead) sdl->DecodeAhead(EffectFiles());
     Install(std::move(sdl), true);
     return true;
+}
+
+void Audio::DecodeEffectsAhead() {
+    AudioState& s = State();
+    if (!s.deviceOpen || s.decodingAhead) return;
+    s.decodingAhead = true;
+    static_cast<SdlAudioBackend&>(*s.backend).DecodeAhead(EffectFiles());  // an open device is always SDL's
 }
 
 std::vector<std::string> Audio::EffectFiles() {

@@ -13,10 +13,12 @@ class NullAudioBackend;
 class Audio {
 public:
     /// Opens the sound device; when that fails, logs one line and stays silent. True when a
-    /// device is open (SDL_AUDIODRIVER=dummy opens one that plays to nowhere). With
-    /// `decodeEffectsAhead`, the effects listed in audio/clips.json start decoding on a thread
-    /// of their own; without it each is decoded the first time it plays.
-    static bool Init(bool decodeEffectsAhead = false);
+    /// device is open (SDL_AUDIODRIVER=dummy opens one that plays to nowhere).
+    static bool Init();
+    /// Starts decoding the effects that audio/clips.json lists on a thread of their own (once
+    /// a device), so that none waits for its decode the first time it plays; until then, and
+    /// without it, each is decoded when it first plays.
+    static void DecodeEffectsAhead();
     /// Closes the device; sound goes to a fresh silent backend.
     static void Shutdown();
     /// Replaces the backend by a fresh silent one and returns it, so tests can read what plays.

@@ -1,5 +1,7 @@
 #include "platform/audio/ChunkDecoder.h"
 
+#include <SDL.h>
+
 #include "platform/core/WorkerThreads.h"
 
 ChunkDecoder::~ChunkDecoder() {
@@ -27,6 +29,11 @@ bool ChunkDecoder::Has(const std::string& path) const {
 }
 
 void ChunkDecoder::Run() {
+    DecodeInOrder();
+    SDL_TLSCleanup();  // the mixer's error text lives in storage SDL keeps for this thread
+}
+
+void ChunkDecoder::DecodeInOrder() {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (const std::string& path : m_order) {
         if (m_stop) return;

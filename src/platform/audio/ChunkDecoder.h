@@ -45,6 +45,7 @@ private:
     bool m_stop = false;
 
     void Run();
+    void DecodeInOrder();
     /// Decodes the entry's file, the lock released meanwhile; it is Done after.
     void Decode(std::unique_lock<std::mutex>& lock, const std::string& path, Entry& entry);
 };

@@ -190,7 +190,9 @@ TEST_F(AudioTest, EffectsDecodedAheadPlayAndABrokenOneIsLoggedAtItsFirstPlay) {
     std::ofstream(assets / "audio/clips.json") << R"({"clips": {
         "pop": {"file": "pop.wav", "role": "effect"}, "broken": {"file": "broken.wav", "role": "effect"},
         "menu": {"file": "menu.wav", "role": "music"}, "odd": {"role": 3}}})";
-    ASSERT_TRUE(Audio::Init(true));
+    ASSERT_TRUE(Audio::Init());
+    Audio::DecodeEffectsAhead();
+    Audio::DecodeEffectsAhead();  // once is enough
     auto& sdl = static_cast<SdlAudioBackend&>(Audio::backend());
     EXPECT_EQ(Log::ErrorCount(), 0);  // a broken effect is not told of before it plays
     Audio::PlayOneShot("pop");
