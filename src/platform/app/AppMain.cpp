@@ -78,11 +78,13 @@ int PlayOnce(const AppOptions& options, const AppSetup& setup, RenderSystem& ren
 }
 
 int Play(const AppOptions& options, const AppSetup& setup) {
-    // Parsed while the window opens and the atlas loads, so no scene's first frame reads them.
-    AnimLibrary::Preload();
     SdlRuntime sdl;
     std::string error;
     if (!sdl.Start(options.headless, error)) return Fail(error);
+    // Parsed while the window opens and the atlas loads, so no scene's first frame reads them.
+    // Not before SDL starts: it may fork a helper, and a child forked while a worker holds the
+    // allocator's lock can hang (it does under the address sanitizer).
+    AnimLibrary::Preload();
     AppWindow window;
     const bool opened = options.headless ? window.OpenHeadless(options.width, options.height, error)
                                          : window.OpenWindow(options.width, options.height, options.renderer, error);
