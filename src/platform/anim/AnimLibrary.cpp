@@ -15,13 +15,40 @@ std::string AnimLibrary::s_folder = kDefaultFolder;
 std::unordered_map<std::string, std::shared_ptr<const AnimatorController>> AnimLibrary::s_controllers;
 std::unordered_map<std::string, std::shared_ptr<const RigDefinition>> AnimLibrary::s_rigs;
 std::unordered_set<std::string> AnimLibrary::s_reported;
+AnimPreload AnimLibrary::s_preload;
+AnimPreload::Files AnimLibrary::s_preloaded;
 
 std::string AnimLibrary::ControllerPath(const std::string& name) { return s_folder + "/" + name + ".json"; }
+
+void AnimLibrary::Preload() {
+    if (!s_preload.pending()) s_preload.Start(s_folder);
+}
+
+void AnimLibrary::TakePreload() {
+    if (!s_preload.pending()) return;
+    AnimPreload::Files files = s_preload.Take();
+    s_preloaded.controllers.merge(files.controllers);
+    s_preloaded.rigs.merge(files.rigs);
+}
+
+template <typename T>
+bool AnimLibrary::AdoptPreloaded(const std::string& path,
+                                 std::unordered_map<std::string, AnimPreload::Parsed<T>>& preloaded,
+                                 std::unordered_map<std::string, std::shared_ptr<const T>>& cache) {
+    TakePreload();
+    auto it = preloaded.find(path);
+    if (it == preloaded.end()) return false;
+    Log::Replay(it->second.log);
+    cache[path] = std::move(it->second.value);
+    preloaded.erase(it);
+    return true;
+}
 
 std::shared_ptr<const AnimatorController> AnimLibrary::Controller(const std::string& name) {
     const std::string path = ControllerPath(name);
     auto it = s_controllers.find(path);
     if (it != s_controllers.end()) return it->second;
+    if (AdoptPreloaded(path, s_preloaded.controllers, s_controllers)) return s_controllers[path];
     nlohmann::json root;
     std::shared_ptr<const AnimatorController> controller;
     if (AnimJson::LoadFile(path, root)) controller = AnimControllerParser::Parse(root, path, name);
@@ -33,6 +60,7 @@ std::shared_ptr<const RigDefinition> AnimLibrary::Rig(const std::string& name) {
     const std::string path = s_folder + "/rigs/" + name + ".json";
     auto it = s_rigs.find(path);
     if (it != s_rigs.end()) return it->second;
+    if (AdoptPreloaded(path, s_preloaded.rigs, s_rigs)) return s_rigs[path];
     nlohmann::json root;
     std::shared_ptr<const RigDefinition> rig;
     if (AnimJson::LoadFile(path, root)) rig = RigParser::Parse(root, path, name);
@@ -42,6 +70,8 @@ std::shared_ptr<const RigDefinition> AnimLibrary::Rig(const std::string& name) {
 
 bool AnimLibrary::ControllerExists(const std::string& name) {
     const std::string path = ControllerPath(name);
+    TakePreload();
+    if (s_preloaded.controllers.count(path)) return true;  // the file is there; its errors come at first use
     return s_controllers.count(path) ? s_controllers[path] != nullptr : std::ifstream(path).good();
 }
 
@@ -58,6 +88,8 @@ void AnimLibrary::SetFolder(const std::string& folder) { s_folder = folder.empty
 const std::string& AnimLibrary::folder() { return s_folder; }
 
 void AnimLibrary::ClearCache() {
+    TakePreload();
+    s_preloaded = {};
     s_controllers.clear();
     s_rigs.clear();
     s_reported.clear();

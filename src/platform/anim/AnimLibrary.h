@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/anim/AnimPreload.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/anim/RigDefinition.h"
 
@@ -24,17 +25,31 @@ public:
     static const AnimClip* StateOrLog(const AnimatorController& controller, const std::string& state,
                                       const std::string& objectName);
 
+    /// Starts parsing every file of the folder on a worker thread (once), so that scenes find
+    /// them parsed; the first lookup after it waits for the worker.
+    static void Preload();
+
     /// Looks for files in that folder from now on ("" = the default); the cache is kept, since
     /// it is keyed by full path.
     static void SetFolder(const std::string& folder);
     static const std::string& folder();
-    /// Forgets every cached file and every once-only message.
+    /// Forgets every cached file, a preload included, and every once-only message.
     static void ClearCache();
     /// Logs the error the first time it is reported under that key (until ClearCache).
     static void LogErrorOnce(const std::string& key, const std::string& text);
 
 private:
     static std::string ControllerPath(const std::string& name);
+    /// Waits for a started preload and keeps its files until they are asked for.
+    static void TakePreload();
+    /// Moves the preloaded file at the path into the cache, logging what its parse logged;
+    /// false when it was not preloaded.
+    template <typename T>
+    static bool AdoptPreloaded(const std::string& path,
+                               std::unordered_map<std::string, AnimPreload::Parsed<T>>& preloaded,
+                               std::unordered_map<std::string, std::shared_ptr<const T>>& cache);
+    static AnimPreload s_preload;
+    static AnimPreload::Files s_preloaded;
     static std::string s_folder;
     static std::unordered_map<std::string, std::shared_ptr<const AnimatorController>> s_controllers;
     static std::unordered_map<std::string, std::shared_ptr<const RigDefinition>> s_rigs;

@@ -5,6 +5,7 @@
 #include "platform/app/AppWindow.h"
 #include "platform/app/Application.h"
 #include "platform/app/Engine.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Screen.h"
 #include "platform/input/SdlInputPump.h"
 #include "platform/render/RenderSystem.h"
@@ -45,6 +46,9 @@ void AppLoop::RunWindowed() {
         const int ran = RunDueFrames();
         const bool capture = ran > 0 && CaptureNow();
         if (capture || (ran > 0 && !WindowHidden())) Draw(capture);
+        // Only once the first picture is up, so that it does not share the cores with the
+        // atlas; a headless run, which plays to nowhere, decodes each effect when first played.
+        if (m_report.framesRendered > 0) Audio::DecodeEffectsAhead();
         if (!Finished()) WaitForNextFrame();
     }
     CaptureUnplayedScene();

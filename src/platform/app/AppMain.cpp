@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/anim/AnimLibrary.h"
 #include "platform/app/AppLoop.h"
 #include "platform/app/AppWindow.h"
 #include "platform/app/Application.h"
@@ -15,7 +16,9 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/storage/AppData.h"
+#include "platform/storage/FileStore.h"
 #include "platform/storage/FolderLock.h"
+#include "platform/storage/SaveWriter.h"
 #include "platform/storage/Settings.h"
 
 namespace {
@@ -69,6 +72,7 @@ int PlayOnce(const AppOptions& options, const AppSetup& setup, RenderSystem& ren
     AppLoop loop(engine, render, window, options);
     const RunReport report = loop.Run();
     Settings::FlushIfDirty();
+    FileStore::WaitForWrites();  // the play's saves are on the disk when it is reported ended
     ReportRun(report, options);
     return report.ExitCode();
 }
@@ -77,6 +81,10 @@ int Play(const AppOptions& options, const AppSetup& setup) {
     SdlRuntime sdl;
     std::string error;
     if (!sdl.Start(options.headless, error)) return Fail(error);
+    // Parsed while the window opens and the atlas loads, so no scene's first frame reads them.
+    // Not before SDL starts: it may fork a helper, and a child forked while a worker holds the
+    // allocator's lock can hang (it does under the address sanitizer).
+    AnimLibrary::Preload();
     AppWindow window;
     const bool opened = options.headless ? window.OpenHeadless(options.width, options.height, error)
                                          : window.OpenWindow(options.width, options.height, options.renderer, error);
@@ -92,6 +100,8 @@ int Play(const AppOptions& options, const AppSetup& setup) {
     // Held from the first play to the last, so that no other copy starts writing in between;
     // the stores tell the player when another copy holds it.
     const auto dataFolderLock = FolderLock::Acquire(AppData::Folder());
+    // A save's flush to the disk finishes off the frame that saved; the exit waits for it.
+    SaveWriter::SetInBackground(true);
     int exitCode = kExitOk;
     for (int i = 0; i < options.plays; ++i) {
         AppOptions play = options;

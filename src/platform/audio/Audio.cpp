@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/audio/SdlAudioBackend.h"
 #include "platform/core/Log.h"
 #include "platform/storage/AssetPaths.h"
+#include "platform/storage/TextFile.h"
 
 namespace {
 
@@ -15,6 +19,7 @@ struct AudioState {
     std::unique_ptr<AudioBackend> backend = std::make_unique<NullAudioBackend>();
     uint32_t generation = 1;
     bool deviceOpen = false;
+    bool decodingAhead = false;
     std::set<std::string> ready;
     std::set<std::string> missing;
     std::string musicClip;
@@ -35,6 +40,7 @@ void Install(std::unique_ptr<AudioBackend> backend, bool deviceOpen) {
     s.backend = std::move(backend);
     ++s.generation;  // voices of the old backend now read as ended
     s.deviceOpen = deviceOpen;
+    s.decodingAhead = false;
     s.ready.clear();
     s.missing.clear();
     s.musicClip.clear();
@@ -54,6 +60,30 @@ bool Audio::Init() {
     }
     Install(std::move(sdl), true);
     return true;
+}
+
+void Audio::DecodeEffectsAhead() {
+    AudioState& s = State();
+    if (!s.deviceOpen || s.decodingAhead) return;
+    s.decodingAhead = true;
+    static_cast<SdlAudioBackend&>(*s.backend).DecodeAhead(EffectFiles());  // an open device is always SDL's
+}
+
+std::vector<std::string> Audio::EffectFiles() {
+    std::vector<std::string> files;
+    const auto manifest = AssetPaths::Find("audio/clips", {".json"});
+    const std::optional<std::string> text = manifest ? TextFile::Read(*manifest) : std::nullopt;
+    if (!text) return files;
+    const nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
+    const auto clips = root.is_object() ? root.find("clips") : root.end();
+    if (clips == root.end() || !clips->is_object()) return files;
+    for (const auto& [name, clip] : clips->items()) {
+        const auto role = clip.is_object() ? clip.find("role") : clip.end();
+        const bool effect = role != clip.end() && *role == "effect";
+        const auto file = effect ? AssetPaths::Find("audio/" + name, {".ogg", ".wav"}) : std::nullopt;
+        if (file) files.push_back(*file);
+    }
+    return files;
 }
 
 void Audio::Shutdown() { Install(std::make_unique<NullAudioBackend>(), false); }

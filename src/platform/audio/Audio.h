@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/audio/AudioBackend.h"
 
@@ -14,6 +15,10 @@ public:
     /// Opens the sound device; when that fails, logs one line and stays silent. True when a
     /// device is open (SDL_AUDIODRIVER=dummy opens one that plays to nowhere).
     static bool Init();
+    /// Starts decoding the effects that audio/clips.json lists on a thread of their own (once
+    /// a device), so that none waits for its decode the first time it plays; until then, and
+    /// without it, each is decoded when it first plays.
+    static void DecodeEffectsAhead();
     /// Closes the device; sound goes to a fresh silent backend.
     static void Shutdown();
     /// Replaces the backend by a fresh silent one and returns it, so tests can read what plays.
@@ -71,4 +76,6 @@ private:
     /// True while effects must not start: muted for a prediction, or switched off.
     static bool EffectsSilent();
     static bool Current(AudioVoice voice);
+    /// The files of the effects that audio/clips.json lists, as Prepare finds them.
+    static std::vector<std::string> EffectFiles();
 };

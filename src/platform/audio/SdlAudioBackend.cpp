@@ -33,6 +33,7 @@ bool SdlAudioBackend::Open(std::string& error) {
 }
 
 void SdlAudioBackend::Close() {
+    m_decoder.reset();  // its thread decodes through the mixer
     if (m_open) {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
@@ -51,6 +52,12 @@ void SdlAudioBackend::Close() {
     }
 }
 
+void SdlAudioBackend::DecodeAhead(const std::vector<std::string>& paths) {
+    if (!m_open || m_decoder) return;
+    m_decoder = std::make_unique<ChunkDecoder>();
+    m_decoder->Start(paths);
+}
+
 void SdlAudioBackend::Register(const std::string& clip, const std::string& path) { m_clips[clip].path = path; }
 
 Mix_Chunk* SdlAudioBackend::Chunk(const std::string& name) {
@@ -58,9 +65,15 @@ Mix_Chunk* SdlAudioBackend::Chunk(const std::string& name) {
     if (it == m_clips.end()) return nullptr;
     Clip& clip = it->second;
     if (!clip.chunk && !clip.chunkFailed) {
-        clip.chunk = Mix_LoadWAV(clip.path.c_str());
+        std::string error;
+        if (m_decoder && m_decoder->Has(clip.path)) {
+            clip.chunk = m_decoder->Take(clip.path, error);
+        } else {
+            clip.chunk = Mix_LoadWAV(clip.path.c_str());
+            if (!clip.chunk) error = Mix_GetError();
+        }
         clip.chunkFailed = !clip.chunk;
-        if (clip.chunkFailed) Log::Error("Audio: cannot decode " + clip.path + ": " + Mix_GetError());
+        if (clip.chunkFailed) Log::Error("Audio: cannot decode " + clip.path + ": " + error);
     }
     return clip.chunk;
 }

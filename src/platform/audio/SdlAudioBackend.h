@@ -1,14 +1,17 @@
 #pragma once
 #include <SDL_mixer.h>
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/audio/AudioBackend.h"
+#include "platform/audio/ChunkDecoder.h"
 
 /// The SDL2_mixer backend: effects and voices share a pool of mixer channels, music streams
-/// through the mixer's music player. Clips are decoded on first use and kept.
+/// through the mixer's music player. Clips are decoded on first use and kept, unless they were
+/// given to DecodeAhead.
 class SdlAudioBackend : public AudioBackend {
 public:
     static constexpr int kChannels = 24;
@@ -20,6 +23,9 @@ public:
 
     /// Opens the audio device; false with the reason in `error` when there is none.
     bool Open(std::string& error);
+    /// Starts decoding these effect files on a thread of their own (once the device is open),
+    /// so that their first play finds them decoded.
+    void DecodeAhead(const std::vector<std::string>& paths);
     /// Number of channels sounding now (effects and voices).
     int playingChannelCount() const;
 
@@ -47,6 +53,7 @@ private:
         bool musicFailed = false;
     };
     std::unordered_map<std::string, Clip> m_clips;
+    std::unique_ptr<ChunkDecoder> m_decoder;
     std::vector<uint64_t> m_serials = std::vector<uint64_t>(kChannels, 0);
     std::vector<float> m_volumes = std::vector<float>(kChannels, 1);
     uint64_t m_nextSerial = 0;

@@ -7,6 +7,7 @@ namespace {
 std::vector<Log::Line> g_lines;
 bool g_echo = true;
 constexpr size_t kMaxLines = 10000;
+thread_local std::vector<Log::Line>* t_capture = nullptr;
 }  // namespace
 
 void Log::Info(const std::string& text) { Write(Level::Info, text); }
@@ -26,7 +27,17 @@ int Log::ErrorCount() {
                                           [](const Line& l) { return l.level == Level::Error; }));
 }
 
+void Log::CaptureThisThread(std::vector<Line>* into) { t_capture = into; }
+
+void Log::Replay(const std::vector<Line>& lines) {
+    for (const Line& line : lines) Write(line.level, line.text);
+}
+
 void Log::Write(Level level, const std::string& text) {
+    if (t_capture) {
+        t_capture->push_back({level, text});
+        return;
+    }
     if (g_lines.size() >= kMaxLines) g_lines.erase(g_lines.begin(), g_lines.begin() + kMaxLines / 10);
     g_lines.push_back({level, text});
     if (!g_echo) return;

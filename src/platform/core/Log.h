@@ -28,6 +28,13 @@ public:
     /// Stops or restarts echoing to stderr (tests keep their output readable).
     static void SetEcho(bool echo);
 
+    /// While set, the lines this thread logs go into that list instead of the log (null ends
+    /// it): the log belongs to the main thread, and a worker's lines are written when its
+    /// work is taken, with Replay.
+    static void CaptureThisThread(std::vector<Line>* into);
+    /// Logs captured lines as if logged now.
+    static void Replay(const std::vector<Line>& lines);
+
 private:
     static void Write(Level level, const std::string& text);
 };

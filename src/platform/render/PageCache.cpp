@@ -53,12 +53,17 @@ std::string PageCache::EntryPath(const std::string& pngPath) const {
 
 SDL_Surface* PageCache::Find(const std::string& pngPath, const std::string& pngBytes) const {
     if (!enabled()) return nullptr;
-    std::ifstream in(EntryPath(pngPath), std::ios::binary);
+    const std::string path = EntryPath(pngPath);
+    std::ifstream in(path, std::ios::binary);
     Header h;
     if (!in.read(reinterpret_cast<char*>(&h), sizeof h) || !Plausible(h, pngBytes)) return nullptr;
+    // A damaged header may claim a gigabyte of pixels: nothing is allocated for more than the
+    // file holds.
+    const size_t bytes = static_cast<size_t>(h.width) * h.height * 4;
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) != sizeof h + bytes || ec) return nullptr;
     // The pixels are read straight into memory the surface then owns: a surface made with its
     // own pixels would first clear all of them, as much work again as the read.
-    const size_t bytes = static_cast<size_t>(h.width) * h.height * 4;
     void* pixels = SDL_malloc(bytes);
     SDL_Surface* s = pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, static_cast<int>(h.width),
                                                                  static_cast<int>(h.height), 32,

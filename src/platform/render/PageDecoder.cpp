@@ -6,13 +6,14 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
-#include <thread>
+
+#include "platform/core/WorkerThreads.h"
 
 PageDecoder::PageDecoder(const std::vector<std::string>& paths, const std::string& cacheFolder)
     : m_cache(cacheFolder) {
     // SDL_image loads its PNG library on first use; that must not race between threads.
     IMG_Init(IMG_INIT_PNG);
-    const auto policy = std::thread::hardware_concurrency() > 1 ? std::launch::async : std::launch::deferred;
+    const auto policy = WorkerThreads::available() ? std::launch::async : std::launch::deferred;
     for (const std::string& path : paths) m_pending.push_back(std::async(policy, Decode, path, std::cref(m_cache)));
 }
 

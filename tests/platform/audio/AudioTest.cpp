@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,28 @@ TEST_F(AudioTest, DummyDriverOpensADeviceThatMixesEffectsAndMusic) {
     Audio::ResumeMusic();
     EXPECT_TRUE(Audio::musicPlaying());
     EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+TEST_F(AudioTest, EffectsDecodedAheadPlayAndABrokenOneIsLoggedAtItsFirstPlay) {
+    std::ofstream(assets / "audio/broken.wav") << "no sound here";
+    std::ofstream(assets / "audio/clips.json") << R"({"clips": {
+        "pop": {"file": "pop.wav", "role": "effect"}, "broken": {"file": "broken.wav", "role": "effect"},
+        "menu": {"file": "menu.wav", "role": "music"}, "odd": {"role": 3}}})";
+    ASSERT_TRUE(Audio::Init());
+    Audio::DecodeEffectsAhead();
+    Audio::DecodeEffectsAhead();  // once is enough
+    auto& sdl = static_cast<SdlAudioBackend&>(Audio::backend());
+    EXPECT_EQ(Log::ErrorCount(), 0);  // a broken effect is not told of before it plays
+    Audio::PlayOneShot("pop");
+    Audio::PlayOneShot("pop");
+    EXPECT_EQ(sdl.playingChannelCount(), 2);
+    Audio::PlayOneShot("broken");
+    Audio::PlayOneShot("broken");
+    EXPECT_EQ(sdl.playingChannelCount(), 2);
+    EXPECT_EQ(Log::ErrorCount(), 1);
+    EXPECT_TRUE(Log::Contains("cannot decode " + assets / "audio/broken.wav"));
+    Audio::PlayMusic("menu");
+    EXPECT_TRUE(Audio::musicPlaying());
 }
 
 TEST_F(AudioTest, WithoutADeviceOneLineIsLoggedAndTheGameRunsSilently) {

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -80,6 +82,34 @@ TEST_F(PageCacheTest, ADamagedEntryIsNeverUsed) {
         EditEntry(c.damage);
         EXPECT_FALSE(Found(bytes)) << c.name;
     }
+}
+
+// The largest block asked of SDL's allocator while a test watches it.
+size_t g_largestAlloc = 0;
+SDL_malloc_func g_realMalloc = nullptr;
+void* WatchedMalloc(size_t size) {
+    g_largestAlloc = std::max(g_largestAlloc, size);
+    return g_realMalloc(size);
+}
+
+TEST_F(PageCacheTest, AnEntryClaimingMorePixelsThanItHoldsAllocatesNothingForThem) {
+    // 16384 x 16384 is a size the header may claim: read blindly, a gigabyte for a file of 88 bytes.
+    EditEntry([](std::string& d) {
+        const uint32_t side = 16384;
+        std::memcpy(&d[8], &side, 4);
+        std::memcpy(&d[12], &side, 4);
+    });
+    SDL_calloc_func realCalloc;
+    SDL_realloc_func realRealloc;
+    SDL_free_func realFree;
+    SDL_GetMemoryFunctions(&g_realMalloc, &realCalloc, &realRealloc, &realFree);
+    SDL_SetMemoryFunctions(WatchedMalloc, realCalloc, realRealloc, realFree);
+    g_largestAlloc = 0;
+    SDL_Surface* s = cache.Find(png, bytes);
+    SDL_SetMemoryFunctions(g_realMalloc, realCalloc, realRealloc, realFree);
+    EXPECT_EQ(s, nullptr);
+    SDL_FreeSurface(s);
+    EXPECT_LT(g_largestAlloc, 1u << 20);
 }
 
 TEST(PageCacheFolderTest, NoFolderKeepsNothingAndTheUserFolderFollowsXdg) {
