@@ -9,7 +9,6 @@
 #include "platform/core/Log.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderBackend.h"
-#include "platform/storage/SaveWriter.h"
 #include "platform/scene/SceneManager.h"
 #include "scenes/GameSetup.h"
 #include "scenes/game/GameSceneBuilder.h"
@@ -21,7 +20,6 @@ public:
     HeadlessPlay() {
         Log::SetEcho(false);
         AnimLibrary::Preload();  // as the game does at its start
-        SaveWriter::SetInBackground(true);
         Audio::UseNullBackend();
         static char dir[] = "/tmp/botbench-XXXXXX";
         if (dir[sizeof dir - 2] == 'X' && mkdtemp(dir)) setenv("BUBBLE_DATA_DIR", dir, 1);

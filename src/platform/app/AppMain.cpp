@@ -16,9 +16,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/storage/AppData.h"
-#include "platform/storage/FileStore.h"
 #include "platform/storage/FolderLock.h"
-#include "platform/storage/SaveWriter.h"
 #include "platform/storage/Settings.h"
 
 namespace {
@@ -72,7 +70,6 @@ int PlayOnce(const AppOptions& options, const AppSetup& setup, RenderSystem& ren
     AppLoop loop(engine, render, window, options);
     const RunReport report = loop.Run();
     Settings::FlushIfDirty();
-    FileStore::WaitForWrites();  // the play's saves are on the disk when it is reported ended
     ReportRun(report, options);
     return report.ExitCode();
 }
@@ -100,8 +97,6 @@ int Play(const AppOptions& options, const AppSetup& setup) {
     // Held from the first play to the last, so that no other copy starts writing in between;
     // the stores tell the player when another copy holds it.
     const auto dataFolderLock = FolderLock::Acquire(AppData::Folder());
-    // A save's flush to the disk finishes off the frame that saved; the exit waits for it.
-    SaveWriter::SetInBackground(true);
     int exitCode = kExitOk;
     for (int i = 0; i < options.plays; ++i) {
         AppOptions play = options;

@@ -13,25 +13,17 @@
 #include "platform/core/LogValue.h"
 #include "platform/storage/AppData.h"
 #include "platform/storage/RelativePath.h"
-#include "platform/storage/SaveWriter.h"
 
 namespace {
 
-/// Writes the whole text into a file of its own and hands it over open, for the flush to the
-/// disk; null on any failure. "wx" never writes into a file that is already there: the name is
-/// this write's own.
-std::FILE* WriteOut(const std::string& path, const std::string& text) {
+/// Writes and flushes the whole text to the disk; false on any failure. "wx" never writes into
+/// a file that is already there: the name is this write's own.
+bool WriteDurably(const std::string& path, const std::string& text) {
     std::FILE* f = std::fopen(path.c_str(), "wbx");
-    if (!f) return nullptr;
-    const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0;
-    if (ok) return f;
-    std::fclose(f);
-    return nullptr;
-}
-
-/// Flushes the written file to the disk and closes it; false on any failure.
-bool SyncAndClose(std::FILE* f) {
-    const bool ok = fsync(fileno(f)) == 0;
+    if (!f) return false;
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    ok = std::fflush(f) == 0 && ok;
+    ok = fsync(fileno(f)) == 0 && ok;
     return std::fclose(f) == 0 && ok;
 }
 
@@ -68,7 +60,6 @@ bool FileStore::CheckName(const std::string& relativeName) const {
 }
 
 TextFile::Result FileStore::Read(const std::string& relativeName) const {
-    WaitForWrites();
     if (!CheckName(relativeName)) {
         TextFile::Result refused;
         refused.status = TextFile::Result::Status::Unreadable;
@@ -85,7 +76,6 @@ std::optional<std::string> FileStore::ReadText(const std::string& relativeName) 
 }
 
 bool FileStore::Exists(const std::string& relativeName) const {
-    WaitForWrites();
     std::error_code ec;
     return CheckName(relativeName) && std::filesystem::symlink_status(PathOf(relativeName), ec).type() !=
                                           std::filesystem::file_type::not_found;
@@ -97,36 +87,17 @@ bool FileStore::WriteText(const std::string& relativeName, const std::string& te
     const std::string temp = TempPathFor(target.string());
     std::error_code ec;
     std::filesystem::create_directories(target.parent_path(), ec);
-    std::FILE* written = WriteOut(temp, text);
-    if (!written) {
+    if (!WriteDurably(temp, text)) {
         Log::Error("FileStore: cannot write " + temp + ": " + std::strerror(errno));
         std::remove(temp.c_str());
         return false;
     }
-    if (s_crashAfterTempWrite) {
-        SyncAndClose(written);
-        return false;
-    }
-    if (!SaveWriter::inBackground()) return Finish(written, temp, target.string());
-    // The flush to the disk is most of a save's time; the old text stays until the rename,
-    // and the jobs run in order, so the last text saved is the one that stays.
-    SaveWriter::Queue([written, temp, target] { Finish(written, temp, target.string()); });
-    return true;
-}
-
-bool FileStore::Finish(std::FILE* written, const std::string& temp, const std::string& target) {
-    if (!SyncAndClose(written)) {
-        Log::Error("FileStore: cannot write " + temp + ": " + std::strerror(errno));
-        std::remove(temp.c_str());
-        return false;
-    }
+    if (s_crashAfterTempWrite) return false;
     if (std::rename(temp.c_str(), target.c_str()) != 0) {
-        Log::Error("FileStore: cannot replace " + target + ": " + std::strerror(errno));
+        Log::Error("FileStore: cannot replace " + target.string() + ": " + std::strerror(errno));
         std::remove(temp.c_str());
         return false;
     }
-    SyncFolder(std::filesystem::path(target).parent_path().string());
+    SyncFolder(target.parent_path().string());
     return true;
 }
-
-void FileStore::WaitForWrites() { SaveWriter::Wait(); }

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -7,9 +6,7 @@
 
 /// Text files in one folder (by default the app data folder), written so that a crash never
 /// leaves a half-written file: the text goes to a temporary file beside the target, is flushed
-/// to the disk, and only then renamed over the old file. While the SaveWriter works in the
-/// background, the flush and the rename finish on its thread, in the order of the writes, and
-/// every read waits for them.
+/// to the disk, and only then renamed over the old file.
 class FileStore {
 public:
     /// A store over the app data folder (AppData::Folder() at the time of the call).
@@ -23,13 +20,8 @@ public:
     /// the folder, which is logged). A temporary file left by a crash is never read.
     std::optional<std::string> ReadText(const std::string& relativeName) const;
     /// Replaces the file's text atomically; false (and a logged error) when it could not be
-    /// written, the old text then stays. Creates missing subfolders. With the SaveWriter in the
-    /// background the text is in its temporary file on return, and a failure of the flush or
-    /// the rename after it is logged when the writes are next waited for (the old text stays).
+    /// written, the old text then stays. Creates missing subfolders.
     bool WriteText(const std::string& relativeName, const std::string& text) const;
-    /// Returns once every write of the process is on the disk (for the exit, and before the
-    /// data folder is let go).
-    static void WaitForWrites();
     /// True when something (a file, a folder) is at the name.
     bool Exists(const std::string& relativeName) const;
     /// The folder the names are relative to.
@@ -52,7 +44,5 @@ private:
     static inline bool s_crashAfterTempWrite = false;
 
     bool CheckName(const std::string& relativeName) const;
-    /// The part of a write that waits for the disk: flush, close, rename, and the folder's flush.
-    static bool Finish(std::FILE* written, const std::string& temp, const std::string& target);
     static std::string TempPathFor(const std::string& target);
 };

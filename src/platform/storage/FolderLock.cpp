@@ -53,7 +53,6 @@ std::shared_ptr<FolderLock> FolderLock::Acquire(const std::string& folder, Outco
     }
     std::shared_ptr<FolderLock> lock(new FolderLock(key, fd));
     Held()[key] = lock;
-    FileStore::WaitForWrites();  // a temporary file of this process's own is not stale yet
     RemoveStaleTemps(folder);
     result = Outcome::Held;
     return lock;
@@ -75,7 +74,6 @@ void FolderLock::RemoveStaleTemps(const std::string& folder) {
 }
 
 FolderLock::~FolderLock() {
-    FileStore::WaitForWrites();  // the next owner would take a write still on its way as stale
     ::close(m_fd);  // closing the last descriptor releases the flock
     auto it = Held().find(m_key);
     if (it != Held().end() && it->second.expired()) Held().erase(it);
