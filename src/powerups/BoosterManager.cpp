@@ -80,8 +80,6 @@ GameObject* BoosterManager::ButtonOf(int item) const {
     return (this->*kKinds[item].button).get();
 }
 
-void BoosterManager::OnDestroy() { StopAllRoutines(); }
-
 void BoosterManager::ShowBooster() {
     LoadBooster2();
     for (const Kind& kind : kKinds) UpdateBoosterItem((this->*kind.button).get(), this->*kind.count);
