@@ -241,6 +241,15 @@ TEST_F(BoosterManagerTest, NoBoosterIsUsedAtTheEndOrWithAShotInFlight) {
     c->isShooting = false;
 }
 
+TEST_F(BoosterManagerTest, AButtonOfAnotherNameUsesNothing) {
+    StartAndPlay();
+    for (int item = 0; item < CoinManager::kBoosterCount; ++item) Own(item, 0);
+    bar->UseBooster(GameObject::Create("Rainbow"));
+    bar->UseBooster(nullptr);
+    EXPECT_FALSE(cart->gameObject()->activeSelf()) << "not even the store opens";
+    EXPECT_EQ(c->State(), GameplayController::NORMAL);
+}
+
 TEST_F(BoosterManagerTest, ABoosterBoughtInTheStoreShowsOnItsButton) {
     StartAndPlay();
     Own(C::SUPERSWAP, 0);
