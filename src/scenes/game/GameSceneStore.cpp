@@ -94,7 +94,8 @@ void GameSceneStore::AddStore(CartController& cart, Transform& at) {
         cart.boosterTextCount.*countTexts[i] = row.count;
         Bind(row.buy, cart, [i](CartController& c) { c.BuyItem(i); });
     }
-    Bind(popup.frame.close, cart, [](CartController& c) { c.CloseStorePopup(); });
+    // The game scene's own closing, which records that play goes on.
+    Bind(popup.frame.close, cart, [](CartController& c) { c.ClosePopup(); });
     Bind(popup.getCoins, cart, [](CartController& c) { c.OpenBuyCoinsPopup(2); });
     // The store's own free-coins button leaves the store at once for the free coins, which
     // come back to the coin packs when closed.

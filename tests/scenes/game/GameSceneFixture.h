@@ -112,11 +112,12 @@ protected:
         GameSceneController* scene = GameSceneController::instance;
         return scene ? scene->store.get() : nullptr;
     }
-    /// Taps the descendant of `parent` at `path` where the screen shows it.
+    /// Taps the descendant of `parent` at `path` (the parent itself for "") where the screen
+    /// shows it.
     void TapChild(const ObjectRef& parent, const std::string& path) {
         ASSERT_TRUE(parent);
         render->Render();  // lays the canvas out, so the button's position is its screen point
-        const Transform* button = parent->transform().Find(path);
+        const Transform* button = path.empty() ? &parent->transform() : parent->transform().Find(path);
         ASSERT_NE(button, nullptr) << path;
         Tap(button->position().xy());
     }
