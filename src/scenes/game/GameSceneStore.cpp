@@ -5,6 +5,7 @@
 #include "board/catalogue/SpriteManager.h"
 #include "economy/CartController.h"
 #include "economy/CoinPacks.h"
+#include "economy/IStorePromotion.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -146,6 +147,9 @@ void GameSceneStore::AddFreeCoins(CartController& cart, Transform& at) {
     Bind(offers[FreeCoinsPopup::kRateApp].button, cart, [](CartController& c) { c.GetRewardRateApp(); });
     Bind(offers[FreeCoinsPopup::kVideo1].button, cart, [](CartController& c) { c.ShowVideoOffer1(); });
     Bind(offers[FreeCoinsPopup::kVideo2].button, cart, [](CartController& c) { c.ShowVideoOffer2(); });
+    // Both videos come from the one video controller: without a reward neither is offered.
+    if (Button* second = offers[FreeCoinsPopup::kVideo2].button; second && IStorePromotion::Current().coinAddVL() <= 0)
+        second->gameObject()->SetActive(false);
     // Installing another app is a cross-promotion offer, which needs the promotion client.
     if (Button* install = offers[FreeCoinsPopup::kInstallApp].button) install->gameObject()->SetActive(false);
     Bind(popup.frame.close, cart, [](CartController& c) { c.CloseFreeCoinPopup(); });
