@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -5,8 +6,10 @@
 #include "economy/StorePopupSteps.h"
 #include "gameplay/IBoosterManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "powerups/BoosterManager.h"
+#include "scenes/game/GameSceneBoosterBar.h"
 #include "scenes/game/GameScenePlayFixture.h"
 
 namespace {
@@ -86,6 +89,77 @@ TEST_F(GameSceneStoreTest, ABoosterBoughtInTheStoreIsUsedFromTheBarAndTheBoughtB
     GameSceneController* scene = GameSceneController::instance;
     ASSERT_TRUE(PlayUntilShown(scene->WinMenu, 20)) << "the bought bubbles did not win the level";
     EXPECT_FALSE(scene->LoseMenu->activeSelf());
+}
+
+TEST_F(GameSceneStoreTest, TheBarsButtonsAreNamedForTheirBoostersWithTheirPartsInOrder) {
+    Load(540, 960);
+    BoosterManager* bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    const struct {
+        ObjectRef BoosterManager::*button;
+        const char* name;
+        const char* icon;
+        bool shown;  // at the start of a level without bad bubbles
+    } cases[] = {
+        {&BoosterManager::rainBow, "RainbowBubble", "booster_icon_rainbow", true},
+        {&BoosterManager::superAim, "SuperAim", "booster_icon_superaim", true},
+        {&BoosterManager::superSwap, "SuperSwap", "booster_icon_superswap", true},
+        {&BoosterManager::dragonBubble, "DragonEgg", "booster_icon_dragonegg", true},
+        {&BoosterManager::antiBadboon, "AntiBadboon", "booster_icon_antibadboon", false},
+        {&BoosterManager::antiDeath, "AntiDeath", "booster_icon_antideath", false},
+        {&BoosterManager::antiLaternDrain, "AntiLanternDrain", "booster_icon_antilaterndrain", false},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.name);
+        GameObject* button = (bar->*t.button).get();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->name, t.name);
+        EXPECT_EQ(button->activeSelf(), t.shown);
+        const Transform& parts = button->transform();
+        ASSERT_GE(parts.childCount(), 4);
+        EXPECT_EQ(parts.GetChild(BoosterManager::SECOND_BUTTON_CHILD)->gameObject()->GetComponent<Image>()->spriteName(),
+                  t.icon);
+        EXPECT_EQ(parts.GetChild(BoosterManager::BADGE_CHILD)->gameObject()->GetComponent<Image>()->spriteName(),
+                  "booster_count_badge");
+        EXPECT_EQ(parts.GetChild(BoosterManager::BUY_MARKER_CHILD)->gameObject()->GetComponent<Image>()->spriteName(),
+                  "booster_buy_marker");
+        EXPECT_NE(parts.GetChild(BoosterManager::COUNT_TEXT_CHILD)->gameObject()->GetComponent<Text>(), nullptr);
+    }
+}
+
+TEST_F(GameSceneStoreTest, ProtectionsSharingTheSlotStandSideBySideAndASpentOneLooksOff) {
+    for (int item = 0; item < CoinManager::kBoosterCount; ++item) Settings::SetInt(CoinManager::KEYITEM[item], 1);
+    Load(540, 960);
+    BoosterManager* bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    for (const int type : {BubbleId::Death, static_cast<int>(BubbleSubtype::Badboon), BubbleId::LanternDrain})
+        bar->SetActiveAntiBooster(type);
+    engine.Frame();
+    render->Render();
+    const GameObject* shown[] = {bar->antiBadboon.get(), bar->antiDeath.get(), bar->antiLaternDrain.get()};
+    EXPECT_FALSE(bar->dragonBubble->activeSelf());
+    for (size_t i = 0; i < std::size(shown); ++i) {
+        ASSERT_TRUE(shown[i]->activeInHierarchy());
+        for (size_t j = i + 1; j < std::size(shown); ++j) {
+            const float apart = std::abs(shown[i]->transform().position().x - shown[j]->transform().position().x);
+            EXPECT_GE(apart, GameSceneBoosterBar::kButtonSize * 0.9f) << shown[i]->name << " covers " << shown[j]->name;
+        }
+    }
+    Keep("booster_bar_three_protections");
+    TapChild(bar->antiDeath, "");
+    engine.Frame();
+    const auto look = [](const ObjectRef& button) {
+        return button->transform().GetChild(BoosterManager::SECOND_BUTTON_CHILD)->gameObject()->GetComponent<Image>()->stateColor;
+    };
+    EXPECT_LT(look(bar->antiDeath).r, 0.9f) << "a spent protection still looks usable";
+    EXPECT_EQ(look(bar->antiBadboon).r, 1.0f);
+    // While the bar takes no taps (the ready-go), every icon looks off.
+    bar->SetInteractable(false);
+    engine.Frame();
+    EXPECT_LT(look(bar->rainBow).r, 0.9f);
+    bar->SetInteractable(true);
+    engine.Frame();
+    EXPECT_EQ(look(bar->rainBow).r, 1.0f);
 }
 
 /// One popup of the store, how it is opened and what the back key leaves on screen.
