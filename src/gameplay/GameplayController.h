@@ -8,7 +8,6 @@
 #include "board/PlayfieldWalls.h"
 #include "gameplay/BubbleExecutor.h"
 #include "gameplay/EndSequences.h"
-#include "gameplay/ExtraBubbleOffer.h"
 #include "gameplay/GameplaySceneRefs.h"
 #include "gameplay/IPlayControl.h"
 #include "gameplay/LanternFilling.h"
@@ -65,8 +64,7 @@ public:
     BubbleExecutor executor{*this, *this, *this, supply, starBar};
     ShotInput input{*this, *this, *this, supply, executor};
     ShotFlight flight{*this, *this};
-    ExtraBubbleOffer extraOffer;
-    EndSequences ending{*this, *this, *this, supply, input, extraOffer};
+    EndSequences ending{*this, *this, *this, supply, input};
     LanternFilling lanterns{*this, *this, *this};
 
     // The play's state under its established names, read-only; the unit named writes it.
@@ -118,6 +116,8 @@ public:
     bool IsPaused() const { return m_paused; }
     const BubbleList& GetQueueBubble() const { return supply.Queue(); }
     void SetBubbleSwapping(bool b) { supply.SetSwapping(b); }
+    /// Super swap: the queue's last bubble enters the post-waiting slot.
+    void OpenPostWaitingSlot() { supply.OpenPostWaitingSlot(); }
 
     /// Fits the walls and the bubble size, builds the board and the supply, and arms the loop.
     void StartGame();

@@ -4,13 +4,15 @@
 #include "scenes/gallery/EffectsGallery.h"
 #include "scenes/gallery/PopupGallery.h"
 #include "scenes/gallery/PopupSamples.h"
+#include "scenes/gallery/PowerGallery.h"
 #include "scenes/gallery/ThrowerGallery.h"
 
 void GalleryScenes::Register(SceneManager& scenes) {
     int next = PopupGallery::Register(scenes, kFirstBuildIndex);
     ThrowerGallery::Register(scenes, next++);
     BoardGallery::Register(scenes, next++);
-    EffectsGallery::Register(scenes, next);
+    next = EffectsGallery::Register(scenes, next);
+    PowerGallery::Register(scenes, next);
 }
 
 std::vector<std::string> GalleryScenes::Names() {
@@ -21,5 +23,6 @@ std::vector<std::string> GalleryScenes::Names() {
     names.push_back(ThrowerGallery::kScene);
     names.push_back(BoardGallery::kScene);
     for (const std::string& name : EffectsGallery::Names()) names.push_back(name);
+    names.push_back(PowerGallery::kScene);
     return names;
 }
