@@ -151,7 +151,7 @@ void BotPlayer::Decide() {
     if (!m_choice.valid) return;
     if (m_lost >= kLostThrows) {
         // The same plan keeps failing to throw: a straight shot up always leaves the launcher.
-        m_choice.swap = false;
+        m_choice.swaps = 0;
         m_choice.lanterns = 0;
         m_choice.angle = 90;
     }
@@ -161,14 +161,19 @@ void BotPlayer::Decide() {
         m_phase = Phase::LANTERNS;
         return;
     }
-    if (m_choice.swap && c->swapBubbleArea) {
-        const Vector3 tap = c->swapBubbleArea->transform()->position();
-        Input::InjectPress(ScreenTap::Of(tap));
-        m_aim = tap;
-        m_phase = Phase::SWAP_RELEASE;
+    if (m_choice.swaps > 0 && c->swapBubbleArea) {
+        m_swapsLeft = m_choice.swaps;
+        PressSwap();
         return;
     }
     StartAim();
+}
+
+void BotPlayer::PressSwap() {
+    const Vector3 tap = Play()->swapBubbleArea->transform()->position();
+    Input::InjectPress(ScreenTap::Of(tap));
+    m_aim = tap;
+    m_phase = Phase::SWAP_RELEASE;
 }
 
 void BotPlayer::StartAim() {
@@ -213,7 +218,11 @@ void BotPlayer::Step() {
         m_waited = 0;
         break;
     case Phase::SWAP_WAIT:
-        if (++m_waited > 2 && ReadyToShoot()) StartAim();
+        // With super swap the three bubbles rotate: the third comes in with a second swap.
+        if (++m_waited > 2 && ReadyToShoot()) {
+            if (--m_swapsLeft > 0 && Play()->swapBubbleArea) PressSwap();
+            else StartAim();
+        }
         break;
     case Phase::AIM_DRAG:
         if (Drag()) m_phase = Phase::AIM_RELEASE;

@@ -49,6 +49,7 @@ private:
     int m_held = 0;        // frames the final aim has been held
     int m_lost = 0;  // throws in a row that the play never took
     int m_failedCharges = 0;  // lantern taps in a row that never charged the bubble
+    int m_swapsLeft = 0;      // taps on the swap area still to make before the aim
     LanternTapper m_tapper;
     Ref<Bubble> m_thrown;
     ShotOutcome m_foreseen;
@@ -71,6 +72,7 @@ private:
     void AimRange(float& lo, float& hi);
     void MeasureAimRange(float& lo, float& hi) const;
     void Decide();
+    void PressSwap();
     void StartAim();
     /// One frame of dragging the aim towards the chosen angle; true once it is there.
     bool Drag();

@@ -9,7 +9,7 @@ std::string BotResult::Line() const {
     std::ostringstream out;
     out << "bot level " << level << " seed " << seed << (won ? " won" : " lost") << " score " << score << " stars "
         << stars << " shots " << shots << " supply " << supplyLeft << " frames " << frames << " lanterns " << lanterns
-        << " wall " << wall;
+        << (boostersCounted ? " boosters " + std::to_string(boosters) : std::string()) << " wall " << wall;
     return out.str();
 }
 
@@ -26,8 +26,14 @@ std::optional<BotResult> BotResult::Parse(const std::string& line) {
     if (outcome != "won" && outcome != "lost") return std::nullopt;
     r.won = outcome == "won";
     if (!field("score", r.score) || !field("stars", r.stars) || !field("shots", r.shots) ||
-        !field("supply", r.supplyLeft) || !field("frames", r.frames) || !field("lanterns", r.lanterns) ||
-        !field("wall", r.wallSeconds))
+        !field("supply", r.supplyLeft) || !field("frames", r.frames) || !field("lanterns", r.lanterns))
         return std::nullopt;
+    std::string key;
+    if (!(in >> key)) return std::nullopt;
+    if (key == "boosters") {
+        if (!(in >> r.boosters) || !(in >> key)) return std::nullopt;
+        r.boostersCounted = true;
+    }
+    if (key != "wall" || !(in >> r.wallSeconds)) return std::nullopt;
     return r;
 }
