@@ -59,6 +59,7 @@ void EndSequences::AnnounceVictory() {
 void EndSequences::AnnounceDefeated() {
     if (m_host.gameEnded) return;  // one end sequence at a time
     m_host.gameEnded = true;
+    m_loseMenuStarted = false;
     SetPauseInteractable(false);
     m_play.RunRoutine(StartDefeatSequence(), "StartDefeatSequence");
 }
@@ -160,7 +161,7 @@ Routine EndSequences::StartDefeatSequence() {
     GameplayController::PlaySound("mama_sad");
     m_input.SetMood(ThrowerMood::Lost);
     if (!m_supply.Queue().empty()) {
-        m_play.RunRoutine(ShowLoseMenuSequence(), "ShowLoseMenuSequence");
+        ShowLoseMenu();
         co_return;
     }
     co_await Wait(2);
@@ -177,11 +178,17 @@ Routine EndSequences::StartDefeatSequence() {
         m_play.SetState(GameplayController::NORMAL);
         m_input.SetMood(ThrowerMood::Worried);
     } else {
-        m_play.RunRoutine(ShowLoseMenuSequence(), "ShowLoseMenuSequence");
+        ShowLoseMenu();
     }
 }
 
-void EndSequences::ShowLoseMenu() { m_play.RunRoutine(ShowLoseMenuSequence(), "ShowLoseMenuSequence"); }
+void EndSequences::ShowLoseMenu() {
+    // The store may start the lose menu itself (a warning or free-coins popup over the extra
+    // bubbles, closed) while the defeat sequence waits for the store to close: one menu.
+    if (m_loseMenuStarted) return;
+    m_loseMenuStarted = true;
+    m_play.RunRoutine(ShowLoseMenuSequence(), "ShowLoseMenuSequence");
+}
 
 Routine EndSequences::ShowLoseMenuSequence() {
     for (const auto& kid : m_play.Kits()) {

@@ -25,6 +25,7 @@ public:
     Routine ShowWinMenuSequence(int star, int bonusCoin);
     Routine StartDefeatSequence();
     Routine ShowLoseMenuSequence();
+    /// Starts the lose-menu sequence, once per defeat.
     void ShowLoseMenu();
     Routine Appear10MoveLeftPopup();
 
@@ -42,6 +43,7 @@ private:
     ExtraBubbleOffer& m_extraOffer;
     int m_coinNum = 0;
     bool m_victoryStored = false;
+    bool m_loseMenuStarted = false;
 
     void ClearShotsAndSlots(bool backToQueue);
     Routine DropBoardAndShootUpBonus();

@@ -25,4 +25,7 @@ public:
     virtual bool IsCoinStoreActiveAndEnabled() const { return false; }
     /// A bad bubble of that kind is on the board: offer its protection.
     virtual void SetActiveAntiBooster(int /*type*/) {}
+    /// The store changed the stored count of a booster (item 0 rainbow ... 6 anti-lantern-drain):
+    /// takes the count into play and shows it on the booster's button.
+    virtual void UpdateStoreCount(int /*item*/, int /*count*/) {}
 };

@@ -1,0 +1,5 @@
+#pragma once
+#include "economy/GetCoinButtonSwitch.h"
+
+/// The get-coins button of the store popup, shown only online.
+class SetActiveGetCoinStore : public Behaviour<SetActiveGetCoinStore, GetCoinButtonSwitch> {};
