@@ -22,10 +22,13 @@ constexpr size_t kChargedLandings = 12;
 bool ByScore(const ShotPlanner::Option& a, const ShotPlanner::Option& b) { return a.score > b.score; }
 
 /// What the loaded bubble was spent on counts against the shot: a win is worth anything, short
-/// of it what was spent must pay for itself.
-void Spend(std::vector<ShotPlanner::Option>& shots, float cost) {
+/// of it what was spent must pay for itself. A lantern refills in play, so a win spends it
+/// freely; a booster is gone for good, so a win still counts it, but never below a win (a shot
+/// that wins without one is then the better).
+void Spend(std::vector<ShotPlanner::Option>& shots, float cost, bool countedOnWins) {
     for (ShotPlanner::Option& o : shots) {
         if (o.immediate < ShotScorer::kWin) o.immediate -= cost;
+        else if (countedOnWins) o.immediate = std::max(ShotScorer::kWin, o.immediate - cost);
         o.score = o.immediate;
     }
 }
@@ -149,7 +152,7 @@ std::vector<ShotPlanner::Option> ShotPlanner::Boosted(const Request& request, co
         std::vector<Option> shots =
             Resolve(request.board, aims, request.loadedId, booster.effect, request, m_settings.sweepStep, 0);
         for (Option& o : shots) o.booster = booster.effect;
-        Spend(shots, booster.cost);
+        Spend(shots, booster.cost, true);
         options.insert(options.end(), shots.begin(), shots.end());
     }
     return options;
@@ -204,7 +207,7 @@ std::vector<ShotPlanner::Option> ShotPlanner::Charged(const Request& request, co
         std::vector<Option> shots = Resolve(request.board, aims, request.loadedId, request.loadedEffect | charge,
                                             request, m_settings.sweepStep, 0);
         for (Option& o : shots) o.lanterns = charge;
-        Spend(shots, m_settings.lanternCost * static_cast<float>(LanternCharge::Count(charge)));
+        Spend(shots, m_settings.lanternCost * static_cast<float>(LanternCharge::Count(charge)), false);
         options.insert(options.end(), shots.begin(), shots.end());
     }
     return options;

@@ -327,6 +327,22 @@ INSTANTIATE_TEST_SUITE_P(Boosters, BoosterPlanTest,
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
                          });
 
+TEST_F(ShotPlannerTest, AShotThatWinsWithoutABoosterKeepsTheBooster) {
+    // A red shot into the red row frees the kit; a rainbow or an egg would pop a little more.
+    BuildFixture("TinyWin.json");
+    for (const char* strength : {"expert", "casual"}) {
+        SCOPED_TRACE(strength);
+        BotSettings settings = BotSettings::For(strength);
+        settings.casualChoices = 1;
+        ShotPlanner planner(host->bubbleTemplate, settings, 1);
+        ShotPlanner::Request request = RequestFor(BubbleId::Red, -1);
+        request.shotBoosters = {{ElementCode::RainbowBooster, 160}, {ElementCode::AllElements, 800}};
+        const ShotPlanner::Choice choice = planner.Plan(request);
+        EXPECT_GE(choice.score, ShotScorer::kWin);
+        EXPECT_EQ(choice.booster, ElementCode::None);
+    }
+}
+
 TEST_F(ShotPlannerTest, SuperSwapIsUsedOnAPoorHandAndItsThirdBubbleComesInWithTwoSwaps) {
     // Red in hand and no red on the board; the supply draws blue one time in eleven, and a blue
     // third bubble under the blue pair frees the kit.

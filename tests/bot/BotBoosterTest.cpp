@@ -1,0 +1,139 @@
+// The bot and the boosters the player owns, in the game's own scene.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bot/BotDirector.h"
+#include "bot/BotPlayer.h"
+#include "economy/CoinManager.h"
+#include "economy/Configurations.h"
+#include "gameplay/IBoosterManager.h"
+#include "level/FixtureSource.h"
+#include "platform/input/Input.h"
+#include "platform/storage/Settings.h"
+#include "scenes/game/GameSceneFixture.h"
+
+namespace {
+
+class BotBoosterTest : public GameSceneFixture {
+protected:
+    /// Plays the level with the bot, owning `owned` of each booster listed (the rest none);
+    /// `watch` sees every frame of the play.
+    void PlayLevel(const std::string& text, const char* strength, bool useBoosters, const std::vector<int>& owned,
+                   int count = 1, const std::function<void()>& watch = {}) {
+        source.Add(MapData::ResourceName(7), text);
+        ASSERT_TRUE(GlobalData::PreloadedMapData[7].LoadData(7));
+        for (int item : owned) Settings::SetInt(CoinManager::KEYITEM[item], count);
+        BotSettings settings = BotSettings::For(strength);
+        settings.useBoosters = useBoosters;
+        director = BotDirector::Install(settings, 7, 3, true);
+        director->printResult = false;
+        Load(540, 960);
+        ASSERT_TRUE(engine.RunUntil(
+            [&] {
+                if (watch) watch();
+                return director->done();
+            },
+            60 * 120));
+    }
+    static int Owned(int item) { return Settings::GetInt(CoinManager::KEYITEM[item], 0); }
+    static std::vector<int> AllBoosters() {
+        std::vector<int> items;
+        for (int item = 0; item < CoinManager::kBoosterCount; ++item) items.push_back(item);
+        return items;
+    }
+    /// The result line without the wall time and the booster count.
+    std::string Line() const {
+        BotResult r = director->result();
+        r.wallSeconds = 0;
+        r.boostersCounted = false;
+        return r.Line();
+    }
+
+    FixtureSource source;
+    BotDirector* director = nullptr;
+};
+
+class BotBoosterStrengthTest : public BotBoosterTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BotBoosterStrengthTest, ARainbowFreesTheKitThatNoPlainShotCan) {
+    // Two red bubbles in hand, nothing red on the board, the kit held by a blue pair.
+    PlayLevel(FixtureSource::Fixture("RainbowKit.json"), GetParam(), true, {Configurations::RAINBOW});
+    EXPECT_TRUE(director->result().won);
+    EXPECT_EQ(director->result().shots, 1);
+    EXPECT_EQ(director->result().boosters, 1);
+    EXPECT_TRUE(director->result().boostersCounted);
+    EXPECT_EQ(Owned(Configurations::RAINBOW), 0);
+    ASSERT_NE(director->player(), nullptr);
+    EXPECT_EQ(director->player()->mispredictions, 0);
+}
+
+TEST_P(BotBoosterStrengthTest, WithoutTheOptionTheRainbowStaysOwnedAndTheLevelIsLost) {
+    PlayLevel(FixtureSource::Fixture("RainbowKit.json"), GetParam(), false, {Configurations::RAINBOW});
+    EXPECT_FALSE(director->result().won);
+    EXPECT_EQ(director->result().boosters, 0);
+    EXPECT_FALSE(director->result().boostersCounted);
+    EXPECT_EQ(Owned(Configurations::RAINBOW), 1);
+}
+
+TEST_P(BotBoosterStrengthTest, EveryProtectionGoesOnWhileItsBadBubblesStandOnTheBoard) {
+    // A death bubble, a badboon and a lantern drain hang beside the red row with the kit.
+    bool tappedBeforeFirstShot = false;
+    PlayLevel(FixtureSource::Fixture("BadBubbles.json"), GetParam(), true,
+              {Configurations::ANTI_DEATH, Configurations::ANTI_BADBOON, Configurations::ANTI_LATERNDRAIN}, 1, [&] {
+                  const BotPlayer* bot = director->player();
+                  if (bot && bot->shotsFired == 0 && bot->boosterUses == 3) tappedBeforeFirstShot = true;
+              });
+    EXPECT_TRUE(tappedBeforeFirstShot);
+    EXPECT_EQ(director->result().boosters, 3);
+    for (int item : {Configurations::ANTI_DEATH, Configurations::ANTI_BADBOON, Configurations::ANTI_LATERNDRAIN})
+        EXPECT_EQ(Owned(item), 0) << item;
+    EXPECT_TRUE(director->result().won);
+}
+
+TEST_P(BotBoosterStrengthTest, ProtectionsWithoutTheirBadBubblesAndAShotThatWinsPlainSpendNothingButSuperAim) {
+    PlayLevel(FixtureSource::Fixture("TinyWin.json"), GetParam(), true, AllBoosters(), 2);
+    EXPECT_TRUE(director->result().won);
+    // super aim goes on at once; nothing else is worth a booster on a shot that wins as it is
+    EXPECT_EQ(director->result().boosters, 1);
+    EXPECT_EQ(Owned(Configurations::SUPERAIM), 1);
+    for (int item : AllBoosters())
+        if (item != Configurations::SUPERAIM) EXPECT_EQ(Owned(item), 2) << item;
+    EXPECT_TRUE(c->IsSuperAim());
+}
+
+TEST_P(BotBoosterStrengthTest, SuperSwapOnAPoorHandOpensTheThirdBubbleAndEveryShotLandsAsForeseen) {
+    // Red in hand, no red on the board: a third bubble of a board colour promises more.
+    PlayLevel(FixtureSource::Fixture("SwapKit.json"), GetParam(), true, {Configurations::SUPERSWAP});
+    EXPECT_EQ(Owned(Configurations::SUPERSWAP), 0);
+    EXPECT_EQ(director->result().boosters, 1);
+    ASSERT_TRUE(c->booster);
+    EXPECT_TRUE(c->booster->IsBubbleQueue());
+    ASSERT_NE(director->player(), nullptr);
+    EXPECT_EQ(director->player()->mispredictions, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strengths, BotBoosterStrengthTest, ::testing::Values("expert", "casual"));
+
+TEST_F(BotBoosterTest, WithoutTheOptionOrWithNoneOwnedThePlayIsTheSame) {
+    struct Case {
+        const char* name;
+        bool useBoosters;
+        int owned;  // of each booster
+    };
+    const Case cases[] = {{"off, none owned", false, 0}, {"off, three of each owned", false, 3}, {"on, none owned", true, 0}};
+    std::string first;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TearDown();
+        SetUp();
+        PlayLevel(FixtureSource::Asset("levels/json/Level_1_3"), "casual", k.useBoosters, AllBoosters(), k.owned);
+        EXPECT_EQ(director->result().boosters, 0);
+        EXPECT_EQ(director->result().boostersCounted, k.useBoosters);
+        for (int item : AllBoosters()) EXPECT_EQ(Owned(item), k.owned) << item;
+        if (first.empty()) first = Line();
+        EXPECT_EQ(Line(), first);
+    }
+}
+
+}  // namespace
