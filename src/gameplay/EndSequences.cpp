@@ -165,13 +165,15 @@ Routine EndSequences::StartDefeatSequence() {
         co_return;
     }
     co_await Wait(2);
-    IBoosterManager* booster = m_scene.booster.get();
-    if (booster) booster->ShowAddExtraBubblePopup();
-    else m_extraOffer.Open(m_scene.gameSceneController.get());
-    const Ref<IBoosterManager> boosterRef = booster;
-    co_await WaitUntil([this, boosterRef] {
-        return boosterRef ? !boosterRef->IsCoinStoreActive() : !m_extraOffer.isOpen();
-    });
+    // The ten extra bubbles are sold by the booster panel's store; a play without one has
+    // nobody to sell them and loses at once.
+    const Ref<IBoosterManager> booster = m_scene.booster;
+    if (!booster) {
+        ShowLoseMenu();
+        co_return;
+    }
+    booster->ShowAddExtraBubblePopup();
+    co_await WaitUntil([booster] { return !booster || !booster->IsCoinStoreActive(); });
     if (!m_supply.Queue().empty()) {
         m_host.gameEnded = false;
         SetPauseInteractable(true);

@@ -5,6 +5,7 @@
 #include "board/IBubbleBoard.h"
 #include "gameplay/AimMath.h"
 #include "gameplay/ArrowController.h"
+#include "gameplay/BubbleTint.h"
 #include "board/FlightStep.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/HudWidgets.h"
@@ -31,7 +32,6 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
-#include "platform/render/SpriteRenderer.h"
 
 GameplayController::GameplayController(const GameplayController& o)
     : Behaviour<GameplayController>(o), BoardHost(), GameplaySceneRefs(o) {}
@@ -260,16 +260,8 @@ Routine GameplayController::ToogleBlurBubbles(bool blur, float wait) {
     if (blur) {
         IBubbleBoard* b = board();
         BubbleList* list = b ? b->GetBubbleList() : nullptr;
-        for (const auto& r : list ? *list : BubbleList{}) {
-            Bubble* bubble = r.get();
-            if (!bubble || !bubble->IsBlured()) continue;
-            SpriteRenderer* sprite = bubble->gameObject()->GetComponent<SpriteRenderer>();
-            GameObject* showing = bubble->ShowingPart.get();
-            if ((bubble->IsLock() || bubble->IsChain()) && showing && showing->transform().childCount() > 0)
-                sprite = showing->transform().GetChild(showing->transform().childCount() - 1)->gameObject()->GetComponent<SpriteRenderer>();
-            if (sprite) sprite->color = Color::White();
-            bubble->SetBlured(false);
-        }
+        for (const auto& r : list ? *list : BubbleList{})
+            if (Bubble* bubble = r.get(); bubble && bubble->IsBlured()) BubbleTint::Restore(*bubble);
     } else if (loaded && booster) {
         GameObject* showing = loaded->ShowingPart.get();
         booster->UpdateColor(loaded->ID, showing ? showing->name : std::string(), loaded->effectID);

@@ -118,6 +118,8 @@ public:
     bool IsPaused() const { return m_paused; }
     const BubbleList& GetQueueBubble() const { return supply.Queue(); }
     void SetBubbleSwapping(bool b) { supply.SetSwapping(b); }
+    /// Super swap: the queue's last bubble enters the post-waiting slot.
+    void OpenPostWaitingSlot() { supply.OpenPostWaitingSlot(); }
 
     /// Fits the walls and the bubble size, builds the board and the supply, and arms the loop.
     void StartGame();

@@ -116,19 +116,32 @@ void SupplyQueue::CreateBubbleBullet(int /*id*/) {
     m_play.RequestRemainRefresh();
 }
 
+int SupplyQueue::DrawBoardColour(IBubbleBoard& board) {
+    int colour = board.GetRandomColor();
+    // The board answers -1 only while it holds no normal colour; a few tries, then a plain one.
+    for (int tries = 0; colour == -1 && tries < 100; ++tries) colour = board.GetRandomColor();
+    return colour == -1 ? BubbleId::Blue : colour;
+}
+
+void SupplyQueue::FillPostWaiting(IBubbleBoard& board) {
+    const int colour = DrawBoardColour(board);
+    if (Bubble* b = PopQueueEnd()) {
+        m_postWaiting = b;
+        PlaceInSlot(*b, m_scene.PosWaitingPosition.get(), colour, false);
+    }
+}
+
 void SupplyQueue::UpdateBarrel() {
     IBubbleBoard* board = m_play.board();
-    if (SuperSwap() && !m_queue.empty() && board) {
-        int colour = board->GetRandomColor();
-        // The board answers -1 only while it holds no normal colour; a few tries, then a plain one.
-        for (int tries = 0; colour == -1 && tries < 100; ++tries) colour = board->GetRandomColor();
-        if (colour == -1) colour = BubbleId::Blue;
-        if (Bubble* b = PopQueueEnd()) {
-            m_postWaiting = b;
-            PlaceInSlot(*b, m_scene.PosWaitingPosition.get(), colour, false);
-        }
-    }
+    if (SuperSwap() && !m_queue.empty() && board) FillPostWaiting(*board);
     m_play.RequestHudRefresh();
+    m_play.RequestRemainRefresh();
+}
+
+void SupplyQueue::OpenPostWaitingSlot() {
+    IBubbleBoard* board = m_play.board();
+    if (m_queue.empty() || !board) return;
+    FillPostWaiting(*board);
     m_play.RequestRemainRefresh();
 }
 

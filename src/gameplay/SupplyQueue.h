@@ -7,6 +7,7 @@
 
 class Bubble;
 class GameObject;
+class IBubbleBoard;
 
 /// The supply of a play: the hidden queue and the three launcher slots, filled, advanced,
 /// swapped, re-coloured, topped up and taken from here. It alone writes them, the supply's
@@ -21,6 +22,9 @@ public:
     Bubble* CreateQueueBubble();
     void CreateBubbleBullet(int id);
     void UpdateBarrel();
+    /// Super swap's third bubble: the queue's last bubble takes the post-waiting slot in a
+    /// colour of the board; nothing when the queue is empty.
+    void OpenPostWaitingSlot();
     void LoadBubbleBullet();
     void UpdateBulletBubbles();
     bool ExistInBubbleBoard(int ID) const;
@@ -84,6 +88,9 @@ private:
     bool HasForcedColour(const Bubble* b) const;
 
     bool SuperSwap() const;
+    /// A colour the board still holds, drawn until it answers one (a plain blue if it never does).
+    static int DrawBoardColour(IBubbleBoard& board);
+    void FillPostWaiting(IBubbleBoard& board);
     void PlaceInSlot(Bubble& b, GameObject* slot, int colour, bool tagged);
     static void MoveTo(Bubble& b, GameObject* slot, float duration, Vector3 arc);
     void CarryCharge(Bubble& from, Bubble& to);

@@ -4,9 +4,10 @@
 
 #include "board/catalogue/BubblePrefabManager.h"
 #include "board/catalogue/SpriteManager.h"
+#include "economy/CartController.h"
+#include "economy/CoinManager.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/IBoosterManager.h"
-#include "gameplay/IGameSceneController.h"
 #include "gameplay/ITutorialController.h"
 #include "gameplay/LanternKinds.h"
 #include "level/GlobalData.h"
@@ -15,6 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Image.h"
+#include "powerups/BoosterManager.h"
 #include "powerups/LanternParticle.h"
 #include "powerups/ScreenSpace.h"
 
@@ -122,11 +124,15 @@ void Bottle::UseBottle(int type) {
 void Bottle::OfferFill(const LanternKind& kind) {
     const SpriteManager* sprites = SpriteManager::_instance;
     const auto item = static_cast<size_t>(kind.storeItem);
-    if (Image* icon = BoosterIcon.get(); icon && sprites && item < sprites->helps.size())
-        icon->SetSpriteName(sprites->helps[item]);
-    GameplayController* c = gamePlayController.get();
-    if (IGameSceneController* scene = c ? c->gameSceneController.get() : nullptr)
-        scene->ShowBuyBoosterPopup(kind.storeItem, LanternKinds::FILL_PRICE);
+    const std::string help = sprites && item < sprites->helps.size() ? sprites->helps[item] : std::string();
+    const std::string desc = sprites && item < sprites->descs.size() ? sprites->descs[item] : std::string();
+    if (Image* icon = BoosterIcon.get(); icon && !help.empty()) icon->SetSpriteName(help);
+    // The lanterns know the play's boosters by their interface; the store is the bar's (a tap,
+    // not a frame, pays for the cast).
+    auto* manager = dynamic_cast<BoosterManager*>(booster.get());
+    if (CartController* shop = manager ? manager->shop.get() : nullptr)
+        shop->ShowBuyBoosterPopup(static_cast<Configurations::BoosterItem>(kind.storeItem),
+                                  CoinManager::PriceOf(kind.storeItem), help, desc);
 }
 
 bool Bottle::BuyLanternFill(int item, int price) {

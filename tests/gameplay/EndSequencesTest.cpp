@@ -1,3 +1,4 @@
+#include "gameplay/IBoosterManager.h"
 #include "gameplay/IGameSceneController.h"
 #include "gameplay/Kid.h"
 #include "gameplay/PlayFixture.h"
@@ -17,6 +18,18 @@ public:
         ++offersShown;
         return canShowOffer;
     }
+};
+
+/// A booster panel whose coin store is one object, opened by the offer of extra bubbles.
+class StoreBooster : public Behaviour<StoreBooster, IBoosterManager> {
+public:
+    ObjectRef store;
+    int offers = 0;
+    void ShowAddExtraBubblePopup() override {
+        ++offers;
+        store->SetActive(true);
+    }
+    bool IsCoinStoreActive() const override { return store && store->activeSelf(); }
 };
 
 class EndSequencesTest : public PlayFixture {
@@ -88,42 +101,51 @@ TEST_F(EndSequencesTest, DefeatWithBubblesStillQueuedGoesStraightToTheLoseMenu) 
     EXPECT_FALSE(c->_loadedBubble);
 }
 
-TEST_F(EndSequencesTest, OfferOfExtraBubblesNeedsCoinsAndResumesPlayWhenBought) {
+TEST_F(EndSequencesTest, TheBoostersStoreOffersExtraBubblesAndPlayResumesWhenBought) {
+    auto* store = GameObject::Create("store");
+    store->SetActive(false);
+    auto* booster = GameObject::Create("booster")->AddComponent<StoreBooster>();
+    booster->store = store;
+    c->booster = booster;
     const struct {
         const char* what;
-        int coins;
-        bool shown;  // the scene can show the offer
-        bool resumes;
-    } cases[] = {{"forty coins buy", 40, true, true},
-                 {"thirty-nine close the offer", 39, true, false},
-                 {"an offer the scene cannot show closes", 40, false, false}};
+        int bought;  // extra bubbles bought while the store is open
+    } cases[] = {{"ten bought", 10}, {"closed without buying", 0}};
     for (const auto& t : cases) {
         SCOPED_TRACE(t.what);
-        Settings::SetInt("coin", t.coins);
-        scene->canShowOffer = t.shown;
-        scene->offersShown = scene->loseMenus = 0;
+        booster->offers = scene->loseMenus = 0;
         c->gameEnded = false;  // each case is a defeat of its own, after the last one's menu
         KeepQueue(0);
         c->AnnounceDefeated();
         engine.RunFrames(130);
-        EXPECT_EQ(scene->offersShown, t.coins >= 40 ? 1 : 0);
-        if (t.resumes) {
-            ASSERT_TRUE(c->extraOffer.isOpen());
-            EXPECT_TRUE(c->extraOffer.Buy());
-            engine.RunFrames(2);
+        ASSERT_EQ(booster->offers, 1);
+        ASSERT_TRUE(store->activeSelf());
+        engine.RunFrames(120);
+        EXPECT_EQ(scene->loseMenus, 0) << "waits while the store is open";
+        EXPECT_TRUE(c->gameEnded);
+        GameplayController::AddExtraShoot(t.bought);
+        store->SetActive(false);
+        engine.RunFrames(2);
+        if (t.bought > 0) {
             EXPECT_FALSE(c->gameEnded);
             EXPECT_EQ(c->State(), GameplayController::NORMAL);
             EXPECT_EQ(c->BigCatState, 1);
             EXPECT_TRUE(scene->pauseInteractable);
-            EXPECT_EQ(Settings::GetInt("coin", 0), 0);
             EXPECT_TRUE(engine.RunUntil([this] { return static_cast<bool>(c->_loadedBubble); }, 60));
         } else {
-            EXPECT_FALSE(c->extraOffer.isOpen());
             EXPECT_TRUE(engine.RunUntil([this] { return scene->loseMenus == 1; }, 60 * 10));
             EXPECT_TRUE(c->gameEnded);
-            EXPECT_EQ(Settings::GetInt("coin", 0), t.coins);
         }
     }
+}
+
+TEST_F(EndSequencesTest, WithoutABoosterPanelNoOfferIsMadeAndTheLevelIsLost) {
+    KeepQueue(0);
+    c->AnnounceDefeated();
+    ASSERT_TRUE(engine.RunUntil([this] { return scene->loseMenus == 1; }, 60 * 10));
+    EXPECT_EQ(scene->offersShown, 0) << "the scene's own offer is not asked for";
+    EXPECT_FALSE(c->extraOffer.isOpen());
+    EXPECT_TRUE(c->gameEnded);
 }
 
 TEST_F(EndSequencesTest, ChanceRemainsWhileAShotFliesABubbleIsLeftOrAPlusTwoIsDue) {

@@ -1,5 +1,7 @@
 #include "level/BubbleIds.h"
+#include "gameplay/BubbleTint.h"
 #include "gameplay/PlayFixture.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace {
 
@@ -114,6 +116,52 @@ TEST_F(GameplayControllerTest, PowerUpsDressTheLoadedBubbleOrUpgradeTheArrow) {
     EXPECT_NE(c->_waitingBubble->dataValue, BubbleId::Morph);
     c->PowerUp(1);
     EXPECT_EQ(c->_waitingBubble->dataValue, BubbleId::Morph);
+}
+
+TEST_F(GameplayControllerTest, TheShotRestoresEveryBubbleTheSuperAimDimmed) {
+    MapData map = SmallLevel(12);
+    map.bubbleData.push_back({7, 3, BubbleId::LockRow, BubbleSubtype::None, BubbleId::Blue});
+    map.bubbleData.push_back({8, 3, BubbleId::ChainRow, BubbleSubtype::None, BubbleId::Red});
+    GlobalData::PreloadedMapData[1] = map;
+    StartAndPlay();
+    BubbleList& bubbles = *c->board()->GetBubbleList();
+    int pieces = 0;
+    for (const auto& b : bubbles) {
+        const bool piece = b->IsLock() || b->IsChain();
+        pieces += piece;
+        SpriteRenderer* tinted = piece ? BubbleTint::LastPartSprite(*b) : BubbleTint::ShowingSprite(*b);
+        ASSERT_NE(tinted, nullptr) << "bubble " << b->ID;
+        tinted->color = BubbleTint::kDim;
+        b->SetBlured(true);
+    }
+    ASSERT_EQ(pieces, 2);
+    c->RunRoutine(c->ToogleBlurBubbles(true, 0), "ToogleBlurBubbles");
+    engine.Frame();
+    for (const auto& b : bubbles) {
+        const bool piece = b->IsLock() || b->IsChain();
+        const SpriteRenderer* tinted = piece ? BubbleTint::LastPartSprite(*b) : BubbleTint::ShowingSprite(*b);
+        EXPECT_EQ(tinted->color, BubbleTint::kWhite) << "bubble " << b->ID;
+        EXPECT_FALSE(b->IsBlured());
+    }
+}
+
+TEST_F(GameplayControllerTest, TheThirdSlotTakesTheQueuesLastBubbleInABoardColour) {
+    StartAndPlay();
+    const int remaining = c->supply.RemainingCount();
+    const Bubble* last = c->lstQueueBubble.back().get();
+    c->OpenPostWaitingSlot();
+    ASSERT_TRUE(c->_postWaitingBubble);
+    EXPECT_EQ(c->_postWaitingBubble.get(), last);
+    EXPECT_TRUE(last->gameObject()->activeSelf());
+    EXPECT_TRUE(last->ID == BubbleId::Blue || last->ID == BubbleId::Red) << "a colour of the board, not " << last->ID;
+    EXPECT_EQ(last->transform()->position(), c->PosWaitingPosition->transform().position());
+    const float boardX = c->board()->transform()->localScale.x;
+    EXPECT_EQ(last->transform()->localScale, (Vector3{boardX * Bubble::BUBBLE_SCALE, boardX * Bubble::BUBBLE_SCALE, 1}));
+    EXPECT_EQ(c->supply.RemainingCount(), remaining) << "the bubble moved from the queue to a slot";
+    KeepQueue(0);
+    PlayStateAccess::PostWaiting(c->supply) = nullptr;
+    c->OpenPostWaitingSlot();
+    EXPECT_FALSE(c->_postWaitingBubble) << "an empty queue gives no third bubble";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 struct PlayStateAccess {
     static Ref<Bubble>& Loaded(SupplyQueue& s) { return s.m_loaded; }
     static Ref<Bubble>& Waiting(SupplyQueue& s) { return s.m_waiting; }
+    static Ref<Bubble>& PostWaiting(SupplyQueue& s) { return s.m_postWaiting; }
     static BubbleList& Queue(SupplyQueue& s) { return s.m_queue; }
     static int& MinusAmount(SupplyQueue& s) { return s.m_minusAmount; }
     static int& ShootCount(ShotInput& i) { return i.m_shootCount; }
