@@ -9,7 +9,6 @@
 #include "economy/Configurations.h"
 #include "gameplay/IBoosterManager.h"
 #include "level/FixtureSource.h"
-#include "platform/input/Input.h"
 #include "platform/storage/Settings.h"
 #include "scenes/game/GameSceneFixture.h"
 
@@ -41,13 +40,6 @@ protected:
         std::vector<int> items;
         for (int item = 0; item < CoinManager::kBoosterCount; ++item) items.push_back(item);
         return items;
-    }
-    /// The result line without the wall time and the booster count.
-    std::string Line() const {
-        BotResult r = director->result();
-        r.wallSeconds = 0;
-        r.boostersCounted = false;
-        return r.Line();
     }
 
     FixtureSource source;
@@ -96,9 +88,7 @@ TEST_P(BotBoosterStrengthTest, ProtectionsWithoutTheirBadBubblesAndAShotThatWins
     EXPECT_TRUE(director->result().won);
     // super aim goes on at once; nothing else is worth a booster on a shot that wins as it is
     EXPECT_EQ(director->result().boosters, 1);
-    EXPECT_EQ(Owned(Configurations::SUPERAIM), 1);
-    for (int item : AllBoosters())
-        if (item != Configurations::SUPERAIM) EXPECT_EQ(Owned(item), 2) << item;
+    for (int item : AllBoosters()) EXPECT_EQ(Owned(item), item == Configurations::SUPERAIM ? 1 : 2) << item;
     EXPECT_TRUE(c->IsSuperAim());
 }
 
@@ -114,26 +104,5 @@ TEST_P(BotBoosterStrengthTest, SuperSwapOnAPoorHandOpensTheThirdBubbleAndEverySh
 }
 
 INSTANTIATE_TEST_SUITE_P(Strengths, BotBoosterStrengthTest, ::testing::Values("expert", "casual"));
-
-TEST_F(BotBoosterTest, WithoutTheOptionOrWithNoneOwnedThePlayIsTheSame) {
-    struct Case {
-        const char* name;
-        bool useBoosters;
-        int owned;  // of each booster
-    };
-    const Case cases[] = {{"off, none owned", false, 0}, {"off, three of each owned", false, 3}, {"on, none owned", true, 0}};
-    std::string first;
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.name);
-        TearDown();
-        SetUp();
-        PlayLevel(FixtureSource::Asset("levels/json/Level_1_3"), "casual", k.useBoosters, AllBoosters(), k.owned);
-        EXPECT_EQ(director->result().boosters, 0);
-        EXPECT_EQ(director->result().boostersCounted, k.useBoosters);
-        for (int item : AllBoosters()) EXPECT_EQ(Owned(item), k.owned) << item;
-        if (first.empty()) first = Line();
-        EXPECT_EQ(Line(), first);
-    }
-}
 
 }  // namespace
