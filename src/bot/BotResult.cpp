@@ -8,8 +8,9 @@ std::string BotResult::Line() const {
     std::snprintf(wall, sizeof wall, "%.3f", wallSeconds);
     std::ostringstream out;
     out << "bot level " << level << " seed " << seed << (won ? " won" : " lost") << " score " << score << " stars "
-        << stars << " shots " << shots << " supply " << supplyLeft << " frames " << frames << " lanterns " << lanterns
-        << (boostersCounted ? " boosters " + std::to_string(boosters) : std::string()) << " wall " << wall;
+        << stars << " shots " << shots << " supply " << supplyLeft << " frames " << frames << " lanterns " << lanterns;
+    if (boostersCounted) out << " boosters " << boosters;
+    out << " wall " << wall;
     return out.str();
 }
 

@@ -194,7 +194,11 @@ std::string BotBatch::Csv(const std::vector<LevelStats>& stats) {
                       s.runs ? static_cast<double>(s.wins) / s.runs : 0.0, s.medianShotsToWin, s.scoreP50, s.scoreP90,
                       s.lanternUses, s.winsWithLanterns);
         out += line;
-        out += boosters ? "," + std::to_string(s.boosterUses) + "\n" : "\n";
+        if (boosters) {
+            std::snprintf(line, sizeof line, ",%d", s.boosterUses);
+            out += line;
+        }
+        out += "\n";
     }
     return out;
 }
