@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "bot/BoosterBarRig.h"
 #include "bot/BotDirector.h"
 #include "bot/BotPlayer.h"
 #include "economy/CoinManager.h"
@@ -25,9 +26,10 @@ protected:
         for (int item : owned) Settings::SetInt(CoinManager::KEYITEM[item], count);
         BotSettings settings = BotSettings::For(strength);
         settings.useBoosters = useBoosters;
+        Load(540, 960);
+        ASSERT_NE(BoosterBarRig::Use(*c), nullptr);
         director = BotDirector::Install(settings, 7, 3, true);
         director->printResult = false;
-        Load(540, 960);
         ASSERT_TRUE(engine.RunUntil(
             [&] {
                 if (watch) watch();
@@ -51,7 +53,7 @@ class BotBoosterStrengthTest : public BotBoosterTest, public ::testing::WithPara
 TEST_P(BotBoosterStrengthTest, ARainbowFreesTheKitThatNoPlainShotCan) {
     // Two red bubbles in hand, nothing red on the board, the kit held by a blue pair.
     PlayLevel(FixtureSource::Fixture("RainbowKit.json"), GetParam(), true, {Configurations::RAINBOW});
-    EXPECT_TRUE(director->result().won);
+    EXPECT_TRUE(director->result().won) << director->result().Line();
     EXPECT_EQ(director->result().shots, 1);
     EXPECT_EQ(director->result().boosters, 1);
     EXPECT_TRUE(director->result().boostersCounted);
@@ -92,13 +94,17 @@ TEST_P(BotBoosterStrengthTest, ProtectionsWithoutTheirBadBubblesAndAShotThatWins
     EXPECT_TRUE(c->IsSuperAim());
 }
 
-TEST_P(BotBoosterStrengthTest, SuperSwapOnAPoorHandOpensTheThirdBubbleAndEveryShotLandsAsForeseen) {
-    // Red in hand, no red on the board: a third bubble of a board colour promises more.
+TEST_P(BotBoosterStrengthTest, SuperSwapOnAPoorHandBringsInTheThirdBubbleThatWins) {
+    // Red in hand and only a blue pair with the kit on the board: the third bubble a super swap
+    // opens is blue, and two swaps bring it into the launcher under the pair.
     PlayLevel(FixtureSource::Fixture("SwapKit.json"), GetParam(), true, {Configurations::SUPERSWAP});
     EXPECT_EQ(Owned(Configurations::SUPERSWAP), 0);
-    EXPECT_EQ(director->result().boosters, 1);
     ASSERT_TRUE(c->booster);
     EXPECT_TRUE(c->booster->IsBubbleQueue());
+    const BotResult& r = director->result();
+    EXPECT_TRUE(r.won) << r.Line();
+    EXPECT_EQ(r.shots, 1);
+    EXPECT_EQ(r.boosters, 1);
     ASSERT_NE(director->player(), nullptr);
     EXPECT_EQ(director->player()->mispredictions, 0);
 }
