@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "level/BubbleIds.h"
 #include "board/BubbleKinds.h"
@@ -161,7 +162,7 @@ std::vector<ShotPlanner::Option> ShotPlanner::Boosted(const Request& request, co
 float ShotPlanner::ThirdBubbleGain(const Request& request) {
     Landings landings;
     const std::vector<Option> options = Candidates(request, landings);
-    return ThirdBubbleGain(request, landings, BestInHand(options));
+    return options.empty() ? 0 : ThirdBubbleGain(request, landings, BestInHand(options));
 }
 
 float ShotPlanner::ThirdBubbleGain(const Request& request, const Landings& landings, float inHand) {
@@ -183,7 +184,7 @@ float ShotPlanner::ThirdBubbleGain(const Request& request, const Landings& landi
 }
 
 float ShotPlanner::BestInHand(const std::vector<Option>& options) {
-    float best = 0;
+    float best = std::numeric_limits<float>::lowest();
     for (const Option& o : options) best = std::max(best, o.immediate);
     return best;
 }
