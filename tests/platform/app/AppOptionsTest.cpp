@@ -43,6 +43,9 @@ TEST(AppOptionsTest, TheBotLeavesBoostersAloneUnlessTold) {
     ASSERT_TRUE(o) << error;
     EXPECT_FALSE(o->boosters);
     EXPECT_EQ(o->boosterStock, -1);
+    // --help names both options
+    for (const char* option : {"--boosters", "--booster-stock N"})
+        EXPECT_NE(std::string(AppOptions::Usage()).find(option), std::string::npos) << option;
 }
 
 TEST(AppOptionsTest, RejectsBadArguments) {
