@@ -1,11 +1,9 @@
 #include "economy/CartController.h"
 
-#include <memory>
 #include <utility>
 
 #include "economy/CoinManager.h"
-#include "economy/CoinPacks.h"
-#include "economy/ICoinPackStore.h"
+#include "economy/CoinPackPurchase.h"
 #include "economy/PurchaseLabels.h"
 #include "economy/IStorePromotion.h"
 #include "economy/StorePopupSteps.h"
@@ -159,6 +157,11 @@ int CartController::SceneIndex() const {
     return buildIndex >= 0 ? buildIndex : SceneManager::Current().activeSceneIndex();
 }
 
+bool CartController::IsGameScene() const {
+    const int scene = SceneIndex();
+    return scene != kHomeScene && scene != kLevelSelectScene;
+}
+
 const StorePopupSteps& CartController::Steps() const { return StorePopupSteps::ForScene(SceneIndex()); }
 
 void CartController::RunSequence(Routine routine, const char* name) {
@@ -214,25 +217,7 @@ void CartController::BuyBooster() {
     if (CoinManager::Balance() != before) bonusCoin = 0;
 }
 
-void CartController::BuyCoinPack(int pack) {
-    const CoinPack* offered = CoinPacks::At(pack);
-    if (!offered) return;
-    SetPurchaseNotice("");
-    const Ref<CartController> self = this;
-    const int coins = offered->coins;
-    auto granted = std::make_shared<bool>(false);
-    ICoinPackStore::Current().Purchase(pack, [self, coins, granted](PurchaseOutcome outcome) {
-        if (outcome == PurchaseOutcome::Completed) {
-            if (*granted) return;  // a provider that answers twice is paid once
-            *granted = true;
-            if (CartController* store = self.get()) store->AddCoin(coins);
-            else CoinManager::SetBalance(CoinManager::Balance() + coins);  // paid for: granted even with the store gone
-            return;
-        }
-        if (CartController* store = self.get())
-            store->SetPurchaseNotice(outcome == PurchaseOutcome::Unavailable ? kPacksUnavailable : kPackFailed);
-    });
-}
+void CartController::BuyCoinPack(int pack) { CoinPackPurchase::Start(*this, pack); }
 
 void CartController::SetPurchaseNotice(const std::string& notice) {
     purchaseNotice = notice;
@@ -275,7 +260,7 @@ void CartController::GetRewardRateApp() {
     if (Button* b = rateApp.get()) b->SetInteractable(false);
     static const char* const kLabels[] = {"", "Home Rating", "Level Rating", "Game Play Rating"};
     const int scene = SceneIndex();
-    const char* label = scene >= 1 && scene <= 3 ? kLabels[scene] : kLabels[0];
+    const char* label = scene >= kHomeScene && scene <= kGameScene ? kLabels[scene] : kLabels[0];
     promotion.SendEvent(label, CoinManager::RATING_CATEGORY, CoinManager::CLICK_ACTION);
 }
 
@@ -298,7 +283,7 @@ void CartController::OpenStorePopup() { RunSequence(Steps().IEOpenShop(this), "I
 void CartController::CloseStorePopup() { RunSequence(Steps().IECloseShop(this), "IECloseShop"); }
 
 void CartController::ClosePopup() {
-    if (&Steps() == &StorePopupSteps::ForScene(3)) RunSequence(Steps().IEClosePopup(this), "IEClosePopup");
+    if (IsGameScene()) RunSequence(Steps().IEClosePopup(this), "IEClosePopup");
 }
 
 void CartController::Warning() { RunSequence(Steps().WarningSteps(this), Steps().WarningName()); }
@@ -387,7 +372,7 @@ bool CartController::CloseShownPopup() {
     const auto shown = [](const ObjectRef& popup) { return popup && popup->activeSelf(); };
     // The buy-coins popup stands over the others, so it goes first.
     if (shown(BuyCoinPopup)) CloseBuyCoinsPopup();
-    else if (shown(StorePopup)) &Steps() == &StorePopupSteps::ForScene(3) ? ClosePopup() : CloseStorePopup();
+    else if (shown(StorePopup)) IsGameScene() ? ClosePopup() : CloseStorePopup();
     else if (shown(NotEnoughPopup)) CloseWarning();
     else if (shown(GetFreeCoinPopup)) CloseFreeCoinPopup();
     else if (shown(_10ExtraPopup)) CloseAddExtraBubble();

@@ -85,6 +85,7 @@ public:
     /// The scene's build index for the popup steps (1 home, 2 level select, 3 game); -1 takes
     /// the loaded scene's.
     int buildIndex = -1;
+    static constexpr int kHomeScene = 1, kLevelSelectScene = 2, kGameScene = 3;
 
     void Awake() override;
     /// The set-up: balance, prices, offers and counts; then the store switches itself off
@@ -171,12 +172,16 @@ public:
     const StorePopupSteps& Steps() const;
     /// This store's scene build index.
     int SceneIndex() const;
+    /// True in the game scene (and in a scene that is neither home nor the map: tests, samples).
+    bool IsGameScene() const;
     /// Runs a popup sequence on the store (switched on first, so the routine may start).
     void RunSequence(Routine routine, const char* name);
     /// True when one of the seven popups is switched on.
     bool AnyPopupShown() const;
 
 private:
+    friend class CoinPackPurchase;
+
     Routine IEIncCoins(int coins, int start);
     Routine IEAnnounceDefeated(float delayTime);
     void SetRateOfferTexts();

@@ -30,7 +30,7 @@ Routine HomePopupSteps::OpenFreeCoinSteps(CartController* cart, int popupindex) 
     Record(Configurations::DELAY);
     if (popupindex <= 2) {
         if (popupindex == 2 && IsOn(cart->StorePopup)) Hide(cart->StorePopup);
-        if (popupindex <= 2 && popupindex >= 1 && IsOn(cart->NotEnoughPopup)) Hide(cart->NotEnoughPopup);
+        if ((popupindex == 1 || popupindex == 2) && IsOn(cart->NotEnoughPopup)) Hide(cart->NotEnoughPopup);
         co_await Pause();
     }
     if (popupindex == 2) {

@@ -21,7 +21,7 @@ void SetG(Configurations::State state) { CoinManager::action.gameState = state; 
 }  // namespace
 
 const StorePopupSteps& StorePopupSteps::ForScene(int buildIndex) {
-    if (buildIndex == 1) return kHome;
+    if (buildIndex == CartController::kHomeScene) return kHome;
     return kGame;
 }
 

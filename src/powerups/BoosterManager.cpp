@@ -80,8 +80,6 @@ GameObject* BoosterManager::ButtonOf(int item) const {
     return (this->*kKinds[item].button).get();
 }
 
-void BoosterManager::OnDestroy() { StopAllRoutines(); }
-
 void BoosterManager::ShowBooster() {
     LoadBooster2();
     for (const Kind& kind : kKinds) UpdateBoosterItem((this->*kind.button).get(), this->*kind.count);
@@ -107,7 +105,7 @@ void BoosterManager::UpdateStoreCount(int item, int count) {
 void BoosterManager::SetBoosterItemCount(int itemCount, const std::string& keyItem, GameObject* boosterItem) {
     const int left = itemCount - 1;
     Settings::SetInt(keyItem, left);
-    // The badge stays: the bar shows it again when the store refreshes the counts.
+    // The badge is left as it is: the store's refresh below redraws the whole button.
     if (left <= 0) {
         SetCountText(boosterItem, std::string());
         Show(Child(boosterItem, BUY_MARKER_CHILD), true);

@@ -44,8 +44,6 @@ public:
     int rainBowCount = 0, superAimCount = 0, superSwapCount = 0, dragonEggCount = 0, antiBadboonCount = 0,
         antiDeathCount = 0, antiLaternDrainCount = 0;
 
-    void OnDestroy() override;
-
     // IBoosterManager
     void ShowBooster() override;
     void SetInteractable(bool enable) override;

@@ -5,26 +5,18 @@
 #include "board/BoardEffects.h"
 #include "gameplay/BareLantern.h"
 #include "gameplay/IBoosterManager.h"
-#include "gameplay/IGameSceneController.h"
 #include "gameplay/ITutorialController.h"
 #include "gameplay/LanternKinds.h"
-#include "gameplay/PlayFixture.h"
+#include "board/catalogue/SpriteManager.h"
+#include "powerups/BoosterFixture.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Image.h"
 #include "powerups/Bottle.h"
+#include "powerups/CountedBirds.h"
 #include "powerups/LanternParticle.h"
 #include "powerups/ScreenSpace.h"
 
 namespace {
-
-class FakeScene : public Behaviour<FakeScene, IGameSceneController> {
-public:
-    std::vector<std::pair<int, int>> offers;  // item, price
-    bool ShowBuyBoosterPopup(int item, int price) override {
-        offers.emplace_back(item, price);
-        return true;
-    }
-};
 
 class FakeTutorial : public Behaviour<FakeTutorial, ITutorialController> {
 public:
@@ -38,34 +30,22 @@ public:
     void UpdateColor(int id, const std::string& partName, int effectID) override { colours.emplace_back(id, partName, effectID); }
 };
 
-class CountedBirds : public BoardEffects {
-public:
-    int birds = 0;
-    void CreateBird() override { ++birds; }
-    void EnableBird() override {}
-    void DisableBird() override {}
-    void ActiveFire(int, int, Transform*) override {}
-    void ActiveEarth(int, int, Transform*) override {}
-    void ActiveEarthFire(int, int, Transform*) override {}
-    void ActiveEarthRun(int, int, Transform*) override {}
-    void ActiveFireCombineEffect(Transform*, int, int, int, int) override {}
-    void ActiveWaterCombineEffect(Transform*, int, int, int, int, int) override {}
-    void BreakLeafBubble(Vector3, int) override {}
-    void BurstDragon(Vector3) override {}
-    void CreateCrystal() override {}
-};
-
 /// A play with the four lanterns (a quarter per event each) and their effect objects.
-class BottleTest : public PlayFixture {
+class BottleTest : public BoosterFixture {
 protected:
     void SetUp() override {
-        PlayFixture::SetUp();
+        BoosterFixture::SetUp();
+        auto* pictures = GameObject::Create("SpriteManager")->AddComponent<SpriteManager>();
+        for (int item = 0; item < CoinManager::kItemCount; ++item) {
+            pictures->helps.push_back("help_" + std::to_string(item));
+            pictures->descs.push_back("what item " + std::to_string(item) + " does");
+        }
         bottle = GameObject::Create("Bottle")->AddComponent<Bottle>();
         bottle->gamePlayController = c;
         for (const LanternKind& kind : LanternKinds::All()) AddLantern(kind);
         bottle->lastEffect = Hidden("lastEffect");
-        scene = GameObject::Create("scene")->AddComponent<FakeScene>();
-        c->gameSceneController = scene;
+        bottle->booster = bar;
+        bottle->BoosterIcon = GameObject::Create("BoosterIcon")->AddComponent<Image>();
         c->bottles = bottle;
         StartAndPlay();
         ASSERT_TRUE(c->_loadedBubble);
@@ -75,7 +55,7 @@ protected:
         BoardEffects::SetCurrent(nullptr);
         Bottle::lastLevel = 0;
         Bottle::isShowed = false;
-        PlayFixture::TearDown();
+        BoosterFixture::TearDown();
     }
 
     static GameObject* Hidden(const std::string& name) {
@@ -108,7 +88,7 @@ protected:
     }
 
     Bottle* bottle = nullptr;
-    FakeScene* scene = nullptr;
+    bool BuyPopupOpen() const { return cart->gameObject()->activeSelf() && cart->BuyBoosterPopup->activeSelf(); }
 };
 
 TEST_F(BottleTest, EachLanternIsValidOnceBeforeTheShotInAnyOrder) {
@@ -182,7 +162,7 @@ TEST_F(BottleTest, ASecondTapBeforeTheShotOnlySounds) {
     EXPECT_EQ(IBottle::EffectID, ElementCode::FireBit);
     engine.RunFrames(200);
     EXPECT_EQ(c->_loadedBubble->effectID, ElementCode::FireBit);
-    EXPECT_TRUE(scene->offers.empty());
+    EXPECT_FALSE(BuyPopupOpen());
 }
 
 TEST_F(BottleTest, ALanternIsRefusedWhileABoosterIsOnTheBubble) {
@@ -207,15 +187,22 @@ TEST_F(BottleTest, ATapOnALanternNotFullOffersItsFillExceptAtTheEndOrWithAShotIn
     };
     for (const auto& t : cases) {
         SCOPED_TRACE("state " + std::to_string(t.state) + (t.shooting ? " in flight" : ""));
-        scene->offers.clear();
+        cart->gameObject()->SetActive(false);
+        cart->BuyBoosterPopup->SetActive(false);
+        bottle->BoosterIcon->SetSpriteName("");
         c->SetState(t.state);
         c->isShooting = t.shooting;
         SetFill(4, 0.5f);
         bottle->UseBottle(4);
-        EXPECT_EQ(scene->offers.size(), t.offered ? 1u : 0u);
-        if (t.offered && !scene->offers.empty()) {
-            EXPECT_EQ(scene->offers[0].first, LanternKinds::LANDTERNFILL_YELLOW);
-            EXPECT_EQ(scene->offers[0].second, LanternKinds::FILL_PRICE);
+        EXPECT_EQ(BuyPopupOpen(), t.offered);
+        if (t.offered) {
+            const SpriteManager* pictures = SpriteManager::_instance;
+            const auto item = static_cast<size_t>(LanternKinds::LANDTERNFILL_YELLOW);
+            EXPECT_EQ(cart->item, Configurations::LANDTERNFILL_YELLOW);
+            EXPECT_EQ(bottle->BoosterIcon->spriteName(), pictures->helps[item]);
+            ASSERT_TRUE(cart->price && cart->desc);
+            EXPECT_EQ(cart->price->text, std::to_string(LanternKinds::FILL_PRICE));
+            EXPECT_EQ(cart->desc->text, pictures->descs[item]);
         }
         EXPECT_EQ(IBottle::EffectID, ElementCode::None);
     }
