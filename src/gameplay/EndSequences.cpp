@@ -4,7 +4,6 @@
 #include "board/Bubble.h"
 #include "level/BubbleIds.h"
 #include "board/IBubbleBoard.h"
-#include "gameplay/ExtraBubbleOffer.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/GameplaySceneRefs.h"

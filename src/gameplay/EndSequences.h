@@ -2,7 +2,6 @@
 #include "gameplay/PlayUnit.h"
 #include "platform/core/Routine.h"
 
-class ExtraBubbleOffer;
 class ShotInput;
 class SupplyQueue;
 
@@ -15,8 +14,8 @@ public:
     static inline int s_winStreak = 0;
 
     EndSequences(IPlayControl& play, const GameplaySceneRefs& scene, BoardHost& host, SupplyQueue& supply,
-                 ShotInput& input, ExtraBubbleOffer& extraOffer)
-        : PlayUnit(play, scene, host), m_supply(supply), m_input(input), m_extraOffer(extraOffer) {}
+                 ShotInput& input)
+        : PlayUnit(play, scene, host), m_supply(supply), m_input(input) {}
 
     void AnnounceVictory();
     void AnnounceDefeated();
@@ -40,7 +39,6 @@ public:
 private:
     SupplyQueue& m_supply;
     ShotInput& m_input;
-    ExtraBubbleOffer& m_extraOffer;
     int m_coinNum = 0;
     bool m_victoryStored = false;
     bool m_loseMenuStarted = false;

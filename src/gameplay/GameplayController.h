@@ -8,7 +8,6 @@
 #include "board/PlayfieldWalls.h"
 #include "gameplay/BubbleExecutor.h"
 #include "gameplay/EndSequences.h"
-#include "gameplay/ExtraBubbleOffer.h"
 #include "gameplay/GameplaySceneRefs.h"
 #include "gameplay/IPlayControl.h"
 #include "gameplay/LanternFilling.h"
@@ -65,8 +64,7 @@ public:
     BubbleExecutor executor{*this, *this, *this, supply, starBar};
     ShotInput input{*this, *this, *this, supply, executor};
     ShotFlight flight{*this, *this};
-    ExtraBubbleOffer extraOffer;
-    EndSequences ending{*this, *this, *this, supply, input, extraOffer};
+    EndSequences ending{*this, *this, *this, supply, input};
     LanternFilling lanterns{*this, *this, *this};
 
     // The play's state under its established names, read-only; the unit named writes it.

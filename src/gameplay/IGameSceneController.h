@@ -14,10 +14,4 @@ public:
     virtual void ShowLoseMenu() {}
     /// Shows the rating menu; true when it did, and then it starts the win menu when closed.
     virtual bool ShowRateMenu(int /*star*/, int /*bonusCoin*/) { return false; }
-    /// Shows the offer of ten extra bubbles over the play; its buttons answer the play's
-    /// `ExtraBubbleOffer`. False when the scene cannot show it.
-    virtual bool ShowExtraBubbleOffer() { return false; }
-    /// Offers one store item (a booster or a lantern fill) for its price in coins; false when
-    /// the scene cannot show the offer.
-    virtual bool ShowBuyBoosterPopup(int /*item*/, int /*price*/) { return false; }
 };

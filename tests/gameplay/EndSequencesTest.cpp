@@ -8,16 +8,12 @@ namespace {
 
 class FakeScene : public Behaviour<FakeScene, IGameSceneController> {
 public:
-    int winMenus = 0, loseMenus = 0, rateMenus = 0, offersShown = 0;
-    bool pauseInteractable = true, canShowOffer = true;
+    int winMenus = 0, loseMenus = 0, rateMenus = 0;
+    bool pauseInteractable = true;
     void ShowWinMenu() override { ++winMenus; }
     void ShowLoseMenu() override { ++loseMenus; }
     bool ShowRateMenu(int, int) override { return ++rateMenus > 0; }
     void SetPauseInteractable(bool b) override { pauseInteractable = b; }
-    bool ShowExtraBubbleOffer() override {
-        ++offersShown;
-        return canShowOffer;
-    }
 };
 
 /// A booster panel whose coin store is one object, opened by the offer of extra bubbles.
@@ -96,7 +92,7 @@ TEST_F(EndSequencesTest, DefeatWithBubblesStillQueuedGoesStraightToTheLoseMenu) 
     c->AnnounceDefeated();
     EXPECT_EQ(c->State(), GameplayController::LOSING);
     ASSERT_TRUE(engine.RunUntil([this] { return scene->loseMenus == 1; }, 60 * 10));
-    EXPECT_FALSE(c->extraOffer.isOpen());
+    EXPECT_TRUE(c->gameEnded);
     EXPECT_EQ(c->BigCatState, 4);
     EXPECT_FALSE(c->_loadedBubble);
 }
@@ -143,9 +139,8 @@ TEST_F(EndSequencesTest, WithoutABoosterPanelNoOfferIsMadeAndTheLevelIsLost) {
     KeepQueue(0);
     c->AnnounceDefeated();
     ASSERT_TRUE(engine.RunUntil([this] { return scene->loseMenus == 1; }, 60 * 10));
-    EXPECT_EQ(scene->offersShown, 0) << "the scene's own offer is not asked for";
-    EXPECT_FALSE(c->extraOffer.isOpen());
     EXPECT_TRUE(c->gameEnded);
+    EXPECT_EQ(scene->loseMenus, 1) << "one lose menu, not one per frame of waiting";
 }
 
 TEST_F(EndSequencesTest, ChanceRemainsWhileAShotFliesABubbleIsLeftOrAPlusTwoIsDue) {

@@ -8,6 +8,7 @@
 #include "gameplay/GameplayController.h"
 #include "gameplay/Kid.h"
 #include "gameplay/MovingQueue.h"
+#include "powerups/BoosterManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/GameObject.h"
@@ -26,6 +27,7 @@
 #include "scenes/game/GameSceneLayout.h"
 #include "scenes/game/GameSceneMenus.h"
 #include "scenes/game/GameSceneRandomizeControl.h"
+#include "scenes/game/GameSceneStore.h"
 #include "scenes/game/SceneArt.h"
 
 namespace {
@@ -59,10 +61,11 @@ GameplayController* GameSceneBuilder::Build() {
     c->BoardAttachPoint = GameObject::Create("BoardAttachPoint");
     AddPlayTemplates(layout, *c);
     GameSceneEffects::Build(layout);
-    GameSceneLauncher::Build(layout, *c);
+    SpriteRenderer* launcher = GameSceneLauncher::Build(layout, *c);
     GameSceneHud::Build(layout, camera, *c);
-    GameSceneCanvas::Build(layout, *c, *scene);
+    BoosterManager* bar = GameSceneCanvas::Build(layout, *c, *scene, launcher);
     GameSceneMenus::Build(*c, *scene);
+    GameSceneStore::Build(bar, *scene);
     AddComboPopup(layout, *c);
     return c;
 }

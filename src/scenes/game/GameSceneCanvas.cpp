@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/game/GameSceneBoosterBar.h"
 #include "scenes/game/GameSceneController.h"
 #include "scenes/game/GameSceneLanterns.h"
 #include "scenes/game/GameSceneLayout.h"
@@ -38,11 +39,12 @@ GameObject* GameSceneCanvas::Picture(const std::string& name, const std::string&
     return obj;
 }
 
-void GameSceneCanvas::Build(const GameSceneLayout& layout, GameplayController& c, GameSceneController& scene) {
+BoosterManager* GameSceneCanvas::Build(const GameSceneLayout& layout, GameplayController& c,
+                                       GameSceneController& scene, SpriteRenderer* launcher) {
     GameObject* root = GameObject::Create("GameCanvas");
     root->AddComponent<Canvas>()->sortingOrder = 10;
     Transform& canvas = root->transform();
-    AddReservedPlaces(layout, canvas, c);
+    BoosterManager* bar = AddPlaces(layout, canvas, c, launcher);
     AddNotices(layout, canvas, c);
     AddFinishBanner(layout, canvas, c);
     AddPauseButton(layout, canvas, scene);
@@ -50,6 +52,7 @@ void GameSceneCanvas::Build(const GameSceneLayout& layout, GameplayController& c
     const Vector2 notice{layout.canvas.x / 2, GameSceneLayout::kLauncherBandTop + 60};
     SaveNoticeToast::Build(notice.x - layout.canvas.x / 2, notice.y - layout.canvas.y / 2);
     AddFade(canvas, scene);
+    return bar;
 }
 
 void GameSceneCanvas::AddNotices(const GameSceneLayout& l, Transform& canvas, GameplayController& c) {
@@ -97,8 +100,12 @@ void GameSceneCanvas::AddPauseButton(const GameSceneLayout& l, Transform& canvas
     scene.PauseButton = button;
 }
 
-void GameSceneCanvas::AddReservedPlaces(const GameSceneLayout& l, Transform& canvas, GameplayController& c) {
-    // The lanterns' places, and an empty one that the booster bar takes when it is added.
+BoosterManager* GameSceneCanvas::AddPlaces(const GameSceneLayout& l, Transform& canvas, GameplayController& c,
+                                           SpriteRenderer* launcher) {
+    // The bar comes first: the lanterns open its store when a lantern that is not full is tapped.
+    GameObject* bar = Node("BoosterBarPlace", canvas, l, l.boosterBar.center());
+    RectTransform::Of(bar)->SetSize(l.boosterBar.size());
+    BoosterManager* manager = GameSceneBoosterBar::Build(bar->transform(), l.boosterBar.size(), c, launcher);
     GameObject* lanterns = GameObject::Create("LanternPlaces", &canvas);
     RectTransform::Of(lanterns)->FillParent();
     for (size_t i = 0; i < l.lanterns.size(); ++i) {
@@ -106,8 +113,7 @@ void GameSceneCanvas::AddReservedPlaces(const GameSceneLayout& l, Transform& can
         RectTransform::Of(place)->SetSize(l.lanterns[i].size());
     }
     GameSceneLanterns::Build(l, lanterns->transform(), c);
-    GameObject* bar = Node("BoosterBarPlace", canvas, l, l.boosterBar.center());
-    RectTransform::Of(bar)->SetSize(l.boosterBar.size());
+    return manager;
 }
 
 void GameSceneCanvas::AddFade(Transform& canvas, GameSceneController& scene) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/CartController.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/ITutorialController.h"
 #include "gameplay/PlayServices.h"
@@ -17,8 +18,6 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "scenes/ShippedLevels.h"
-#include "scenes/game/GameSceneBuyItem.h"
-#include "scenes/game/GameSceneExtraOffer.h"
 
 namespace {
 constexpr float kButtonDelay = 0.3f;
@@ -55,15 +54,18 @@ void GameSceneController::ApplyBackRule() {
         CloseSetting();
     } else if (Shown(PauseMenu)) {
         ClosePause();
-    } else if (extraBubbleOffer && extraBubbleOffer->IsShown()) {
-        extraBubbleOffer->Decline();
-    } else if (buyItemPopup && buyItemPopup->IsShown()) {
-        buyItemPopup->Close();
     } else if (Shown(WinMenu) || Shown(LoseMenu)) {
         GoToHomeScene();
-    } else {
+    } else if (!StoreOpen()) {
         PauseGame();
+    } else {
+        store->CloseShownPopup();
     }
+}
+
+bool GameSceneController::StoreOpen() const {
+    const CartController* cart = store.get();
+    return cart && cart->gameObject()->activeSelf();
 }
 
 void GameSceneController::PauseButtonAction() {
@@ -193,16 +195,6 @@ void GameSceneController::SetPauseInteractable(bool interactable) {
 void GameSceneController::ShowWinMenu() { ShowMenu(WinMenu); }
 
 void GameSceneController::ShowLoseMenu() { ShowMenu(LoseMenu); }
-
-bool GameSceneController::ShowExtraBubbleOffer() {
-    GameSceneExtraOffer* offer = extraBubbleOffer.get();
-    return offer && offer->Show();
-}
-
-bool GameSceneController::ShowBuyBoosterPopup(int item, int price) {
-    GameSceneBuyItem* offer = buyItemPopup.get();
-    return offer && offer->Show(item, price);
-}
 
 void GameSceneController::ShowMenu(const ObjectRef& menu) {
     if (GameObject* back = PopupBackground.get()) back->SetActive(true);

@@ -5,8 +5,7 @@
 #include "platform/core/Ref.h"
 
 class Button;
-class GameSceneBuyItem;
-class GameSceneExtraOffer;
+class CartController;
 class GameplayController;
 
 /// The menu layer of the game scene: starts the level, plays the game music, reveals the scene
@@ -23,8 +22,8 @@ public:
     Ref<GameplayController> gamePlayController;
     ObjectRef FadeObject, PauseMenu, WinMenu, LoseMenu, OptionMenu, RateMenu, InviteMenu, PopupBackground;
     Ref<Button> PauseButton, ResumeButton;
-    Ref<GameSceneExtraOffer> extraBubbleOffer;
-    Ref<GameSceneBuyItem> buyItemPopup;
+    /// The scene's coin store (the object carrying its popups).
+    Ref<CartController> store;
 
     /// Registers itself, starts the game and the music.
     void Start() override;
@@ -63,12 +62,11 @@ public:
     void SetPauseInteractable(bool interactable) override;
     void ShowWinMenu() override;
     void ShowLoseMenu() override;
-    bool ShowExtraBubbleOffer() override;
-    bool ShowBuyBoosterPopup(int item, int price) override;
 
 private:
     void ApplyBackRule();
     bool TutorialHoldsPause() const;
+    bool StoreOpen() const;
     static void PlayState(GameObject* obj, const char* state);
     static bool Shown(const ObjectRef& obj);
     void ShowMenu(const ObjectRef& menu);

@@ -32,13 +32,14 @@ GameObject* Area(const char* name, const GameSceneLayout& l, const Rect& canvasR
 
 }  // namespace
 
-void GameSceneLauncher::Build(const GameSceneLayout& layout, GameplayController& c) {
+SpriteRenderer* GameSceneLauncher::Build(const GameSceneLayout& layout, GameplayController& c) {
     AddSlots(layout, c);
     AddAreas(layout, c);
-    AddLauncher(layout);
+    SpriteRenderer* launcher = AddLauncher(layout);
     AddSupplyCounter(layout, c);
     AddThrower(layout, c);
     AddArrow(layout, c);
+    return launcher;
 }
 
 void GameSceneLauncher::AddSlots(const GameSceneLayout& l, GameplayController& c) {
@@ -63,13 +64,12 @@ void GameSceneLauncher::AddSupplyCounter(const GameSceneLayout& l, GameplayContr
     c.txtRemain = label->gameObject();
 }
 
-void GameSceneLauncher::AddLauncher(const GameSceneLayout& l) {
-    const float scale = l.launcherScale;
+SpriteRenderer* GameSceneLauncher::AddLauncher(const GameSceneLayout& l) {
     GameObject* launcher = SceneArt::Anchor("Launcher", nullptr, l.ToWorld(l.loadedSlot));
-    // Both launchers put their loaded cup at their pivot; the super swap shows the 3-slot one.
-    SceneArt::Sprite("Launcher2Slot", "launcher_2slot", &launcher->transform(), {}, scale, kLauncherOrder);
-    SceneArt::Sprite("Launcher3Slot", "launcher_3slot", &launcher->transform(), {}, scale, kLauncherOrder)
-        ->SetActive(false);
+    // Both pictures put their loaded cup at the pivot, so super swap only changes the sprite.
+    GameObject* art = SceneArt::Sprite("LauncherArt", kTwoSlotSprite, &launcher->transform(), {}, l.launcherScale,
+                                       kLauncherOrder);
+    return art->GetComponent<SpriteRenderer>();
 }
 
 void GameSceneLauncher::AddThrower(const GameSceneLayout& l, GameplayController& c) {

@@ -10,12 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "powerups/Bottle.h"
-#include "scenes/game/GameSceneBuyItem.h"
 #include "scenes/game/GameSceneController.h"
-#include "scenes/game/GameSceneExtraOffer.h"
-#include "scenes/popups/BuyItemPopup.h"
-#include "scenes/popups/ExtraBubblesPopup.h"
 #include "scenes/popups/LosePopup.h"
 #include "scenes/popups/PausePopup.h"
 #include "scenes/popups/SettingsPopup.h"
@@ -53,8 +48,6 @@ void GameSceneMenus::Build(GameplayController& c, GameSceneController& scene) {
     AddPauseAndSettings(root->transform(), scene);
     AddWinMenu(root->transform(), c, scene);
     AddLoseMenu(root->transform(), c, scene);
-    AddExtraBubbleOffer(root->transform(), c, scene);
-    AddBuyItemPopup(root->transform(), c, scene);
 }
 
 void GameSceneMenus::AddPauseAndSettings(Transform& canvas, GameSceneController& scene) {
@@ -103,45 +96,4 @@ void GameSceneMenus::AddLoseMenu(Transform& canvas, GameplayController& c, GameS
     Bind(lose.restart, scene, &GameSceneController::RestartLevel);
     // Inviting friends needs the social service, which this build does not have.
     if (lose.invite) lose.invite->gameObject()->SetActive(false);
-}
-
-void GameSceneMenus::AddExtraBubbleOffer(Transform& canvas, GameplayController& c, GameSceneController& scene) {
-    const ExtraBubblesPopup popup = ExtraBubblesPopup::Build(&canvas);
-    // On the canvas, which stays on: the offer's answer outlives the popup's switching off.
-    auto* offer = canvas.gameObject()->AddComponent<GameSceneExtraOffer>();
-    offer->play = &c;
-    offer->popup = Closed(popup.frame);
-    offer->PopupBackground = scene.PopupBackground;
-    offer->description = popup.description;
-    offer->price = popup.price;
-    offer->coins = popup.coins;
-    scene.extraBubbleOffer = offer;
-    for (Button* button : {popup.buy, popup.frame.close}) {
-        if (!button) continue;
-        const bool buys = button == popup.buy;
-        button->onClick.AddListener([ref = Ref<GameSceneExtraOffer>(offer), buys] {
-            if (GameSceneExtraOffer* o = ref.get()) buys ? o->Buy() : o->Decline();
-        });
-    }
-}
-
-void GameSceneMenus::AddBuyItemPopup(Transform& canvas, GameplayController& c, GameSceneController& scene) {
-    const BuyItemPopup popup = BuyItemPopup::Build(&canvas);
-    auto* offer = canvas.gameObject()->AddComponent<GameSceneBuyItem>();
-    offer->play = &c;
-    offer->bottle = dynamic_cast<Bottle*>(c.bottles.get());  // once, when the scene is built
-    offer->popup = Closed(popup.frame);
-    offer->PopupBackground = scene.PopupBackground;
-    offer->icon = popup.icon;
-    offer->desc = popup.desc;
-    offer->price = popup.price;
-    if (Bottle* bottle = offer->bottle.get()) bottle->BoosterIcon = popup.icon;
-    scene.buyItemPopup = offer;
-    for (Button* button : {popup.buy, popup.frame.close}) {
-        if (!button) continue;
-        const bool buys = button == popup.buy;
-        button->onClick.AddListener([ref = Ref<GameSceneBuyItem>(offer), buys] {
-            if (GameSceneBuyItem* o = ref.get()) buys ? o->Buy() : o->Close();
-        });
-    }
 }

@@ -5,7 +5,7 @@ class GameSceneController;
 class Transform;
 
 /// The menus of the game scene on a canvas of their own above the play: the dimming layer, the
-/// pause, settings, win and lose menus and the offer of extra bubbles, built closed, their buttons bound to the scene
+/// pause, settings, win and lose menus, built closed, their buttons bound to the scene
 /// controller and their labels and stars handed to the play's end sequences.
 class GameSceneMenus {
 public:
@@ -18,6 +18,4 @@ private:
     static void AddPauseAndSettings(Transform& canvas, GameSceneController& scene);
     static void AddWinMenu(Transform& canvas, GameplayController& c, GameSceneController& scene);
     static void AddLoseMenu(Transform& canvas, GameplayController& c, GameSceneController& scene);
-    static void AddExtraBubbleOffer(Transform& canvas, GameplayController& c, GameSceneController& scene);
-    static void AddBuyItemPopup(Transform& canvas, GameplayController& c, GameSceneController& scene);
 };

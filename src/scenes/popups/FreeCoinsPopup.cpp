@@ -41,9 +41,10 @@ FreeCoinOffer AddOffer(Transform* at, int index) {
     offer.coin = PopupParts::BoldLabel("Coin", info, coins, {92, 2}, {56, 40}, 28);
     offer.name = PopupParts::Label("Name", info, look.name, {-15, 13}, {220, 32}, 26);
     offer.name->alignment = TextAlignment::Left;
+    // Narrower than the name: the line ends clear of the reward's number, however long.
     offer.description =
-        PopupParts::Label("Description", info, FreeCoinsPopup::Description(look.name, look.coins), {-15, -15},
-                          {220, 24}, 20);
+        PopupParts::Label("Description", info, FreeCoinsPopup::Description(look.name, look.coins), {-30, -15},
+                          {190, 24}, 20);
     offer.description->alignment = TextAlignment::Left;
     return offer;
 }

@@ -13,6 +13,8 @@ public:
     static std::string Icon(int item);
     /// The name shown to the player; "" for a number out of range.
     static std::string Name(int item);
+    /// What the item does, as the buy popup says it; "" for a number out of range.
+    static std::string Description(int item);
     /// The price in coins; 0 for a number out of range.
     static int Price(int item);
 };

@@ -5,8 +5,9 @@
 #include "level/FixtureSource.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Text.h"
-#include "scenes/game/GameSceneExtraOffer.h"
+#include "economy/CoinManager.h"
 #include "scenes/ShippedLevels.h"
+#include "scenes/popups/ExtraBubblesPopup.h"
 #include "scenes/game/GameScenePlayFixture.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST_F(GameSceneEndTest, AShotMeetingOnlyDeathBubblesLosesWithoutAnOffer) {
     ASSERT_TRUE(PlayUntilShown(scene->LoseMenu, 12)) << "no lose menu after meeting a death bubble";
     EXPECT_TRUE(scene->PopupBackground->activeSelf());
     EXPECT_FALSE(scene->WinMenu->activeSelf());
-    EXPECT_FALSE(c->extraOffer.isOpen());
+    EXPECT_FALSE(Store()->gameObject()->activeSelf()) << "a death defeat makes no offer";
     EXPECT_FALSE(c->lstQueueBubble.empty()) << "the level was lost with supply left";
     EXPECT_EQ(Settings::GetInt("coin", 0), 40);
     engine.RunFrames(40);  // the menu's opening animation
@@ -88,18 +89,18 @@ TEST_F(GameSceneEndTest, NextPlaysTheNextLevelAndAfterTheLastThereIsTheFirst) {
     Keep("next_after_last_level");
 }
 
-TEST(GameSceneExtraOfferLineTest, SaysPetAndItUnderTwoKitsAndPetsAndThemFromTwo) {
+TEST(ExtraBubbleOfferLineTest, SaysPetAndItUnderTwoKitsAndPetsAndThemFromTwo) {
     const struct {
         int kits;
         const char* line;
     } cases[] = {{0, "The only 0 pet to save\r\nGet 10 bubbles to save it"},
                  {1, "The only 1 pet to save\r\nGet 10 bubbles to save it"},
                  {2, "The only 2 pets to save\r\nGet 10 bubbles to save them"}};
-    for (const auto& t : cases) EXPECT_EQ(GameSceneExtraOffer::KitsLine(t.kits), t.line) << t.kits;
+    for (const auto& t : cases) EXPECT_EQ(CartController::ExtraBubbleOfferText(t.kits), t.line) << t.kits;
 }
 
 /// A defeat with the supply used up, and how the player answers the offer of extra bubbles.
-enum class Answer { None, Buy, Close, Back };
+enum class Answer { Buy, Close, Back };
 struct OfferCase {
     const char* what;
     int coins;
@@ -109,61 +110,64 @@ void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.what; }
 
 class GameSceneOfferTest : public GameSceneEndTest, public ::testing::WithParamInterface<OfferCase> {
 protected:
-    /// Throws the level's only bubble where it makes nothing: play is over.
+    /// Throws the level's only bubble where it makes nothing: play is over, and the store
+    /// offers ten more.
     void LoseTheLastBubble() {
         Settings::SetInt("coin", GetParam().coins);
         UseLevel(2, FixtureSource::Fixture("NoHope.json"));
         Load(540, 960);
         ThrowAt(Loaded() + Vector3{0, 6, 0});
-        offer = GameSceneController::instance->extraBubbleOffer.get();
-        ASSERT_NE(offer, nullptr);
-    }
-    /// Taps the popup's button of that name where it is drawn.
-    void TapButton(const char* name) {
-        render->Render();  // lays the canvas out, so the button's position is its screen point
-        const Transform* button = offer->popup->transform().Find(name);
-        ASSERT_NE(button, nullptr) << name;
-        Tap(button->position().xy());
+        store = Store();
+        ASSERT_NE(store, nullptr);
     }
     static std::string Label(const Ref<Text>& text) { return text ? text->text : "<none>"; }
+    static std::string Description(const ObjectRef& popup) {
+        const Transform* line = popup->transform().GetChild(ExtraBubblesPopup::kDescriptionChild);
+        const Text* text = line ? line->gameObject()->GetComponent<Text>() : nullptr;
+        return text ? text->text : "<none>";
+    }
 
-    GameSceneExtraOffer* offer = nullptr;
+    CartController* store = nullptr;
 };
 
-TEST_P(GameSceneOfferTest, TheOfferIsAPopupThePlayerAnswers) {
+TEST_P(GameSceneOfferTest, TheStoreOffersTenBubblesAndThePlayerAnswers) {
     const OfferCase& t = GetParam();
     LoseTheLastBubble();
     GameSceneController* scene = GameSceneController::instance;
-    if (t.coins < ExtraBubbleOffer::COST_10EXTRA) {
-        ASSERT_TRUE(PlayUntilShownWithout(scene->LoseMenu, offer->popup, 15)) << "no lose menu";
-        EXPECT_EQ(Settings::GetInt("coin", 0), t.coins);
-        return;
-    }
-    ASSERT_TRUE(PlayUntilShownWithout(offer->popup, scene->LoseMenu, 8)) << "no offer on screen";
+    ASSERT_TRUE(PlayUntilShownWithout(store->_10ExtraPopup, scene->LoseMenu, 8)) << "no offer on screen";
     engine.RunFrames(40);  // its opening
-    EXPECT_TRUE(scene->PopupBackground->activeSelf());
-    EXPECT_EQ(Label(offer->coins), std::to_string(t.coins));
-    EXPECT_EQ(Label(offer->price), "Buy 40");
-    EXPECT_EQ(Label(offer->description), "The only 3 pets to save\r\nGet 10 bubbles to save them");
+    EXPECT_TRUE(store->PopUp->activeInHierarchy()) << "the play is dimmed under the store";
+    for (const Ref<Text>& balance : store->coinNumbers) EXPECT_EQ(Label(balance), std::to_string(t.coins));
+    EXPECT_EQ(Label(store->txtPrice10Extra), "Buy " + std::to_string(CoinManager::COST_10EXTRA));
+    EXPECT_EQ(Description(store->_10ExtraPopup), "The only 3 pets to save\r\nGet 10 bubbles to save them");
     render->Render();
-    Keep(std::string("offer_") + (t.answer == Answer::Buy ? "buy" : "decline"));
+    Keep(std::string("offer_") + GetParam().what);
 
     if (t.answer == Answer::Back) {
         Input::InjectBack();
         engine.Frame();
     } else {
-        TapButton(t.answer == Answer::Buy ? "Buy" : "Close");
+        TapChild(store->_10ExtraPopup, t.answer == Answer::Close ? "Close" : "Buy");
     }
-    if (t.answer != Answer::Buy) {
+    if (t.answer == Answer::Close || t.answer == Answer::Back) {
         ASSERT_TRUE(PlayUntilShown(scene->LoseMenu, 10)) << "declined, yet no lose menu";
-        EXPECT_FALSE(offer->popup->activeSelf());
+        EXPECT_FALSE(store->gameObject()->activeSelf());
         EXPECT_EQ(Settings::GetInt("coin", 0), t.coins);
         return;
     }
-    // Bought: the popup closes, the coins are paid and play goes on with ten more bubbles.
-    ASSERT_TRUE(engine.RunUntil([this] { return !offer->popup->activeSelf(); }, 60));
-    EXPECT_FALSE(scene->PopupBackground->activeSelf());
-    EXPECT_EQ(Settings::GetInt("coin", 0), t.coins - ExtraBubbleOffer::COST_10EXTRA);
+    if (t.coins < CoinManager::COST_10EXTRA) {
+        // Short of coins: the store offers coin packs, and the play waits for the answer.
+        ASSERT_TRUE(UntilOpen(store->BuyCoinPopup)) << "no coin packs offered";
+        engine.RunFrames(120);
+        EXPECT_FALSE(scene->LoseMenu->activeSelf()) << "the lose menu came over the open store";
+        EXPECT_EQ(Settings::GetInt("coin", 0), t.coins);
+        return;
+    }
+    // Bought: coins paid, the thank-you shows, and after it play goes on with ten more bubbles.
+    ASSERT_TRUE(UntilOpen(store->ConfirmPopup)) << "no thank-you after the purchase";
+    EXPECT_EQ(Settings::GetInt("coin", 0), t.coins - CoinManager::COST_10EXTRA);
+    TapChild(store->ConfirmPopup, "OK");
+    ASSERT_TRUE(UntilStoreCloses());
     ASSERT_TRUE(engine.RunUntil([this] { return c->_loadedBubble && !c->gameEnded; }, 120)) << "play did not resume";
     EXPECT_EQ(c->BigCatState, static_cast<int>(ThrowerMood::Worried));
     ThrowAt(Loaded() + Vector3{0, 6, 0});
@@ -175,7 +179,7 @@ TEST_P(GameSceneOfferTest, TheOfferIsAPopupThePlayerAnswers) {
 INSTANTIATE_TEST_SUITE_P(Answers, GameSceneOfferTest,
                          ::testing::Values(OfferCase{"Buy", 45, Answer::Buy}, OfferCase{"Close", 40, Answer::Close},
                                            OfferCase{"BackKey", 40, Answer::Back},
-                                           OfferCase{"TooFewCoins", 39, Answer::None}),
+                                           OfferCase{"TooFewCoins", 39, Answer::Buy}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

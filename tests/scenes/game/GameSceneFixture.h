@@ -7,6 +7,7 @@
 
 #include "board/BoardGeometry.h"
 #include "board/BoardHost.h"
+#include "economy/CartController.h"
 #include "level/BubbleIds.h"
 #include "gameplay/ArrowController.h"
 #include "gameplay/GameplayController.h"
@@ -104,6 +105,33 @@ protected:
         engine.Frame();
         Input::InjectRelease(screen);
         engine.Frame();
+    }
+
+    /// The scene's coin store.
+    static CartController* Store() {
+        GameSceneController* scene = GameSceneController::instance;
+        return scene ? scene->store.get() : nullptr;
+    }
+    /// Taps the descendant of `parent` at `path` (the parent itself for "") where the screen
+    /// shows it.
+    void TapChild(const ObjectRef& parent, const std::string& path) {
+        ASSERT_TRUE(parent);
+        render->Render();  // lays the canvas out, so the button's position is its screen point
+        const Transform* button = path.empty() ? &parent->transform() : parent->transform().Find(path);
+        ASSERT_NE(button, nullptr) << path;
+        Tap(button->position().xy());
+    }
+    /// Plays until the popup is on and its opening is over; false when it does not come.
+    bool UntilOpen(const ObjectRef& popup, float seconds = 3) {
+        const bool on = engine.RunUntil([&popup] { return popup && popup->activeInHierarchy(); },
+                                        static_cast<int>(seconds * 60));
+        engine.RunFrames(40);
+        return on && popup->activeInHierarchy();
+    }
+    /// Plays until the store has switched itself off.
+    bool UntilStoreCloses(float seconds = 3) {
+        return engine.RunUntil([] { return Store() && !Store()->gameObject()->activeSelf(); },
+                               static_cast<int>(seconds * 60));
     }
 
     Vector3 Loaded() const { return c->LoadedPosition->transform().position(); }

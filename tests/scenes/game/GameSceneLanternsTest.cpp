@@ -10,8 +10,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "gameplay/IBoosterManager.h"
 #include "powerups/Bottle.h"
-#include "scenes/game/GameSceneBuyItem.h"
 #include "scenes/game/GameSceneFixture.h"
 
 namespace {
@@ -94,26 +94,44 @@ TEST_F(GameSceneLanternsTest, ATapOnAFullLanternLoadsItsElementIntoTheNextShot) 
     EXPECT_EQ(IBottle::EffectID, ElementCode::None) << "every shot clears the lanterns used";
 }
 
-TEST_F(GameSceneLanternsTest, ATapOnALanternNotFullOffersItsFillAndBuyingFillsIt) {
+TEST_F(GameSceneLanternsTest, ATapOnALanternNotFullOffersItsFillInTheStoreAndBuyingFillsIt) {
     Settings::SetInt("coin", 20);
     Load(540, 960);
     TapLantern(2);
-    GameSceneBuyItem* offer = GameSceneController::instance->buyItemPopup.get();
-    ASSERT_NE(offer, nullptr);
-    ASSERT_TRUE(offer->IsShown());
-    EXPECT_TRUE(c->gamePaused) << "no aim through the popup";
-    EXPECT_EQ(offer->desc->text, GameSceneBuyItem::DescriptionOf(LanternKinds::LANDTERNFILL_BLUE));
-    EXPECT_EQ(offer->price->text, std::to_string(LanternKinds::FILL_PRICE));
-    engine.RunFrames(40);
+    CartController* store = Store();
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(UntilOpen(store->BuyBoosterPopup)) << "no buy popup for the blue lantern's fill";
+    EXPECT_TRUE(c->booster->IsCoinStoreActive()) << "the play takes no aim through the popup";
+    EXPECT_EQ(store->price->text, std::to_string(LanternKinds::FILL_PRICE));
+    EXPECT_EQ(store->desc->text, "Fill the Blue Lantern at once");
+    EXPECT_EQ(store->icon->spriteName(), "booster_icon_lanternfill_blue");
     render->Render();
     Keep("buy_blue_lantern_fill");
-    offer->Buy();
-    engine.RunFrames(40);
-    EXPECT_FALSE(offer->IsShown());
-    EXPECT_FALSE(offer->popup->activeSelf());
-    EXPECT_FALSE(c->gamePaused);
+    TapChild(store->BuyBoosterPopup, "Buy");
+    ASSERT_TRUE(UntilStoreCloses()) << "a bought fill closes the popup";
+    EXPECT_FALSE(store->BuyBoosterPopup->activeSelf());
     EXPECT_EQ(Settings::GetInt("coin", 0), 20 - LanternKinds::FILL_PRICE);
     EXPECT_GE(Lanterns()->Fill(2), LanternKinds::FULL);
+}
+
+TEST_F(GameSceneLanternsTest, ClosingTheBuyPopupBuysNothing) {
+    Settings::SetInt("coin", 20);
+    Load(540, 960);
+    for (const bool backKey : {false, true}) {
+        SCOPED_TRACE(backKey ? "back key" : "close button");
+        TapLantern(2);
+        ASSERT_TRUE(UntilOpen(Store()->BuyBoosterPopup));
+        if (backKey) {
+            Input::InjectBack();
+            engine.Frame();
+        } else {
+            TapChild(Store()->BuyBoosterPopup, "Close");
+        }
+        ASSERT_TRUE(UntilStoreCloses());
+        EXPECT_FALSE(c->gamePaused) << "the back key on the popup does not pause the play";
+        EXPECT_EQ(Settings::GetInt("coin", 0), 20);
+        EXPECT_LT(Lanterns()->Fill(2), LanternKinds::FULL);
+    }
 }
 
 TEST_F(GameSceneLanternsTest, FourFullLanternsCombineOnOneBubble) {

@@ -79,7 +79,10 @@ TEST_F(GameScenePlayTest, MissingWithTheLastBubbleLosesAndStoresNothing) {
     // No group of three can be made with the one green: wherever it sticks, play is over.
     ThrowAt(Loaded() + Vector3{0, 6, 0});
     EXPECT_EQ(c->SHOOT_COUNT, 1);
-    ASSERT_TRUE(PlayUntilShown(scene->LoseMenu, 30)) << "no lose menu after the last bubble";
+    // The store offers ten more bubbles first; the player turns them down.
+    ASSERT_TRUE(UntilOpen(Store()->_10ExtraPopup, 30)) << "no offer after the last bubble";
+    TapChild(Store()->_10ExtraPopup, "Close");
+    ASSERT_TRUE(PlayUntilShown(scene->LoseMenu, 10)) << "no lose menu after the offer was declined";
     EXPECT_TRUE(scene->PopupBackground->activeSelf());
     EXPECT_FALSE(scene->WinMenu->activeSelf());
     EXPECT_EQ(TextOf(c->loseCoinNumber), "0");

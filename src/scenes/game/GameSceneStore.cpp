@@ -1,0 +1,190 @@
+#include "scenes/game/GameSceneStore.h"
+
+#include <functional>
+
+#include "board/catalogue/SpriteManager.h"
+#include "economy/CartController.h"
+#include "economy/CoinPacks.h"
+#include "economy/IStorePromotion.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "powerups/BoosterManager.h"
+#include "scenes/game/GameSceneController.h"
+#include "scenes/popups/BuyCoinsPopup.h"
+#include "scenes/popups/BuyItemPopup.h"
+#include "scenes/popups/ConfirmPopup.h"
+#include "scenes/popups/ExtraBubblesPopup.h"
+#include "scenes/popups/FreeCoinsPopup.h"
+#include "scenes/popups/NotEnoughCoinsPopup.h"
+#include "scenes/popups/PopupParts.h"
+#include "scenes/popups/StorePopup.h"
+
+namespace {
+
+constexpr Color kDim{0, 0, 0, 0.55f};
+constexpr Vector2 kNoticeAt{0, -205}, kNoticeSize{420, 30};
+constexpr float kNoticeFont = 20;
+
+// A press reaches the store while it lives; one after the scene is gone does nothing.
+void Bind(Button* button, CartController& cart, std::function<void(CartController&)> action) {
+    if (!button) return;
+    button->onClick.AddListener([ref = Ref<CartController>(&cart), action = std::move(action)] {
+        if (CartController* c = ref.get()) action(*c);
+    });
+}
+
+GameObject* Closed(const PopupFrame& frame) {
+    frame.root->SetActive(false);
+    return frame.root;
+}
+
+GetFreeCoinItem TextsOf(const FreeCoinOffer& offer) {
+    GetFreeCoinItem texts;
+    texts.coin = offer.coin;
+    texts.name = offer.name;
+    texts.description = offer.description;
+    return texts;
+}
+
+}  // namespace
+
+CartController* GameSceneStore::Build(BoosterManager* bar, GameSceneController& scene) {
+    GameObject* canvas = GameObject::Create("StoreCanvas");
+    canvas->AddComponent<Canvas>()->sortingOrder = kCanvasOrder;
+    GameObject* store = GameObject::Create("Store", &canvas->transform());
+    RectTransform::Of(store)->FillParent();
+    // The store's own dim: it shows exactly while the store does, and takes the presses meant
+    // for the play and the booster bar.
+    GameObject* dim = GameObject::Create("PopupBackground", &store->transform());
+    RectTransform::Of(dim)->FillParent();
+    dim->AddComponent<Image>()->color = kDim;
+
+    auto* cart = store->AddComponent<CartController>();
+    cart->buildIndex = CartController::kGameScene;
+    cart->PopUp = dim;
+    cart->booster = bar;
+    if (bar) bar->shop = cart;
+    scene.store = cart;
+    Transform& at = store->transform();
+    AddStore(*cart, at);
+    AddWarning(*cart, at);
+    AddBuyCoins(*cart, at);
+    AddFreeCoins(*cart, at);
+    AddExtraBubbles(*cart, at);
+    AddConfirm(*cart, at);
+    AddBuyItem(*cart, at);
+    AddItemTexts();
+    return cart;
+}
+
+void GameSceneStore::AddStore(CartController& cart, Transform& at) {
+    const StorePopup popup = StorePopup::Build(&at);
+    cart.StorePopup = Closed(popup.frame);
+    cart.coinNumbers.emplace_back(popup.coins);
+    Ref<Text> BoosterTextCount::*countTexts[StoreItemArt::kBoosterCount] = {
+        &BoosterTextCount::rainbow,     &BoosterTextCount::superAim,  &BoosterTextCount::superSwap,
+        &BoosterTextCount::dragonEgg,   &BoosterTextCount::antiBadboon, &BoosterTextCount::antiDeath,
+        &BoosterTextCount::antiLaternDrain};
+    for (int i = 0; i < StoreItemArt::kBoosterCount; ++i) {
+        const StoreRow& row = popup.rows[i];
+        cart.ItemPrices.emplace_back(row.price);
+        cart.boosterTextCount.*countTexts[i] = row.count;
+        Bind(row.buy, cart, [i](CartController& c) { c.BuyItem(i); });
+    }
+    // The game scene's own closing, which records that play goes on.
+    Bind(popup.frame.close, cart, [](CartController& c) { c.ClosePopup(); });
+    Bind(popup.getCoins, cart, [](CartController& c) { c.OpenBuyCoinsPopup(2); });
+    // The store's own free-coins button leaves the store at once for the free coins, which
+    // come back to the coin packs when closed.
+    Bind(popup.freeCoins, cart, [](CartController& c) { c.ShowFreeCoinPopup(2); });
+    if (popup.getCoins) cart.btnGetCoins = popup.getCoins->gameObject();
+    if (popup.freeCoins) cart.btnGetFreeCoin = popup.freeCoins->gameObject();
+}
+
+void GameSceneStore::AddWarning(CartController& cart, Transform& at) {
+    const NotEnoughCoinsPopup popup = NotEnoughCoinsPopup::Build(&at);
+    cart.NotEnoughPopup = Closed(popup.frame);
+    Bind(popup.frame.close, cart, [](CartController& c) { c.CloseWarning(); });
+    Bind(popup.getCoins, cart, [](CartController& c) { c.OpenBuyCoinsPopup(1); });
+    Bind(popup.freeCoins, cart, [](CartController& c) { c.OpenFreeCoinPopup(1); });
+}
+
+void GameSceneStore::AddBuyCoins(CartController& cart, Transform& at) {
+    const BuyCoinsPopup popup = BuyCoinsPopup::Build(&at);
+    cart.BuyCoinPopup = Closed(popup.frame);
+    for (int i = 0; i < BuyCoinsPopup::kPackCount; ++i) {
+        const CoinPackView& view = popup.packs[i];
+        // The purchase's own table names what a pack gives and costs.
+        if (const CoinPack* pack = CoinPacks::At(i)) {
+            if (view.amount) view.amount->text = pack->amountText;
+            if (view.price) view.price->text = pack->priceText;
+        }
+        Bind(view.buy, cart, [i](CartController& c) { c.BuyCoinPack(i); });
+    }
+    cart.txtPurchaseNotice = PopupParts::Label("PurchaseNotice", popup.frame.content(), "", kNoticeAt, kNoticeSize,
+                                               kNoticeFont);
+    Bind(popup.frame.close, cart, [](CartController& c) { c.CloseBuyCoinsPopup(); });
+    Bind(popup.freeCoins, cart, [](CartController& c) { c.OpenFreeCoinPopup(2); });
+}
+
+void GameSceneStore::AddFreeCoins(CartController& cart, Transform& at) {
+    const FreeCoinsPopup popup = FreeCoinsPopup::Build(&at);
+    cart.GetFreeCoinPopup = Closed(popup.frame);
+    const FreeCoinOffer* offers = popup.offers;
+    cart.rateApp = offers[FreeCoinsPopup::kRateApp].button;
+    cart.watchVideo = offers[FreeCoinsPopup::kVideo1].button;
+    cart.installApp = offers[FreeCoinsPopup::kInstallApp].button;
+    cart.rateAppItem = TextsOf(offers[FreeCoinsPopup::kRateApp]);
+    cart.videoItems[0] = TextsOf(offers[FreeCoinsPopup::kVideo1]);
+    cart.videoItems[1] = TextsOf(offers[FreeCoinsPopup::kVideo2]);
+    cart.videoItems[2] = TextsOf(offers[FreeCoinsPopup::kInstallApp]);
+    cart.txt_coinVL = offers[FreeCoinsPopup::kVideo1].coin;
+    cart.pn = popup.waiting;
+    Bind(offers[FreeCoinsPopup::kRateApp].button, cart, [](CartController& c) { c.GetRewardRateApp(); });
+    Bind(offers[FreeCoinsPopup::kVideo1].button, cart, [](CartController& c) { c.ShowVideoOffer1(); });
+    Bind(offers[FreeCoinsPopup::kVideo2].button, cart, [](CartController& c) { c.ShowVideoOffer2(); });
+    // Both videos come from the one video controller: without a reward neither is offered.
+    if (Button* second = offers[FreeCoinsPopup::kVideo2].button; second && IStorePromotion::Current().coinAddVL() <= 0)
+        second->gameObject()->SetActive(false);
+    // Installing another app is a cross-promotion offer, which needs the promotion client.
+    if (Button* install = offers[FreeCoinsPopup::kInstallApp].button) install->gameObject()->SetActive(false);
+    Bind(popup.frame.close, cart, [](CartController& c) { c.CloseFreeCoinPopup(); });
+}
+
+void GameSceneStore::AddExtraBubbles(CartController& cart, Transform& at) {
+    const ExtraBubblesPopup popup = ExtraBubblesPopup::Build(&at);
+    cart._10ExtraPopup = Closed(popup.frame);
+    cart.txtPrice10Extra = popup.price;
+    cart.coinNumbers.emplace_back(popup.coins);
+    Bind(popup.buy, cart, [](CartController& c) { c.Buy10Extra(); });
+    Bind(popup.frame.close, cart, [](CartController& c) { c.CloseAddExtraBubble(); });
+}
+
+void GameSceneStore::AddConfirm(CartController& cart, Transform& at) {
+    const ConfirmPopup popup = ConfirmPopup::Build(&at);
+    cart.ConfirmPopup = Closed(popup.frame);
+    Bind(popup.ok, cart, [](CartController& c) { c.CloseConfirmPopup(); });
+    Bind(popup.frame.close, cart, [](CartController& c) { c.CloseConfirmPopup(); });
+}
+
+void GameSceneStore::AddItemTexts() {
+    auto* catalogue = GameObject::Create("SpriteManager")->AddComponent<SpriteManager>();
+    for (int i = 0; i < StoreItemArt::kCount; ++i) {
+        catalogue->helps.push_back(StoreItemArt::Icon(i));
+        catalogue->descs.push_back(StoreItemArt::Description(i));
+    }
+}
+
+void GameSceneStore::AddBuyItem(CartController& cart, Transform& at) {
+    const BuyItemPopup popup = BuyItemPopup::Build(&at);
+    cart.BuyBoosterPopup = Closed(popup.frame);
+    cart.icon = popup.icon;
+    cart.desc = popup.desc;
+    cart.price = popup.price;
+    Bind(popup.buy, cart, [](CartController& c) { c.BuyBooster(); });
+    Bind(popup.frame.close, cart, [](CartController& c) { c.CloseBuyBoosterPopup(false); });
+}
