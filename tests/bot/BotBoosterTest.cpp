@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "bot/BoosterBarRig.h"
 #include "bot/BotDirector.h"
 #include "bot/BotPlayer.h"
 #include "economy/CoinManager.h"
@@ -11,6 +10,7 @@
 #include "gameplay/IBoosterManager.h"
 #include "level/FixtureSource.h"
 #include "platform/storage/Settings.h"
+#include "powerups/BoosterManager.h"
 #include "scenes/game/GameSceneFixture.h"
 
 namespace {
@@ -27,7 +27,8 @@ protected:
         BotSettings settings = BotSettings::For(strength);
         settings.useBoosters = useBoosters;
         Load(540, 960);
-        ASSERT_NE(BoosterBarRig::Use(*c), nullptr);
+        // The scene's own bar, under the launcher, takes the bot's taps.
+        ASSERT_NE(dynamic_cast<BoosterManager*>(c->booster.get()), nullptr);
         director = BotDirector::Install(settings, 7, 3, true);
         director->printResult = false;
         ASSERT_TRUE(engine.RunUntil(
