@@ -50,6 +50,7 @@ void BotDirector::Finish(bool won) {
     m_result.level = level;
     m_result.seed = seed;
     m_result.won = won;
+    m_result.boostersCounted = settings.useBoosters;
     m_result.frames = m_frames;
     m_result.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - m_started).count();
@@ -60,6 +61,7 @@ void BotDirector::Finish(bool won) {
     if (const BotPlayer* p = m_player.get()) {
         m_result.shots = p->shotsFired;
         m_result.lanterns = p->lanternUses;
+        m_result.boosters = p->boosterUses;
     }
     if (printResult) {
         std::printf("%s\n", m_result.Line().c_str());

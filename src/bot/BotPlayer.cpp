@@ -109,6 +109,7 @@ ShotPlanner::Request BotPlayer::Observe() {
     r.kitsLeft = c.TargetKits() - c.RescuedKits();
     r.lanterns = ReadyLanterns();
     AimRange(r.minAngle, r.maxAngle);
+    if (settings.useBoosters) m_boosters.Offer(c, settings, r);
     return r;
 }
 
@@ -139,36 +140,74 @@ void BotPlayer::Charge() {
     }
 }
 
+bool BotPlayer::UseStandingBooster() {
+    if (!settings.useBoosters || !m_boosters.StartStanding(*Play(), BoardSnapshot::Capture(*PuzzleBoard(*Play()))))
+        return false;
+    m_aimAfterBooster = false;
+    m_phase = Phase::BOOSTER;
+    return true;
+}
+
+bool BotPlayer::UseChosenBooster() {
+    if (!m_boosters.StartChosen(*Play(), m_choice)) return false;
+    // A super swap opens the third bubble: the shot is planned again with it.
+    m_aimAfterBooster = !m_choice.superSwap;
+    m_phase = Phase::BOOSTER;
+    return true;
+}
+
+void BotPlayer::SpendBooster() {
+    switch (m_boosters.Step(ReadyToShoot())) {
+    case BoosterHand::State::DONE:
+        boosterUses = m_boosters.uses();
+        if (m_aimAfterBooster) StartAim();
+        else m_phase = Phase::WATCH;
+        break;
+    case BoosterHand::State::FAILED: m_phase = Phase::WATCH; break;
+    default: break;
+    }
+}
+
 void BotPlayer::Decide() {
     GameplayController* c = Play();
     if (!m_planner) {
         BubbleBoard* board = PuzzleBoard(*c);
         m_planner = std::make_shared<ShotPlanner>(board->BubblePrefab.get(), settings, seed);
     }
+    if (UseStandingBooster()) return;
     const ShotPlanner::Request request = Observe();
     if (request.maxAngle <= request.minAngle) return;
     m_choice = m_planner->Plan(request);
     if (!m_choice.valid) return;
     if (m_lost >= kLostThrows) {
         // The same plan keeps failing to throw: a straight shot up always leaves the launcher.
-        m_choice.swap = false;
+        m_choice.swaps = 0;
         m_choice.lanterns = 0;
+        m_choice.booster = ElementCode::None;
+        m_choice.superSwap = false;
         m_choice.angle = 90;
     }
+    if ((m_choice.superSwap || m_choice.booster != ElementCode::None) && UseChosenBooster()) return;
+    if (m_choice.superSwap) return;  // its button is out of reach now: look again next frame
     if (m_choice.lanterns != 0 && c->bottles) {
         // The lanterns charge the loaded bubble, which is then thrown as planned.
         m_tapper.Start(*c->bottles, m_choice.lanterns);
         m_phase = Phase::LANTERNS;
         return;
     }
-    if (m_choice.swap && c->swapBubbleArea) {
-        const Vector3 tap = c->swapBubbleArea->transform()->position();
-        Input::InjectPress(ScreenTap::Of(tap));
-        m_aim = tap;
-        m_phase = Phase::SWAP_RELEASE;
+    if (m_choice.swaps > 0 && c->swapBubbleArea) {
+        m_swapsLeft = m_choice.swaps;
+        PressSwap();
         return;
     }
     StartAim();
+}
+
+void BotPlayer::PressSwap() {
+    const Vector3 tap = Play()->swapBubbleArea->transform()->position();
+    Input::InjectPress(ScreenTap::Of(tap));
+    m_aim = tap;
+    m_phase = Phase::SWAP_RELEASE;
 }
 
 void BotPlayer::StartAim() {
@@ -207,13 +246,18 @@ void BotPlayer::Step() {
     switch (m_phase) {
     case Phase::WATCH: break;
     case Phase::LANTERNS: Charge(); break;
+    case Phase::BOOSTER: SpendBooster(); break;
     case Phase::SWAP_RELEASE:
         Input::InjectRelease(ScreenTap::Of(m_aim));
         m_phase = Phase::SWAP_WAIT;
         m_waited = 0;
         break;
     case Phase::SWAP_WAIT:
-        if (++m_waited > 2 && ReadyToShoot()) StartAim();
+        // With super swap the three bubbles rotate: the third comes in with a second swap.
+        if (++m_waited > 2 && ReadyToShoot()) {
+            if (--m_swapsLeft > 0 && Play()->swapBubbleArea) PressSwap();
+            else StartAim();
+        }
         break;
     case Phase::AIM_DRAG:
         if (Drag()) m_phase = Phase::AIM_RELEASE;

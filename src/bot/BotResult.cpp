@@ -8,8 +8,9 @@ std::string BotResult::Line() const {
     std::snprintf(wall, sizeof wall, "%.3f", wallSeconds);
     std::ostringstream out;
     out << "bot level " << level << " seed " << seed << (won ? " won" : " lost") << " score " << score << " stars "
-        << stars << " shots " << shots << " supply " << supplyLeft << " frames " << frames << " lanterns " << lanterns
-        << " wall " << wall;
+        << stars << " shots " << shots << " supply " << supplyLeft << " frames " << frames << " lanterns " << lanterns;
+    if (boostersCounted) out << " boosters " << boosters;
+    out << " wall " << wall;
     return out.str();
 }
 
@@ -26,8 +27,14 @@ std::optional<BotResult> BotResult::Parse(const std::string& line) {
     if (outcome != "won" && outcome != "lost") return std::nullopt;
     r.won = outcome == "won";
     if (!field("score", r.score) || !field("stars", r.stars) || !field("shots", r.shots) ||
-        !field("supply", r.supplyLeft) || !field("frames", r.frames) || !field("lanterns", r.lanterns) ||
-        !field("wall", r.wallSeconds))
+        !field("supply", r.supplyLeft) || !field("frames", r.frames) || !field("lanterns", r.lanterns))
         return std::nullopt;
+    std::string key;
+    if (!(in >> key)) return std::nullopt;
+    if (key == "boosters") {
+        if (!(in >> r.boosters) || !(in >> key)) return std::nullopt;
+        r.boostersCounted = true;
+    }
+    if (key != "wall" || !(in >> r.wallSeconds)) return std::nullopt;
     return r;
 }

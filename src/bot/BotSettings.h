@@ -19,6 +19,9 @@ struct BotSettings {
     /// in score, so it is kept for a shot that gains more than that.
     bool combineLanterns = true;
     float lanternCost = 120;
+    /// Boosters: whether the bot uses those the player owns (never by default, so that a level
+    /// is measured without them). It buys none.
+    bool useBoosters = false;
     /// Pacing for watching: frames the bot looks at the board before it aims, frames its
     /// finger takes to sweep the aim from straight up to the chosen angle, and frames it holds
     /// the aim before letting go. 0: at once (headless plays).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "level/BubbleIds.h"
 #include "board/BubbleKinds.h"
@@ -20,6 +21,28 @@ constexpr size_t kChargesEverywhere = 3;
 constexpr size_t kChargedLandings = 12;
 
 bool ByScore(const ShotPlanner::Option& a, const ShotPlanner::Option& b) { return a.score > b.score; }
+
+/// What the loaded bubble was spent on counts against the shot: a win is worth anything, short
+/// of it what was spent must pay for itself. A lantern refills in play, so a win spends it
+/// freely; a booster is gone for good, so a win still counts it, but never below a win (a shot
+/// that wins without one is then the better).
+void Spend(std::vector<ShotPlanner::Option>& shots, float cost, bool countedOnWins) {
+    for (ShotPlanner::Option& o : shots) {
+        if (o.immediate < ShotScorer::kWin) o.immediate -= cost;
+        else if (countedOnWins) o.immediate = std::max(ShotScorer::kWin, o.immediate - cost);
+        o.score = o.immediate;
+    }
+}
+
+/// The colours the supply draws a new bubble from, as often as it would draw each: the board's
+/// normal bubbles, the last one left out (the supply's rule).
+std::vector<int> SupplyColours(const BoardSnapshot& board) {
+    std::vector<int> normals;
+    for (const BoardSnapshot::Record& r : board.bubbles)
+        if (BubbleKinds::IsNormal(r.id)) normals.push_back(r.id);
+    if (normals.size() > 1) normals.pop_back();
+    return normals;
+}
 
 /// The middle of the longest run of neighbouring angles: the safest aim at that cell.
 float SafestAngle(const std::vector<float>& angles, float step) {
@@ -51,7 +74,7 @@ ShotPlanner::Landings ShotPlanner::Trace(const BoardSnapshot& board, int id, int
 }
 
 std::vector<ShotPlanner::Option> ShotPlanner::Resolve(const BoardSnapshot& board, const Landings& landings, int id,
-                                                      int effect, const Request& request, float step, bool swap) {
+                                                      int effect, const Request& request, float step, int swaps) {
     std::vector<Option> options;
     for (const auto& [cell, angles] : landings) {
         ShotOutcome flight;
@@ -59,7 +82,7 @@ std::vector<ShotPlanner::Option> ShotPlanner::Resolve(const BoardSnapshot& board
         flight.x = cell.first;
         flight.y = cell.second;
         Option o;
-        o.swap = swap;
+        o.swaps = swaps;
         o.angle = SafestAngle(angles, step);
         o.outcome = m_sandbox.Land(id, effect, flight);
         o.immediate = o.score = ShotScorer::Score(board, o.outcome, request.kitsLeft);
@@ -70,8 +93,15 @@ std::vector<ShotPlanner::Option> ShotPlanner::Resolve(const BoardSnapshot& board
 }
 
 std::vector<ShotPlanner::Option> ShotPlanner::Sweep(const BoardSnapshot& board, int id, int effect,
-                                                    const Request& request, float step, bool swap) {
-    return Resolve(board, Trace(board, id, effect, request, step), id, effect, request, step, swap);
+                                                    const Request& request, float step, int swaps) {
+    return Resolve(board, Trace(board, id, effect, request, step), id, effect, request, step, swaps);
+}
+
+ShotPlanner::Landings ShotPlanner::OnBoard(const Landings& landings) {
+    Landings aims;
+    for (const auto& [cell, angles] : landings)
+        if (cell.first >= 0) aims.emplace(cell, angles);
+    return aims;
 }
 
 ShotOutcome ShotPlanner::Predict(const Request& request, int id, int effect, float angle) {
@@ -79,30 +109,84 @@ ShotOutcome ShotPlanner::Predict(const Request& request, int id, int effect, flo
     return m_sandbox.Fly(id, effect, request.from, angle, request.speedDiv);
 }
 
-std::vector<ShotPlanner::Option> ShotPlanner::Candidates(const Request& request) {
+std::vector<ShotPlanner::Option> ShotPlanner::Candidates(const Request& request, Landings& landings) {
     const float step = m_settings.sweepStep;
-    const Landings landings = Trace(request.board, request.loadedId, request.loadedEffect, request, step);
+    landings = Trace(request.board, request.loadedId, request.loadedEffect, request, step);
     std::vector<Option> options =
-        Resolve(request.board, landings, request.loadedId, request.loadedEffect, request, step, false);
-    const bool swapDiffers = request.waitingId >= 0 &&
-                             (request.waitingId != request.loadedId || request.waitingEffect != request.loadedEffect);
-    if (swapDiffers) {
-        // The flight does not depend on the colour: one trace serves a waiting bubble of the
-        // same effect.
-        const Landings swappedLandings = request.waitingEffect == request.loadedEffect
-                                             ? landings
-                                             : Trace(request.board, request.waitingId, request.waitingEffect, request, step);
-        std::vector<Option> swapped =
-            Resolve(request.board, swappedLandings, request.waitingId, request.waitingEffect, request, step, true);
-        options.insert(options.end(), swapped.begin(), swapped.end());
-        std::stable_sort(options.begin(), options.end(), ByScore);
-    }
+        Resolve(request.board, landings, request.loadedId, request.loadedEffect, request, step, 0);
+    const bool swapDiffers = request.waitingId != request.loadedId || request.waitingEffect != request.loadedEffect;
+    if (swapDiffers) AddSwapped(request, landings, request.waitingId, request.waitingEffect, 1, options);
+    const bool thirdDiffers = (request.thirdId != request.loadedId || request.thirdEffect != request.loadedEffect) &&
+                              (request.thirdId != request.waitingId || request.thirdEffect != request.waitingEffect);
+    if (thirdDiffers) AddSwapped(request, landings, request.thirdId, request.thirdEffect, 2, options);
     if (request.lanterns != 0) {
         std::vector<Option> charged = Charged(request, landings, options);
         options.insert(options.end(), charged.begin(), charged.end());
         std::stable_sort(options.begin(), options.end(), ByScore);
     }
+    // A booster goes only on a bubble that nothing charged yet (the bar refuses it then).
+    if (!request.shotBoosters.empty() && request.loadedEffect == ElementCode::None) {
+        std::vector<Option> boosted = Boosted(request, landings);
+        options.insert(options.end(), boosted.begin(), boosted.end());
+        std::stable_sort(options.begin(), options.end(), ByScore);
+    }
     return options;
+}
+
+void ShotPlanner::AddSwapped(const Request& request, const Landings& landings, int id, int effect, int swaps,
+                             std::vector<Option>& options) {
+    if (id < 0) return;
+    // The flight does not depend on the colour: one trace serves a bubble of the loaded one's
+    // effect.
+    const Landings swappedLandings =
+        effect == request.loadedEffect ? landings : Trace(request.board, id, effect, request, m_settings.sweepStep);
+    std::vector<Option> swapped = Resolve(request.board, swappedLandings, id, effect, request, m_settings.sweepStep, swaps);
+    options.insert(options.end(), swapped.begin(), swapped.end());
+    std::stable_sort(options.begin(), options.end(), ByScore);
+}
+
+std::vector<ShotPlanner::Option> ShotPlanner::Boosted(const Request& request, const Landings& landings) {
+    // Like a charged shot, a booster shot that misses the board only wastes the booster.
+    const Landings aims = OnBoard(landings);
+    std::vector<Option> options;
+    for (const Request::ShotBooster& booster : request.shotBoosters) {
+        std::vector<Option> shots =
+            Resolve(request.board, aims, request.loadedId, booster.effect, request, m_settings.sweepStep, 0);
+        for (Option& o : shots) o.booster = booster.effect;
+        Spend(shots, booster.cost, true);
+        options.insert(options.end(), shots.begin(), shots.end());
+    }
+    return options;
+}
+
+float ShotPlanner::ThirdBubbleGain(const Request& request) {
+    Landings landings;
+    const std::vector<Option> options = Candidates(request, landings);
+    return options.empty() ? 0 : ThirdBubbleGain(request, landings, BestInHand(options));
+}
+
+float ShotPlanner::ThirdBubbleGain(const Request& request, const Landings& landings, float inHand) {
+    if (inHand >= ShotScorer::kWin || request.loadedEffect != ElementCode::None) return 0;
+    const std::vector<int> colours = SupplyColours(request.board);
+    if (colours.empty()) return 0;
+    std::map<int, float> best;  // a colour drawn often is resolved once
+    float gain = 0;
+    for (int colour : colours) {
+        auto it = best.find(colour);
+        if (it == best.end()) {
+            const std::vector<Option> shots =
+                Resolve(request.board, landings, colour, ElementCode::None, request, m_settings.sweepStep, 0);
+            it = best.emplace(colour, shots.empty() ? 0.0f : shots.front().immediate).first;
+        }
+        gain += std::max(0.0f, it->second - inHand);
+    }
+    return gain / static_cast<float>(colours.size());
+}
+
+float ShotPlanner::BestInHand(const std::vector<Option>& options) {
+    float best = std::numeric_limits<float>::lowest();
+    for (const Option& o : options) best = std::max(best, o.immediate);
+    return best;
 }
 
 std::vector<ShotPlanner::Option> ShotPlanner::Charged(const Request& request, const Landings& landings,
@@ -111,39 +195,29 @@ std::vector<ShotPlanner::Option> ShotPlanner::Charged(const Request& request, co
     // A charged shot that misses the board only wastes its lanterns.
     Landings aims;
     if (charges.size() <= kChargesEverywhere) {
-        for (const auto& [cell, angles] : landings)
-            if (cell.first >= 0) aims.emplace(cell, angles);
+        aims = OnBoard(landings);
     } else {
         for (const Option& o : plain) {
             if (aims.size() >= kChargedLandings) break;
             const auto it = landings.find({o.outcome.x, o.outcome.y});
-            if (!o.swap && o.outcome.onBoard && it != landings.end()) aims.insert(*it);
+            if (o.swaps == 0 && o.outcome.onBoard && it != landings.end()) aims.insert(*it);
         }
     }
     std::vector<Option> options;
     for (int charge : charges) {
         std::vector<Option> shots = Resolve(request.board, aims, request.loadedId, request.loadedEffect | charge,
-                                            request, m_settings.sweepStep, false);
-        for (Option& o : shots) {
-            o.lanterns = charge;
-            // A win is worth any lantern; short of it a lantern spent must pay for itself.
-            if (o.immediate < ShotScorer::kWin)
-                o.immediate -= m_settings.lanternCost * static_cast<float>(LanternCharge::Count(charge));
-            o.score = o.immediate;
-        }
+                                            request, m_settings.sweepStep, 0);
+        for (Option& o : shots) o.lanterns = charge;
+        Spend(shots, m_settings.lanternCost * static_cast<float>(LanternCharge::Count(charge)), false);
         options.insert(options.end(), shots.begin(), shots.end());
     }
     return options;
 }
 
 int ShotPlanner::DrawSupplyColour(const BoardSnapshot& board) {
-    // The supply's rule: a colour drawn from the board's normal bubbles, the last one left out.
-    std::vector<int> normals;
-    for (const BoardSnapshot::Record& r : board.bubbles)
-        if (BubbleKinds::IsNormal(r.id)) normals.push_back(r.id);
-    if (normals.empty()) return BubbleId::Blue;
-    const size_t span = normals.size() > 1 ? normals.size() - 1 : 1;
-    return normals[std::uniform_int_distribution<size_t>(0, span - 1)(m_rng)];
+    const std::vector<int> colours = SupplyColours(board);
+    if (colours.empty()) return BubbleId::Blue;
+    return colours[std::uniform_int_distribution<size_t>(0, colours.size() - 1)(m_rng)];
 }
 
 float ShotPlanner::BestScore(const BoardSnapshot& board, const Landings& landings, int id, const Request& request,
@@ -156,7 +230,7 @@ float ShotPlanner::BestScore(const BoardSnapshot& board, const Landings& landing
     for (const auto& [cell, angles] : landings)
         if (cell.first >= 0 && m_sandbox.Touches(cell.first, cell.second, id)) promising.emplace(cell, angles);
     const std::vector<Option> options =
-        Resolve(board, promising.empty() ? landings : promising, id, ElementCode::None, next, kFollowStep, false);
+        Resolve(board, promising.empty() ? landings : promising, id, ElementCode::None, next, kFollowStep, 0);
     return options.empty() ? 0 : options.front().score;
 }
 
@@ -173,8 +247,9 @@ void ShotPlanner::LookAhead(const Request& request, Option& option) {
         if (it == known.end()) it = known.emplace(colour, BestScore(after, landings, colour, request, kitsLeft)).first;
         return it->second;
     };
-    // After a plain shot the waiting bubble comes next; after a swap the bubble swapped out.
-    const int nextId = option.swap ? request.loadedId : request.waitingId;
+    // After a plain shot the waiting bubble comes next; after one swap the bubble swapped out,
+    // and after two (the three rotate twice) the same one.
+    const int nextId = option.swaps > 0 ? request.loadedId : request.waitingId;
     const float follow = nextId >= 0 ? best(nextId) : 0;
     float rollout = 0;
     for (int r = 0; r < m_settings.rollouts; ++r) rollout += best(DrawSupplyColour(after));
@@ -190,13 +265,35 @@ ShotPlanner::Choice ShotPlanner::PickCasual(const Request& request, std::vector<
     const size_t pick = std::discrete_distribution<size_t>(weights.begin(), weights.end())(m_rng);
     const Option& o = options[pick];
     const float noisy = o.angle + std::normal_distribution<float>(0, m_settings.aimNoise)(m_rng);
-    return {true, o.swap, o.lanterns, std::clamp(noisy, request.minAngle, request.maxAngle), o.score,
-            static_cast<int>(options.size())};
+    return Chosen(o, std::clamp(noisy, request.minAngle, request.maxAngle), options.size());
+}
+
+ShotPlanner::Choice ShotPlanner::Chosen(const Option& o, float angle, size_t landings) {
+    Choice c;
+    c.valid = true;
+    c.swaps = o.swaps;
+    c.lanterns = o.lanterns;
+    c.booster = o.booster;
+    c.angle = angle;
+    c.score = o.score;
+    c.landings = static_cast<int>(landings);
+    return c;
 }
 
 ShotPlanner::Choice ShotPlanner::Plan(const Request& request) {
-    std::vector<Option> options = Candidates(request);
+    Landings landings;
+    std::vector<Option> options = Candidates(request, landings);
     if (options.empty()) return {};
+    // Only this shot's gain is asked to pay for a super swap; the third bubble it opens for the
+    // rest of the level comes free, so it is used on a hand that is poor now.
+    if (request.superSwapCost >= 0 &&
+        ThirdBubbleGain(request, landings, BestInHand(options)) > request.superSwapCost) {
+        Choice c;
+        c.valid = true;
+        c.superSwap = true;
+        c.landings = static_cast<int>(options.size());
+        return c;
+    }
     if (!m_settings.Expert()) return PickCasual(request, options);
     if (options.front().immediate < ShotScorer::kWin) {
         const size_t n = std::min(options.size(), static_cast<size_t>(std::max(0, m_settings.lookAhead)));
@@ -204,5 +301,5 @@ ShotPlanner::Choice ShotPlanner::Plan(const Request& request) {
         std::stable_sort(options.begin(), options.begin() + static_cast<long>(n), ByScore);
     }
     const Option& best = options.front();
-    return {true, best.swap, best.lanterns, best.angle, best.score, static_cast<int>(options.size())};
+    return Chosen(best, best.angle, options.size());
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bot/BotResult.h"
+#include "economy/CoinManager.h"
 #include "gameplay/LevelProgress.h"
 #include "gameplay/ProgressStore.h"
 #include "level/MapData.h"
@@ -110,6 +111,79 @@ TEST(BotProgramTest, WithoutAChosenDataFolderABotWinSavesNothingOfThePlayers) {
     };
     EXPECT_TRUE(filesUnder(home).empty()) << filesUnder(home).front();
     EXPECT_TRUE(std::filesystem::is_empty(tmp)) << "the scratch folder is removed";
+}
+
+// The stored counts of the seven boosters in a data folder (-1: no settings file).
+std::vector<int> OwnedBoosters(const ScopedTempDir& dir) {
+    const SettingsStore settings(FileStore(dir.path()), Settings::kFileName);
+    std::vector<int> owned;
+    for (int item = 0; item < CoinManager::kBoosterCount; ++item)
+        owned.push_back(settings.GetInt(CoinManager::KEYITEM[item], -1));
+    return owned;
+}
+
+TEST(BotProgramTest, WithoutBoostersOrWithNoneOwnedABotPlaysTheSameLine) {
+    struct Case {
+        const char* name;
+        const char* options;
+        int stored;  // of each booster in the folder before the run; -1: none stored
+        bool counted;
+    };
+    const Case cases[] = {
+        {"off, none owned", "", -1, false},
+        {"off, three of each owned", "", 3, false},
+        {"on, none owned", "--boosters", -1, true},
+        {"on, a stock of none", "--boosters --booster-stock 0", 3, true},
+    };
+    std::string first;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedTempDir dir;
+        if (c.stored >= 0) {
+            SettingsStore settings(FileStore(dir.path()), Settings::kFileName);
+            for (int item = 0; item < CoinManager::kBoosterCount; ++item)
+                settings.SetInt(CoinManager::KEYITEM[item], c.stored);
+            ASSERT_TRUE(settings.Save());
+        }
+        const ProgramRun run = Kitrescue(dir, std::string("--headless --bot casual --level 3 --seed 4 ") + c.options);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        std::optional<BotResult> r = BotResult::Parse(run.out.substr(0, run.out.find('\n')));
+        ASSERT_TRUE(r) << run.out;
+        EXPECT_EQ(r->boostersCounted, c.counted);
+        EXPECT_EQ(r->boosters, 0);
+        EXPECT_EQ(run.out.find(" boosters "), c.counted ? run.out.find(" lanterns ") + 11 : std::string::npos) << run.out;
+        r->wallSeconds = 0;
+        r->boostersCounted = false;
+        if (first.empty()) first = r->Line();
+        EXPECT_EQ(r->Line(), first);
+        // nothing spent: the folder holds what it held (the stock when one was given)
+        const int expected = std::string(c.options).find("--booster-stock 0") != std::string::npos ? 0 : c.stored;
+        for (int owned : OwnedBoosters(dir)) EXPECT_EQ(owned, expected);
+    }
+}
+
+TEST(BotProgramTest, ABotGivenAStockOfBoostersSpendsWhatItCountsAndEveryPlayStartsWithTheStock) {
+    ScopedTempDir dir;
+    // Super aim goes on at the start of every play, so each spends one at least.
+    const ProgramRun run = Kitrescue(dir, "--headless --bot expert --level 6 --seed 1 --plays 2 --boosters --booster-stock 3");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> lines = Results(run.out);
+    ASSERT_EQ(lines.size(), 2u) << run.out;
+    int lastUses = 0;
+    for (const std::string& line : lines) {
+        const std::optional<BotResult> r = BotResult::Parse(line);
+        ASSERT_TRUE(r && r->boostersCounted) << line;
+        EXPECT_GE(r->boosters, 1) << line;
+        lastUses = r->boosters;
+    }
+    // The folder holds the second play's stock less what that play spent.
+    int spent = 0;
+    for (int owned : OwnedBoosters(dir)) {
+        EXPECT_GE(owned, 0);
+        EXPECT_LE(owned, 3);
+        spent += 3 - owned;
+    }
+    EXPECT_EQ(spent, lastUses);
 }
 
 // The shipped asset folder with one level file broken, for a level that exists but cannot load.

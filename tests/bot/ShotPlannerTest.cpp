@@ -10,6 +10,9 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/Random.h"
 
+#include <string>
+#include <tuple>
+
 namespace {
 
 class ShotPlannerTest : public BoardTestBed {
@@ -266,6 +269,112 @@ TEST_F(ShotPlannerTest, WithEveryLanternFullTheExpertWeighsCombinationsAtTheBest
         EXPECT_LE(static_cast<size_t>(choice.landings), 2 * plainLandings + (expert ? 15 * 12 : 4 * plainLandings));
         EXPECT_GT(static_cast<size_t>(choice.landings), 2 * plainLandings);
     }
+}
+
+// A booster on the loaded bubble: the plan takes it where it wins, and short of a win only when
+// the shot gains more than the booster costs.
+struct BoosterCase {
+    const char* name;
+    const char* fixture;
+    int booster;  // the booster's effect
+    float cost;
+    bool used, wins;
+};
+const BoosterCase kBoosterCases[] = {
+    // a blue pair holds the kit and nothing is red: only a rainbow frees it
+    {"RainbowFreesTheKit", "RainbowKit.json", ElementCode::RainbowBooster, 160, true, true},
+    {"RainbowAtAnyPriceWhenItWins", "RainbowKit.json", ElementCode::RainbowBooster, 1e6f, true, true},
+    // a yellow kit stays at the end of the row: the rainbow frees one kit, short of a win
+    {"RainbowWorthAKit", "RainbowTwoKits.json", ElementCode::RainbowBooster, 160, true, false},
+    {"RainbowDearerThanAKit", "RainbowTwoKits.json", ElementCode::RainbowBooster, 1e6f, false, false},
+    // the dragon egg is every element at once: its fire frees both kits of the row, its blast
+    // all three kits three cells apart
+    {"DragonEggFreesBothKits", "FireLanternKits.json", ElementCode::AllElements, 800, true, true},
+    {"DragonEggAtAnyPriceWhenItWins", "NoHope.json", ElementCode::AllElements, 1e6f, true, true},
+};
+
+class BoosterPlanTest : public ShotPlannerTest,
+                        public ::testing::WithParamInterface<std::tuple<BoosterCase, const char*>> {};
+
+TEST_P(BoosterPlanTest, ABoosterGoesOnTheShotWhereItPaysForItself) {
+    const auto& [c, strength] = GetParam();
+    BuildFixture(c.fixture);
+    ShotPlanner planner(host->bubbleTemplate, BotSettings::For(strength), 1);
+    ShotPlanner::Request request = RequestFor(BubbleId::Red, -1);
+    const ShotPlanner::Choice plain = planner.Plan(request);
+    ASSERT_TRUE(plain.valid);
+    EXPECT_EQ(plain.booster, ElementCode::None);
+    EXPECT_LT(plain.score, ShotScorer::kWin);
+    request.shotBoosters = {{c.booster, c.cost}};
+    const ShotPlanner::Choice choice = planner.Plan(request);
+    ASSERT_TRUE(choice.valid);
+    EXPECT_EQ(choice.booster, c.used ? c.booster : ElementCode::None);
+    EXPECT_EQ(choice.score >= ShotScorer::kWin, c.wins);
+    if (!c.used) return;
+    // at that aim the booster shot does on the board what the plan foresaw
+    const ShotOutcome flight = planner.Predict(request, BubbleId::Red, c.booster, choice.angle);
+    ASSERT_TRUE(flight.onBoard);
+    BoardSandbox sandbox(host->bubbleTemplate);
+    sandbox.Load(request.board);
+    const ShotOutcome landed = sandbox.Land(BubbleId::Red, c.booster, flight);
+    EXPECT_EQ(landed.kitsFreed >= request.kitsLeft, c.wins);
+    EXPECT_GE(landed.kitsFreed, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boosters, BoosterPlanTest,
+                         ::testing::Combine(::testing::ValuesIn(kBoosterCases), ::testing::Values("expert", "casual")),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
+                         });
+
+TEST_F(ShotPlannerTest, AShotThatWinsWithoutABoosterKeepsTheBooster) {
+    // A red shot into the red row frees the kit; a rainbow or an egg would pop a little more.
+    BuildFixture("TinyWin.json");
+    for (const char* strength : {"expert", "casual"}) {
+        SCOPED_TRACE(strength);
+        BotSettings settings = BotSettings::For(strength);
+        settings.casualChoices = 1;
+        ShotPlanner planner(host->bubbleTemplate, settings, 1);
+        ShotPlanner::Request request = RequestFor(BubbleId::Red, -1);
+        request.shotBoosters = {{ElementCode::RainbowBooster, 160}, {ElementCode::AllElements, 800}};
+        const ShotPlanner::Choice choice = planner.Plan(request);
+        EXPECT_GE(choice.score, ShotScorer::kWin);
+        EXPECT_EQ(choice.booster, ElementCode::None);
+    }
+}
+
+TEST_F(ShotPlannerTest, SuperSwapIsUsedOnAPoorHandAndItsThirdBubbleComesInWithTwoSwaps) {
+    // Red in hand and no red on the board; the supply draws blue one time in eleven, and a blue
+    // third bubble under the blue pair frees the kit.
+    BuildFixture("RainbowKit.json");
+    ShotPlanner planner(host->bubbleTemplate, BotSettings::For("expert"), 1);
+    ShotPlanner::Request request = RequestFor(BubbleId::Red, BubbleId::Red);
+    const float gain = planner.ThirdBubbleGain(request);
+    EXPECT_GT(gain, ShotScorer::kWin / 11 - 100);
+    EXPECT_LT(gain, ShotScorer::kWin / 5);
+    request.superSwapCost = 80;
+    EXPECT_TRUE(planner.Plan(request).superSwap);
+    request.superSwapCost = gain + 1;  // dearer than it is worth
+    EXPECT_FALSE(planner.Plan(request).superSwap);
+    // once on, the third bubble is one of the hand: two swaps bring it in
+    request.superSwapCost = -1;
+    request.thirdId = BubbleId::Blue;
+    const ShotPlanner::Choice choice = planner.Plan(request);
+    EXPECT_FALSE(choice.superSwap);
+    EXPECT_EQ(choice.swaps, 2);
+    EXPECT_GE(choice.score, ShotScorer::kWin);
+}
+
+TEST_F(ShotPlannerTest, AHandThatWinsAlreadyGainsNothingFromASuperSwap) {
+    BuildFixture("RainbowKit.json");
+    ShotPlanner planner(host->bubbleTemplate, BotSettings::For("expert"), 1);
+    ShotPlanner::Request request = RequestFor(BubbleId::Red, BubbleId::Blue);
+    EXPECT_EQ(planner.ThirdBubbleGain(request), 0);
+    request.superSwapCost = 0;
+    const ShotPlanner::Choice choice = planner.Plan(request);
+    EXPECT_FALSE(choice.superSwap);
+    EXPECT_EQ(choice.swaps, 1);
+    EXPECT_GE(choice.score, ShotScorer::kWin);
 }
 
 }  // namespace

@@ -38,6 +38,11 @@ int SeedsPerChild(const BotBatch::Plan& plan) {
     const long long children = static_cast<long long>(std::max(1, plan.jobs)) * kChildrenPerJob;
     return static_cast<int>(std::clamp<long long>((plays + children - 1) / children, 1, kMost));
 }
+// A batch without boosters keeps its table and CSV as they always were.
+bool AnyBoostersCounted(const std::vector<BotBatch::LevelStats>& stats) {
+    return std::any_of(stats.begin(), stats.end(), [](const BotBatch::LevelStats& s) { return s.boostersCounted; });
+}
+
 std::vector<BotResult> Results(const std::string& out) {
     std::vector<BotResult> results;
     size_t start = 0;
@@ -69,6 +74,9 @@ void TakeOptions(const AppOptions& options, BotBatch::Plan& plan) {
     if (options.aimNoise >= 0) plan.tuning.insert(plan.tuning.end(), {"--aim-noise", std::to_string(options.aimNoise)});
     if (options.temperature > 0)
         plan.tuning.insert(plan.tuning.end(), {"--temperature", std::to_string(options.temperature)});
+    if (options.boosters) plan.tuning.emplace_back("--boosters");
+    if (options.boosterStock >= 0)
+        plan.tuning.insert(plan.tuning.end(), {"--booster-stock", std::to_string(options.boosterStock)});
 }
 }  // namespace
 
@@ -142,6 +150,8 @@ std::vector<BotBatch::LevelStats> BotBatch::Summarise(const std::vector<BotResul
         for (const BotResult* r : plays) {
             scores.push_back(r->score);
             s.lanternUses += r->lanterns;
+            s.boosterUses += r->boosters;
+            s.boostersCounted = s.boostersCounted || r->boostersCounted;
             if (!r->won) continue;
             ++s.wins;
             s.winsWithLanterns += r->lanterns > 0;
@@ -156,26 +166,39 @@ std::vector<BotBatch::LevelStats> BotBatch::Summarise(const std::vector<BotResul
 }
 
 std::string BotBatch::Table(const std::vector<LevelStats>& stats) {
-    std::string out =
-        "level  runs  win rate  median shots to win  score p50  score p90  lantern uses  wins with lanterns\n";
+    const bool boosters = AnyBoostersCounted(stats);
+    std::string out = "level  runs  win rate  median shots to win  score p50  score p90  lantern uses  wins with lanterns";
+    out += boosters ? "  booster uses\n" : "\n";
     char line[160];
     for (const LevelStats& s : stats) {
-        std::snprintf(line, sizeof line, "%5d  %4d  %7.1f%%  %19.1f  %9d  %9d  %12d  %18d\n", s.level, s.runs,
+        std::snprintf(line, sizeof line, "%5d  %4d  %7.1f%%  %19.1f  %9d  %9d  %12d  %18d", s.level, s.runs,
                       s.runs ? 100.0 * s.wins / s.runs : 0.0, s.medianShotsToWin, s.scoreP50, s.scoreP90,
                       s.lanternUses, s.winsWithLanterns);
         out += line;
+        if (boosters) {
+            std::snprintf(line, sizeof line, "  %12d", s.boosterUses);
+            out += line;
+        }
+        out += "\n";
     }
     return out;
 }
 
 std::string BotBatch::Csv(const std::vector<LevelStats>& stats) {
-    std::string out = "level,runs,wins,win_rate,median_shots_to_win,score_p50,score_p90,lantern_uses,wins_with_lanterns\n";
+    const bool boosters = AnyBoostersCounted(stats);
+    std::string out = "level,runs,wins,win_rate,median_shots_to_win,score_p50,score_p90,lantern_uses,wins_with_lanterns";
+    out += boosters ? ",booster_uses\n" : "\n";
     char line[160];
     for (const LevelStats& s : stats) {
-        std::snprintf(line, sizeof line, "%d,%d,%d,%.3f,%.1f,%d,%d,%d,%d\n", s.level, s.runs, s.wins,
+        std::snprintf(line, sizeof line, "%d,%d,%d,%.3f,%.1f,%d,%d,%d,%d", s.level, s.runs, s.wins,
                       s.runs ? static_cast<double>(s.wins) / s.runs : 0.0, s.medianShotsToWin, s.scoreP50, s.scoreP90,
                       s.lanternUses, s.winsWithLanterns);
         out += line;
+        if (boosters) {
+            std::snprintf(line, sizeof line, ",%d", s.boosterUses);
+            out += line;
+        }
+        out += "\n";
     }
     return out;
 }

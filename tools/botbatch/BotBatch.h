@@ -17,7 +17,7 @@ public:
         int jobs = 1;
         unsigned long long firstSeed = 1;
         int seedsPerChild = 0;  // 0: chosen from the plays and jobs
-        std::vector<std::string> tuning;  // the casual bot's options, passed on to every child
+        std::vector<std::string> tuning;  // the casual bot's and the booster options, passed on to every child
     };
     /// The seeds one child plays one after another, all on one level.
     struct Chunk {
@@ -33,6 +33,9 @@ public:
         int scoreP50 = 0, scoreP90 = 0;
         int lanternUses = 0;      // over all plays
         int winsWithLanterns = 0;  // won plays that used a lantern
+        /// Over all plays, when the bot was let use boosters (the table and CSV then show it).
+        int boosterUses = 0;
+        bool boostersCounted = false;
     };
 
     /// Reads "A-B" (or a single level); false on anything else.

@@ -107,6 +107,7 @@ const std::vector<ValueOption>& ValueOptions() {
         IntOption("--runs", "1-1000000", 1, 1000000, &AppOptions::runs, true),
         IntOption("--plays", "1-1000000", 1, 1000000, &AppOptions::plays),
         IntOption("--jobs", "1-256", 1, 256, &AppOptions::jobs, true),
+        IntOption("--booster-stock", "0-1000", 0, 1000, &AppOptions::boosterStock, true),
     };
     return options;
 }
@@ -123,6 +124,10 @@ bool ReadOption(int argc, const char* const* argv, int& i, AppOptions& o, std::s
     const std::string arg = argv[i];
     if (arg == "--headless") o.headless = true;
     else if (arg == "--render-all") o.renderAll = true;
+    else if (arg == "--boosters") {
+        o.boosters = true;
+        if (botOnly.empty()) botOnly = arg;
+    }
     else if (arg == "--help" || arg == "-h") o.help = true;
     else if (const ValueOption* option = FindValueOption(arg)) {
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -147,6 +152,7 @@ const char* AppOptions::Usage() {
            "                 [--renderer opengl|software]\n"
            "       kitrescue --bot expert|casual [--aim-noise DEG] [--temperature T] [--level N] ...\n"
            "       kitrescue --bot expert|casual --levels A-B [--runs K] [--jobs J] ...\n"
+           "       kitrescue --bot expert|casual --boosters [--booster-stock N] ...\n"
            "  --headless      no window, as fast as the CPU allows; without --frames it runs until\n"
            "                  the game quits (a bot play quits when it ends, a won one once the\n"
            "                  victory has stored the progress and coins; nothing else does)\n"
@@ -156,6 +162,8 @@ const char* AppOptions::Usage() {
            "  --level N       start on level N (default 1)\n"
            "  --bot S         a bot plays: expert or casual; --levels, --runs (1-1000000), --jobs\n"
            "                  (1-256), --aim-noise (0-45) and --temperature need it\n"
+           "  --boosters      the bot uses the boosters it owns (off by default, so levels are\n"
+           "                  measured without); --booster-stock N (0-1000) gives each play N of each\n"
            "  --help          this text";
 }
 
@@ -167,6 +175,10 @@ std::optional<AppOptions> AppOptions::Parse(int argc, const char* const* argv, s
     if (o.help) return o;
     if (!botOnly.empty() && o.bot.empty()) {
         error = botOnly + " needs --bot expert|casual";
+        return std::nullopt;
+    }
+    if (o.boosterStock >= 0 && !o.boosters) {
+        error = "--booster-stock needs --boosters";
         return std::nullopt;
     }
     if (o.plays > 1 && !o.headless) {

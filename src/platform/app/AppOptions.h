@@ -24,6 +24,8 @@ struct AppOptions {
     std::string bot;       // "", "expert" or "casual"
     float aimNoise = -1;     // casual bot: aim spread in degrees (-1: the strength's own)
     float temperature = -1;  // casual bot: softmax temperature of the shot choice (-1: its own)
+    bool boosters = false;   // the bot uses the boosters it owns (off: levels are measured without)
+    int boosterStock = -1;   // with --boosters: each play starts owning this many of each (-1: as stored)
     std::string levels;    // "A-B" for batch bot runs
     int runs = 1;
     int plays = 1;           // headless: plays one after another, seeds counting up from --seed

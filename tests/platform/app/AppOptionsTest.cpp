@@ -16,7 +16,7 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     std::string error;
     auto o = ParseArgs({"--headless", "--frames", "60", "--screenshot", "out.png", "--seed", "7", "--size",
                         "1080x2340", "--safe-top", "140", "--level", "12", "--bot", "casual", "--scene", "GalleryPopups", "--plays", "3",
-                        "--aim-noise", "2.5", "--temperature", "30"},
+                        "--aim-noise", "2.5", "--temperature", "30", "--boosters", "--booster-stock", "3"},
                       error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -33,6 +33,19 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o->plays, 3);
     EXPECT_FLOAT_EQ(o->aimNoise, 2.5f);
     EXPECT_FLOAT_EQ(o->temperature, 30);
+    EXPECT_TRUE(o->boosters);
+    EXPECT_EQ(o->boosterStock, 3);
+}
+
+TEST(AppOptionsTest, TheBotLeavesBoostersAloneUnlessTold) {
+    std::string error;
+    const auto o = ParseArgs({"--bot", "expert"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_FALSE(o->boosters);
+    EXPECT_EQ(o->boosterStock, -1);
+    // --help names both options
+    for (const char* option : {"--boosters", "--booster-stock N"})
+        EXPECT_NE(std::string(AppOptions::Usage()).find(option), std::string::npos) << option;
 }
 
 TEST(AppOptionsTest, RejectsBadArguments) {
@@ -67,6 +80,8 @@ TEST(AppOptionsTest, EveryRefusalNamesWhatIsAllowed) {
         {{"--runs", "0", "--bot", "expert"}, "--runs wants 1-1000000, not \"0\""},
         {{"--size", "20x20"}, "--size wants WxH, each 64-8192, not \"20x20\""},
         {{"--bot", "casual", "--aim-noise", "50"}, "--aim-noise wants degrees 0-45, not \"50\""},
+        {{"--bot", "expert", "--boosters", "--booster-stock", "-1"}, "--booster-stock wants 0-1000, not \"-1\""},
+        {{"--bot", "expert", "--booster-stock", "3"}, "--booster-stock needs --boosters"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -78,7 +93,7 @@ TEST(AppOptionsTest, EveryRefusalNamesWhatIsAllowed) {
 TEST(AppOptionsTest, BatchAndTuningOptionsNeedABot) {
     const std::vector<std::vector<const char*>> botOnly = {
         {"--levels", "1-3"}, {"--runs", "5"}, {"--jobs", "2"}, {"--aim-noise", "2"}, {"--temperature", "30"},
-        {"--headless", "--runs", "1", "--level", "2"}};
+        {"--headless", "--runs", "1", "--level", "2"}, {"--boosters"}, {"--booster-stock", "3", "--boosters"}};
     for (const auto& args : botOnly) {
         std::string error;
         EXPECT_FALSE(ParseArgs(args, error)) << args[0];

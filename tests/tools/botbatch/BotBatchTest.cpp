@@ -23,6 +23,36 @@ TEST(BotResultTest, LineReadsBackAndOtherLinesDoNot) {
         EXPECT_FALSE(BotResult::Parse(other)) << other;
 }
 
+TEST(BotResultTest, BoostersAreInTheLineOnlyWhenCountedAndReadBack) {
+    struct Case {
+        bool counted;
+        int boosters;
+        const char* expected;  // the line without the wall time
+    };
+    const Case cases[] = {
+        {false, 0, "bot level 7 seed 3 won score 4200 stars 2 shots 11 supply 9 frames 2400 lanterns 3"},
+        {false, 4, "bot level 7 seed 3 won score 4200 stars 2 shots 11 supply 9 frames 2400 lanterns 3"},
+        {true, 0, "bot level 7 seed 3 won score 4200 stars 2 shots 11 supply 9 frames 2400 lanterns 3 boosters 0"},
+        {true, 2, "bot level 7 seed 3 won score 4200 stars 2 shots 11 supply 9 frames 2400 lanterns 3 boosters 2"},
+    };
+    for (const Case& c : cases) {
+        BotResult r{7, 3, true, 4200, 2, 11, 9, 2400, 0.25, 3};
+        r.boostersCounted = c.counted;
+        r.boosters = c.boosters;
+        const std::string line = r.Line();
+        EXPECT_EQ(line, std::string(c.expected) + " wall 0.250");
+        const auto back = BotResult::Parse(line);
+        ASSERT_TRUE(back) << line;
+        EXPECT_EQ(back->boostersCounted, c.counted) << line;
+        EXPECT_EQ(back->boosters, c.counted ? c.boosters : 0) << line;
+        EXPECT_EQ(back->wallSeconds, 0.25) << line;
+    }
+    for (const char* other : {"bot level 1 seed 2 won score 1 stars 0 shots 1 supply 0 frames 1 lanterns 0 boosters wall 0.1",
+                              "bot level 1 seed 2 won score 1 stars 0 shots 1 supply 0 frames 1 lanterns 0 boosters 2",
+                              "bot level 1 seed 2 won score 1 stars 0 shots 1 supply 0 frames 1 lanterns 0 kits 2 wall 0.1"})
+        EXPECT_FALSE(BotResult::Parse(other)) << other;
+}
+
 TEST(BotBatchTest, LevelRanges) {
     struct Case {
         const char* text;
@@ -90,6 +120,28 @@ TEST(BotBatchTest, SummaryPerLevelCountsWinsShotsAndScorePercentiles) {
     const std::string table = BotBatch::Table(stats);
     EXPECT_NE(table.find("40.0%"), std::string::npos);
     EXPECT_NE(table.find("lantern uses"), std::string::npos) << table;
+    // Plays without boosters keep the table and CSV without their column.
+    EXPECT_EQ(table.find("booster"), std::string::npos) << table;
+    EXPECT_EQ(csv.find("booster"), std::string::npos) << csv;
+}
+
+TEST(BotBatchTest, PlaysWithBoostersAddTheirUsesPerLevel) {
+    std::vector<BotResult> results;
+    for (int uses : {2, 0, 3}) {
+        BotResult r;
+        r.level = 4;
+        r.boosters = uses;
+        r.boostersCounted = true;
+        results.push_back(r);
+    }
+    const auto stats = BotBatch::Summarise(results);
+    ASSERT_EQ(stats.size(), 1u);
+    EXPECT_EQ(stats[0].boosterUses, 5);
+    const std::string table = BotBatch::Table(stats);
+    EXPECT_NE(table.find("wins with lanterns  booster uses\n"), std::string::npos) << table;
+    EXPECT_NE(table.find("             5\n"), std::string::npos) << table;
+    const std::string csv = BotBatch::Csv(stats);
+    EXPECT_NE(csv.find(",wins_with_lanterns,booster_uses\n4,3,0,0.000,0.0,0,0,0,0,5\n"), std::string::npos) << csv;
 }
 
 TEST(BotBatchTest, SplitGivesEverySeedOnceInOrderWithinTheChildLimit) {
