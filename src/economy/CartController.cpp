@@ -94,9 +94,11 @@ void CartController::SetEnableButton() {
     if (IStorePromotion::Current().coinAddVL() <= 0)
         if (Button* b = watchVideo.get()) b->gameObject()->SetActive(false);
     if (Button* b = rateApp.get()) {
-        const bool rated = ProgressStore::Shared().GetBool("Rated", false);
-        b->gameObject()->SetActive(!rated);
-        if (!rated) b->SetInteractable(true);
+        // An offer of no coins is no offer: without a promotion answer the reward is 0.
+        const bool offered =
+            !ProgressStore::Shared().GetBool("Rated", false) && IStorePromotion::Current().RateRewardCoins() > 0;
+        b->gameObject()->SetActive(offered);
+        if (offered) b->SetInteractable(true);
     }
 }
 

@@ -59,17 +59,18 @@ TEST_F(StoreOffersTest, ANewStoreSetsItselfUpRegistersAndWaitsSwitchedOff) {
 struct ButtonsCase {
     const char* name;
     bool online;
-    int videoReward;
+    int videoReward, rateReward;
     bool rated;
     bool getCoins, video, rate;  // shown after SetEnableButton
 };
 
 TEST_F(StoreOffersTest, TheOfferButtonsShowWhatCanBeEarnedNow) {
     const ButtonsCase cases[] = {
-        {"offline", false, 5, false, false, true, true},
-        {"online, no video reward", true, 0, false, true, false, true},
-        {"online, rated", true, 5, true, true, true, false},
-        {"online, all offers", true, 5, false, true, true, true},
+        {"offline", false, 5, 20, false, false, true, true},
+        {"online, no video reward", true, 0, 20, false, true, false, true},
+        {"online, rated", true, 5, 20, true, true, true, false},
+        {"online, no rate reward", true, 5, 0, false, true, true, false},
+        {"online, all offers", true, 5, 20, false, true, true, true},
     };
     for (const ButtonsCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,12 +83,13 @@ TEST_F(StoreOffersTest, TheOfferButtonsShowWhatCanBeEarnedNow) {
         cart->rateApp = rate;
         Online(c.online);
         promotion.videoReward = c.videoReward;
+        promotion.rateReward = c.rateReward;
         ProgressStore::Shared().SetBool("Rated", c.rated);
         cart->SetEnableButton();
         EXPECT_EQ(getCoins->activeSelf(), c.getCoins);
         EXPECT_EQ(video->gameObject()->activeSelf(), c.video);
         EXPECT_EQ(rate->gameObject()->activeSelf(), c.rate);
-        EXPECT_EQ(rate->interactable(), c.online && !c.rated);
+        EXPECT_EQ(rate->interactable(), c.online && c.rate);
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include "board/catalogue/SpriteManager.h"
 #include "economy/CartController.h"
-#include "economy/CoinPacks.h"
 #include "economy/IStorePromotion.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "powerups/BoosterManager.h"
+#include "scenes/game/FreeCoinsEmptyNote.h"
 #include "scenes/game/GameSceneController.h"
 #include "scenes/popups/BuyCoinsPopup.h"
 #include "scenes/popups/BuyItemPopup.h"
@@ -117,13 +117,7 @@ void GameSceneStore::AddBuyCoins(CartController& cart, Transform& at) {
     const BuyCoinsPopup popup = BuyCoinsPopup::Build(&at);
     cart.BuyCoinPopup = Closed(popup.frame);
     for (int i = 0; i < BuyCoinsPopup::kPackCount; ++i) {
-        const CoinPackView& view = popup.packs[i];
-        // The purchase's own table names what a pack gives and costs.
-        if (const CoinPack* pack = CoinPacks::At(i)) {
-            if (view.amount) view.amount->text = pack->amountText;
-            if (view.price) view.price->text = pack->priceText;
-        }
-        Bind(view.buy, cart, [i](CartController& c) { c.BuyCoinPack(i); });
+        Bind(popup.packs[i].buy, cart, [i](CartController& c) { c.BuyCoinPack(i); });
     }
     cart.txtPurchaseNotice = PopupParts::Label("PurchaseNotice", popup.frame.content(), "", kNoticeAt, kNoticeSize,
                                                kNoticeFont);
@@ -153,6 +147,10 @@ void GameSceneStore::AddFreeCoins(CartController& cart, Transform& at) {
     // Installing another app is a cross-promotion offer, which needs the promotion client.
     if (Button* install = offers[FreeCoinsPopup::kInstallApp].button) install->gameObject()->SetActive(false);
     Bind(popup.frame.close, cart, [](CartController& c) { c.CloseFreeCoinPopup(); });
+    auto* empty = popup.frame.root->AddComponent<FreeCoinsEmptyNote>();
+    for (const FreeCoinOffer& offer : popup.offers)
+        if (offer.button) empty->offers.emplace_back(offer.button->gameObject());
+    empty->note = popup.noOffers->gameObject();
 }
 
 void GameSceneStore::AddExtraBubbles(CartController& cart, Transform& at) {

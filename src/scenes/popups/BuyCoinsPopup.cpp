@@ -8,23 +8,18 @@
 
 namespace {
 
-struct Pack {
-    const char* amount;
-    const char* price;
-};
-constexpr Pack kPacks[BuyCoinsPopup::kPackCount] = {
-    {"100", "$0.99"}, {"300", "$2.49"}, {"800", "$4.99"}, {"2,000", "$9.99"}};
 constexpr Vector2 kCells[BuyCoinsPopup::kPackCount] = {{-106, 136}, {106, 136}, {-106, -84}, {106, -84}};
 
 CoinPackView AddPack(Transform* at, int index) {
     CoinPackView pack;
     const Vector2 cell = kCells[index];
+    const CoinPack& offer = CoinPacks::All()[index];
     const std::string name = "Pack" + std::to_string(index + 1);
     Transform* in = PopupParts::Rect(name, at, cell, {196, 206})->transform();
     PopupParts::Picture("Slot", in, "buy_item_slot", {0, 36}, {150, 150});
     PopupParts::Picture("Coins", in, "coin_pack_" + std::to_string(index + 1), {0, 38}, {118, 98});
-    pack.amount = PopupParts::CoinAmount("Amount", in, kPacks[index].amount, {6, -30}, 34);
-    PopupButton buy = PopupParts::WideButton("Buy", in, "button_green", kPacks[index].price, {0, -72}, {160, 60});
+    pack.amount = PopupParts::CoinAmount("Amount", in, offer.amountText, {6, -30}, 34);
+    PopupButton buy = PopupParts::WideButton("Buy", in, "button_green", offer.priceText, {0, -72}, {160, 60});
     pack.buy = buy.button;
     pack.price = buy.label;
     return pack;

@@ -1,4 +1,5 @@
 #pragma once
+#include "economy/CoinPacks.h"
 #include "scenes/popups/PopupFrame.h"
 
 class Button;
@@ -13,7 +14,7 @@ struct CoinPackView {
 
 /// The coin packs for sale, the largest marked as the best value, and the way to free coins.
 struct BuyCoinsPopup {
-    static constexpr int kPackCount = 4;
+    static constexpr int kPackCount = CoinPacks::kCount;
 
     PopupFrame frame;
     CoinPackView packs[kPackCount];

@@ -72,6 +72,9 @@ FreeCoinsPopup FreeCoinsPopup::Build(Transform* parent) {
     Transform* at = popup.frame.content();
     PopupParts::Picture("Gift", at, "free_coins_gift", {0, 155}, {133, 126});
     for (int i = 0; i < kOfferCount; ++i) popup.offers[i] = AddOffer(at, i);
+    popup.noOffers = PopupParts::Label("NoOffers", at, "No free coins right now.\nCome back later!", {0, -40},
+                                       {380, 90}, 28);
+    popup.noOffers->gameObject()->SetActive(false);
     popup.waiting = AddWaitingCover(at);
     return popup;
 }

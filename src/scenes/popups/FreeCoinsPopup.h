@@ -25,6 +25,8 @@ struct FreeCoinsPopup {
     PopupFrame frame;
     FreeCoinOffer offers[kOfferCount];
     GameObject* waiting = nullptr;
+    /// "No free coins right now", over the offers' place (built switched off).
+    Text* noOffers = nullptr;
 
     static FreeCoinsPopup Build(Transform* parent);
     /// "<name> to get <coins> coins": the line under an offer's name.

@@ -22,7 +22,10 @@ StoreRow AddRow(Transform* at, int item) {
     row.icon = PopupParts::Picture("Icon", in, StoreItemArt::Icon(item), {kSlotX, 1}, {52, 52});
     row.name = PopupParts::Label("Name", in, StoreItemArt::Name(item), {-16, 10}, {170, 30}, 24);
     row.name->alignment = TextAlignment::Left;
-    row.count = PopupParts::Label("Count", in, "x0", {-16, -15}, {170, 22}, 20);
+    // The store writes the bare number; the word beside it says what it counts.
+    Text* owned = PopupParts::Label("Owned", in, "Owned:", {-62, -15}, {78, 22}, 20);
+    owned->alignment = TextAlignment::Left;
+    row.count = PopupParts::Label("Count", in, "0", {25, -15}, {88, 22}, 20);
     row.count->alignment = TextAlignment::Left;
     PopupButton buy = PopupParts::PriceButton("Buy", in, "button_green", std::to_string(StoreItemArt::Price(item)),
                                               {136, 2}, {124, 54});

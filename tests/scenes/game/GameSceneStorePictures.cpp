@@ -3,9 +3,12 @@
 #include <tuple>
 
 #include "economy/CoinManager.h"
+#include "economy/OfflinePromotion.h"
 #include "economy/StorePopupSteps.h"
 #include "gameplay/IBoosterManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/net/Reachability.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "powerups/BoosterManager.h"
 #include "scenes/game/GameSceneFixture.h"
@@ -61,6 +64,37 @@ TEST_P(GameSceneStorePictures, EachPopupIsDrawnWhole) {
     EXPECT_EQ(render->placeholdersDrawn(), 0);
     for (const Ref<Text>& balance : store->coinNumbers) EXPECT_EQ(balance->text, "135");
     Keep("popup_" + ShotName(GetParam()));
+}
+
+/// A promotion answer with a rating and a video reward.
+class RewardingPromotion : public OfflinePromotion {
+public:
+    int RateRewardCoins() override { return 50; }
+    int coinAddVL() override { return 10; }
+};
+
+TEST_F(GameSceneFixture, TheFreeCoinsPopupSaysSoWhenNoOfferCanBeTaken) {
+    for (const bool rewards : {false, true}) {
+        SCOPED_TRACE(rewards ? "rewards" : "no rewards");
+        RewardingPromotion promotion;
+        if (rewards) IStorePromotion::Register(&promotion);
+        Reachability::SetOverride(true);
+        Load(540, 960);
+        CartController* store = Store();
+        ASSERT_NE(store, nullptr);
+        store->OpenFreeCoinPopup(3);
+        ASSERT_TRUE(UntilOpen(store->GetFreeCoinPopup));
+        const Transform* note = store->GetFreeCoinPopup->transform().Find("NoOffers");
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->gameObject()->activeSelf(), !rewards);
+        EXPECT_EQ(store->rateApp->gameObject()->activeSelf(), rewards);
+        EXPECT_EQ(store->watchVideo->gameObject()->activeSelf(), rewards);
+        render->Render();
+        EXPECT_EQ(render->placeholdersDrawn(), 0);
+        Keep(rewards ? "popup_free_coins_offers" : "popup_free_coins_none");
+        Reachability::SetOverride(std::nullopt);
+        IStorePromotion::Unregister(&promotion);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, GameSceneStorePictures,
