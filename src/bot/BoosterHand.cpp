@@ -39,7 +39,8 @@ void BoosterHand::Offer(const GameplayController& play, const BotSettings& setti
         if (usable(item)) request.shotBoosters.push_back({effect, BoosterBar::Cost(item, settings)});
     }
     const bool superSwapOn = play.booster && play.booster->IsBubbleQueue();
-    if (!superSwapOn && usable(Configurations::SUPERSWAP))
+    // With the queue empty super swap only changes the launcher's picture: no third bubble.
+    if (!superSwapOn && !play.supply.Queue().empty() && usable(Configurations::SUPERSWAP))
         request.superSwapCost = BoosterBar::Cost(Configurations::SUPERSWAP, settings);
     // The three bubbles rotate only while the queue still holds bubbles; otherwise a swap
     // exchanges the first two and the third is out of reach.
@@ -72,6 +73,7 @@ bool BoosterHand::Start(const GameplayController& play, int item) {
     m_item = item;
     m_before = BoosterBar::Owned(item);
     m_waited = 0;
+    m_spent = false;
     m_point = ScreenTap::Of(*button);
     Input::InjectPress(m_point);
     m_state = State::PRESSED;
@@ -85,10 +87,14 @@ BoosterHand::State BoosterHand::Step(bool ready) {
         m_state = State::SPENDING;
         break;
     case State::SPENDING:
-        if (BoosterBar::Owned(m_item) < m_before && ready) {
+        // A spent booster counts as used at once; the play may take longer to be ready again.
+        if (BoosterBar::Owned(m_item) < m_before && !m_spent) {
+            m_spent = true;
             ++m_uses;
+        }
+        if (m_spent && (ready || ++m_waited > kSpendPatience)) {
             m_state = State::DONE;
-        } else if (++m_waited > kSpendPatience) {
+        } else if (!m_spent && ++m_waited > kSpendPatience) {
             Log::Warning("BoosterHand: the tap on booster " + std::to_string(m_item) + " spent nothing");
             m_refused |= 1 << m_item;
             m_state = State::FAILED;

@@ -32,6 +32,7 @@ private:
     int m_before = 0;  // the count owned before the tap
     int m_refused = 0;  // items whose taps spent nothing, as bits: not tried again this play
     int m_waited = 0;
+    bool m_spent = false;  // the tap's booster was taken off the count
     int m_uses = 0;
     Vector2 m_point;
     State m_state = State::IDLE;

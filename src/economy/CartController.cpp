@@ -1,5 +1,6 @@
 #include "economy/CartController.h"
 
+#include <array>
 #include <utility>
 
 #include "economy/CoinManager.h"
@@ -52,11 +53,19 @@ void CartController::Start() {
     if (!AnyPopupShown()) gameObject()->SetActive(false);
 }
 
+std::array<const ObjectRef*, 7> CartController::Popups() const {
+    return {&StorePopup, &NotEnoughPopup, &BuyCoinPopup, &GetFreeCoinPopup, &_10ExtraPopup, &ConfirmPopup, &BuyBoosterPopup};
+}
+
 bool CartController::AnyPopupShown() const {
-    for (const ObjectRef* popup : {&StorePopup, &NotEnoughPopup, &BuyCoinPopup, &GetFreeCoinPopup, &_10ExtraPopup,
-                                   &ConfirmPopup, &BuyBoosterPopup})
+    for (const ObjectRef* popup : Popups())
         if (*popup && (*popup)->activeSelf()) return true;
     return false;
+}
+
+void CartController::OnDisable() {
+    for (const ObjectRef* popup : Popups())
+        if (GameObject* p = popup->get()) p->SetActive(false);
 }
 
 void CartController::OnDestroy() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,9 @@ public:
     /// The set-up: balance, prices, offers and counts; then the store switches itself off
     /// unless a popup was asked for already.
     void Start() override;
+    /// Switches every popup off with the store: a sequence cut short by the store's closing
+    /// (its routines end with it) must not leave its popup on for the next opening.
+    void OnDisable() override;
     void OnDestroy() override;
 
     // Balance and texts (Part of the store's set-up and refresh).
@@ -181,6 +185,9 @@ public:
 
 private:
     friend class CoinPackPurchase;
+
+    /// The seven popups.
+    std::array<const ObjectRef*, 7> Popups() const;
 
     Routine IEIncCoins(int coins, int start);
     Routine IEAnnounceDefeated(float delayTime);

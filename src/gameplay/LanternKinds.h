@@ -31,10 +31,9 @@ public:
     static constexpr float FULL = 0.999f;
     /// A fill that ends at this or more lights the lantern's active animation.
     static constexpr float GLOW = 0.95f;
-    /// The store's lantern fills and their price.
+    /// The store's lantern fills (their prices are the store's).
     static constexpr int LANDTERNFILL_BLUE = 8, LANDTERNFILL_RED = 9, LANDTERNFILL_YELLOW = 10,
                          LANDTERNFILL_GREEN = 11;
-    static constexpr int FILL_PRICE = 15;
 
     /// The lanterns in tap order: red 1, blue 2, green 3, yellow 4.
     static const LanternKind (&All())[kCount];

@@ -14,7 +14,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
-#include "platform/storage/Settings.h"
 #include "platform/ui/Image.h"
 #include "powerups/BoosterManager.h"
 #include "powerups/LanternParticle.h"
@@ -133,15 +132,6 @@ void Bottle::OfferFill(const LanternKind& kind) {
     if (CartController* shop = manager ? manager->shop.get() : nullptr)
         shop->ShowBuyBoosterPopup(static_cast<Configurations::BoosterItem>(kind.storeItem),
                                   CoinManager::PriceOf(kind.storeItem), help, desc);
-}
-
-bool Bottle::BuyLanternFill(int item, int price) {
-    const LanternKind* kind = LanternKinds::ByStoreItem(item);
-    const int coins = Settings::GetInt("coin", 0);
-    if (!kind || coins < price) return false;
-    Settings::SetInt("coin", coins - price);
-    UpdateBottleStatus(kind->colourId, true);
-    return true;
 }
 
 void Bottle::StartUse(const LanternKind& kind) {

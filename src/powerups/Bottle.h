@@ -61,10 +61,6 @@ public:
     Image* Water(int type) const override;
     Animator* Player(int type) const override;
 
-    /// The purchase of a lantern fill (a store item of the lanterns): pays the price from the
-    /// stored coin balance and fills that lantern at once; false without enough coins.
-    bool BuyLanternFill(int item, int price);
-
     /// The timed use of one full lantern on the loaded bubble.
     Routine UseBottleInside(ObjectRef obj, int ID, Ref<Animator> anim, ObjectRef light, Ref<Image> water,
                             ObjectRef particle, std::string deactive);

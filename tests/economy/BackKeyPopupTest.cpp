@@ -11,7 +11,7 @@ struct BackCase {
 
 TEST_F(BackKeyPopupTest, TheBackKeyClosesTheShownPopupTheWayItsOwnButtonDoes) {
     const BackCase cases[] = {
-        {"StorePopup", {"StorePopup"}},  // closed in play: the store goes off (ClosePopup)
+        {"StorePopup", {}},  // closed in play: the store goes off with its popups (ClosePopup)
         {"NotEnoughPopup", {"Store", "StorePopup"}},
         {"GetFreeCoinPopup", {"Store", "BuyCoinPopup"}},
         {"_10ExtraPopup", {}},
@@ -31,6 +31,19 @@ TEST_F(BackKeyPopupTest, TheBackKeyClosesTheShownPopupTheWayItsOwnButtonDoes) {
         engine.RunFrames(2 * kStep);
         EXPECT_EQ(Shown(), c.after);
     }
+}
+
+TEST_F(BackKeyPopupTest, AClosingDuringAnOpeningLeavesNoPopupForTheNextStore) {
+    CoinManager::SetBalance(100);
+    Showing(cart->_10ExtraPopup);
+    cart->Buy10Extra();  // the confirmation is on its way
+    engine.RunFrames(5);
+    EXPECT_TRUE(cart->CloseShownPopup());  // the back key, before the confirmation stands
+    engine.RunFrames(3 * kStep);
+    EXPECT_FALSE(cart->gameObject()->activeSelf());
+    cart->OpenStorePopup();
+    engine.RunFrames(kStep);
+    EXPECT_EQ(Shown(), (std::set<std::string>{"Store", "StorePopup"}));
 }
 
 TEST_F(BackKeyPopupTest, TheBuyCoinsPopupClosesFirstOverTheOthers) {

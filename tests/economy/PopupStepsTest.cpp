@@ -103,9 +103,9 @@ TEST_F(PopupStepsTest, GameSceneSequencesSwitchPopupsInStepsAndRecordTheirPhase)
          {{S, {}, State::DELAY}}},
         {"free coins hidden at once", "GetFreeCoinPopup", Index::BuyCoins, 2,
          [](CartController& s) { s.HideFreeCoinPopup(); },
-         {{0, {"GetFreeCoinPopup"}, State::DELAY}, {2 * S, {"GetFreeCoinPopup"}, State::DELAY}}},
+         {{0, {}, State::DELAY}, {2 * S, {}, State::DELAY}}},  // the store goes off with its popups
         {"the store closed in play", "StorePopup", Index::StorePopup, -1, [](CartController& s) { s.ClosePopup(); },
-         {{29, {"Store", "StorePopup"}, State::DELAY}, {30, {"StorePopup"}, State::PLAYING}}},
+         {{29, {"Store", "StorePopup"}, State::DELAY}, {30, {}, State::PLAYING}}},
         {"the store closed leaves the play's phase", "StorePopup", Index::StorePopup, -1,
          [](CartController& s) { s.CloseStorePopup(); },
          {{S, {}, State::NOTHING}}},
@@ -182,7 +182,7 @@ TEST_F(PopupStepsTest, HomeSceneSequencesRecordThePhaseForTheHomeController) {
          {{S, {"Store", "BuyCoinPopup"}, State::DELAY}, {2 * S, {"Store", "BuyCoinPopup"}, State::SHOPPING}}},
         {"free coins of an offer closed", "GetFreeCoinPopup", Index::BuyCoins, 3,
          [](CartController& s) { s.CloseFreeCoinPopup(); },
-         {{S, {"GetFreeCoinPopup"}, State::NOTHING}}},
+         {{S, {}, State::NOTHING}}},
     };
     for (const SequenceCase& c : cases) {
         Play(c, H);

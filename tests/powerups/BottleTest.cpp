@@ -2,6 +2,7 @@
 #include <tuple>
 #include <vector>
 
+#include "economy/CoinManager.h"
 #include "board/BoardEffects.h"
 #include "gameplay/BareLantern.h"
 #include "gameplay/IBoosterManager.h"
@@ -201,29 +202,12 @@ TEST_F(BottleTest, ATapOnALanternNotFullOffersItsFillExceptAtTheEndOrWithAShotIn
             EXPECT_EQ(cart->item, Configurations::LANDTERNFILL_YELLOW);
             EXPECT_EQ(bottle->BoosterIcon->spriteName(), pictures->helps[item]);
             ASSERT_TRUE(cart->price && cart->desc);
-            EXPECT_EQ(cart->price->text, std::to_string(LanternKinds::FILL_PRICE));
+            EXPECT_EQ(cart->price->text, std::to_string(CoinManager::COST_YELLOW_LANTERN));
             EXPECT_EQ(cart->desc->text, pictures->descs[item]);
         }
         EXPECT_EQ(IBottle::EffectID, ElementCode::None);
     }
     c->isShooting = false;
-}
-
-TEST_F(BottleTest, BuyingAFillPaysFifteenCoinsAndFillsThatLantern) {
-    const struct {
-        int coins;
-        bool bought;
-    } cases[] = {{20, true}, {15, true}, {14, false}};
-    for (const auto& t : cases) {
-        SCOPED_TRACE(std::to_string(t.coins) + " coins");
-        Settings::SetInt("coin", t.coins);
-        SetFill(3, 0.3f);
-        EXPECT_EQ(bottle->BuyLanternFill(LanternKinds::LANDTERNFILL_GREEN, LanternKinds::FILL_PRICE), t.bought);
-        engine.Frame();
-        EXPECT_EQ(Settings::GetInt("coin", 0), t.bought ? t.coins - LanternKinds::FILL_PRICE : t.coins);
-        EXPECT_EQ(bottle->Fill(3), t.bought ? 1 : 0.3f);
-        EXPECT_EQ(bottle->Fill(1), 0) << "only the green lantern";
-    }
 }
 
 TEST_F(BottleTest, ADrainEmptiesEveryLanternOfTheLevelAndLeavesAnAbsentOne) {

@@ -14,6 +14,7 @@
 #include "powerups/BoosterManager.h"
 #include "scenes/game/FreeCoinsEmptyNote.h"
 #include "scenes/game/GameSceneController.h"
+#include "scenes/game/SingleSaleButton.h"
 #include "scenes/popups/BuyCoinsPopup.h"
 #include "scenes/popups/BuyItemPopup.h"
 #include "scenes/popups/ConfirmPopup.h"
@@ -158,7 +159,9 @@ void GameSceneStore::AddExtraBubbles(CartController& cart, Transform& at) {
     cart._10ExtraPopup = Closed(popup.frame);
     cart.txtPrice10Extra = popup.price;
     cart.coinNumbers.emplace_back(popup.coins);
-    Bind(popup.buy, cart, [](CartController& c) { c.Buy10Extra(); });
+    SingleSaleButton::Bind(
+        popup.frame.root, popup.buy, cart, [](CartController& c) { c.Buy10Extra(); },
+        [](const CartController&) { return true; });
     Bind(popup.frame.close, cart, [](CartController& c) { c.CloseAddExtraBubble(); });
 }
 
@@ -183,6 +186,9 @@ void GameSceneStore::AddBuyItem(CartController& cart, Transform& at) {
     cart.icon = popup.icon;
     cart.desc = popup.desc;
     cart.price = popup.price;
-    Bind(popup.buy, cart, [](CartController& c) { c.BuyBooster(); });
+    // A booster bought here leaves the popup open for another; a lantern fill closes it.
+    SingleSaleButton::Bind(
+        popup.frame.root, popup.buy, cart, [](CartController& c) { c.BuyBooster(); },
+        [](const CartController& c) { return c.item >= Configurations::_10EXTRA; });
     Bind(popup.frame.close, cart, [](CartController& c) { c.CloseBuyBoosterPopup(false); });
 }

@@ -149,6 +149,10 @@ TEST_P(GameSceneOfferTest, TheStoreOffersTenBubblesAndThePlayerAnswers) {
     } else {
         TapChild(store->_10ExtraPopup, t.answer == Answer::Close ? "Close" : "Buy");
     }
+    if (t.answer == Answer::Buy) {
+        engine.RunFrames(5);
+        TapChild(store->_10ExtraPopup, "Buy");  // a second tap while the offer closes pays nothing more
+    }
     if (t.answer == Answer::Close || t.answer == Answer::Back) {
         ASSERT_TRUE(PlayUntilShown(scene->LoseMenu, 10)) << "declined, yet no lose menu";
         EXPECT_FALSE(store->gameObject()->activeSelf());
@@ -177,7 +181,7 @@ TEST_P(GameSceneOfferTest, TheStoreOffersTenBubblesAndThePlayerAnswers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, GameSceneOfferTest,
-                         ::testing::Values(OfferCase{"Buy", 45, Answer::Buy}, OfferCase{"Close", 40, Answer::Close},
+                         ::testing::Values(OfferCase{"Buy", 100, Answer::Buy}, OfferCase{"Close", 40, Answer::Close},
                                            OfferCase{"BackKey", 40, Answer::Back},
                                            OfferCase{"TooFewCoins", 39, Answer::Buy}),
                          [](const auto& info) { return std::string(info.param.what); });

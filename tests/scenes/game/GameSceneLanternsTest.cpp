@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "board/IBubbleBoard.h"
+#include "economy/CoinManager.h"
 #include "gameplay/IBottle.h"
 #include "gameplay/LanternKinds.h"
 #include "level/FixtureSource.h"
@@ -102,7 +103,7 @@ TEST_F(GameSceneLanternsTest, ATapOnALanternNotFullOffersItsFillInTheStoreAndBuy
     ASSERT_NE(store, nullptr);
     ASSERT_TRUE(UntilOpen(store->BuyBoosterPopup)) << "no buy popup for the blue lantern's fill";
     EXPECT_TRUE(c->booster->IsCoinStoreActive()) << "the play takes no aim through the popup";
-    EXPECT_EQ(store->price->text, std::to_string(LanternKinds::FILL_PRICE));
+    EXPECT_EQ(store->price->text, std::to_string(CoinManager::COST_BLUE_LANTERN));
     EXPECT_EQ(store->desc->text, "Fill the Blue Lantern at once");
     EXPECT_EQ(store->icon->spriteName(), "booster_icon_lanternfill_blue");
     render->Render();
@@ -110,7 +111,7 @@ TEST_F(GameSceneLanternsTest, ATapOnALanternNotFullOffersItsFillInTheStoreAndBuy
     TapChild(store->BuyBoosterPopup, "Buy");
     ASSERT_TRUE(UntilStoreCloses()) << "a bought fill closes the popup";
     EXPECT_FALSE(store->BuyBoosterPopup->activeSelf());
-    EXPECT_EQ(Settings::GetInt("coin", 0), 20 - LanternKinds::FILL_PRICE);
+    EXPECT_EQ(Settings::GetInt("coin", 0), 20 - CoinManager::COST_BLUE_LANTERN);
     EXPECT_GE(Lanterns()->Fill(2), LanternKinds::FULL);
 }
 
