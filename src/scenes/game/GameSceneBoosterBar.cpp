@@ -12,6 +12,7 @@
 #include "scenes/game/BoosterButtonLook.h"
 #include "scenes/game/GameSceneLauncher.h"
 #include "scenes/game/SharedSlotRow.h"
+#include "scenes/popups/ButtonBinding.h"
 #include "scenes/popups/PopupParts.h"
 #include "scenes/popups/StoreItemArt.h"
 
@@ -90,8 +91,6 @@ GameObject* GameSceneBoosterBar::BoosterButton(Transform& slot, const std::strin
     auto* look = obj->AddComponent<BoosterButtonLook>();
     look->button = button;
     look->icon = face;
-    button->onClick.AddListener([ref = Ref<BoosterManager>(&manager), target = ObjectRef(obj)] {
-        if (BoosterManager* m = ref.get()) m->UseBooster(target.get());
-    });
+    BindWhileAlive(button, manager, [target = ObjectRef(obj)](BoosterManager& m) { m.UseBooster(target.get()); });
     return obj;
 }

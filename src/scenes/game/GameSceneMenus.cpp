@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "scenes/game/GameSceneController.h"
+#include "scenes/popups/ButtonBinding.h"
 #include "scenes/popups/LosePopup.h"
 #include "scenes/popups/PausePopup.h"
 #include "scenes/popups/SettingsPopup.h"
@@ -22,18 +23,7 @@ using Action = void (GameSceneController::*)();
 
 constexpr Color kWinScoreColor{1, 0.6f, 0.12f, 1};
 
-// Buttons call the scene controller while it lives; a press after the scene is gone does nothing.
-void Bind(Button* button, GameSceneController& scene, Action action) {
-    if (!button) return;
-    button->onClick.AddListener([ref = Ref<GameSceneController>(&scene), action] {
-        if (GameSceneController* s = ref.get()) (s->*action)();
-    });
-}
-
-GameObject* Closed(const PopupFrame& frame) {
-    frame.root->SetActive(false);
-    return frame.root;
-}
+void Bind(Button* button, GameSceneController& scene, Action action) { BindWhileAlive(button, scene, action); }
 
 }  // namespace
 
@@ -52,7 +42,7 @@ void GameSceneMenus::Build(GameplayController& c, GameSceneController& scene) {
 
 void GameSceneMenus::AddPauseAndSettings(Transform& canvas, GameSceneController& scene) {
     const PausePopup pause = PausePopup::Build(&canvas);
-    scene.PauseMenu = Closed(pause.frame);
+    scene.PauseMenu = pause.frame.Closed();
     scene.ResumeButton = pause.resume;
     Bind(pause.resume, scene, &GameSceneController::ResumeButtonAction);
     Bind(pause.restart, scene, &GameSceneController::RestartLevel);
@@ -60,7 +50,7 @@ void GameSceneMenus::AddPauseAndSettings(Transform& canvas, GameSceneController&
     Bind(pause.home, scene, &GameSceneController::GoToHomeScene);
 
     const SettingsPopup settings = SettingsPopup::Build(&canvas);
-    scene.OptionMenu = Closed(settings.frame);
+    scene.OptionMenu = settings.frame.Closed();
     Bind(settings.frame.close, scene, &GameSceneController::CloseSetting);
     if (settings.sound) {
         settings.sound->SetIsOn(GameSceneController::SoundEnabled(), false);
@@ -74,7 +64,7 @@ void GameSceneMenus::AddPauseAndSettings(Transform& canvas, GameSceneController&
 
 void GameSceneMenus::AddWinMenu(Transform& canvas, GameplayController& c, GameSceneController& scene) {
     const WinPopup win = WinPopup::Build(&canvas);
-    scene.WinMenu = Closed(win.frame);
+    scene.WinMenu = win.frame.Closed();
     for (int i = 0; i < 3; ++i)
         if (win.stars[i]) c.StarDisplay[i] = win.stars[i]->gameObject();
     if (win.score) {
@@ -90,7 +80,7 @@ void GameSceneMenus::AddWinMenu(Transform& canvas, GameplayController& c, GameSc
 
 void GameSceneMenus::AddLoseMenu(Transform& canvas, GameplayController& c, GameSceneController& scene) {
     const LosePopup lose = LosePopup::Build(&canvas);
-    scene.LoseMenu = Closed(lose.frame);
+    scene.LoseMenu = lose.frame.Closed();
     if (lose.coins) c.loseCoinNumber = lose.coins->gameObject();
     Bind(lose.home, scene, &GameSceneController::GoToHomeScene);
     Bind(lose.restart, scene, &GameSceneController::RestartLevel);

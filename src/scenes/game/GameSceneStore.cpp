@@ -15,6 +15,7 @@
 #include "scenes/game/FreeCoinsEmptyNote.h"
 #include "scenes/game/GameSceneController.h"
 #include "scenes/game/SingleSaleButton.h"
+#include "scenes/popups/ButtonBinding.h"
 #include "scenes/popups/BuyCoinsPopup.h"
 #include "scenes/popups/BuyItemPopup.h"
 #include "scenes/popups/ConfirmPopup.h"
@@ -30,17 +31,8 @@ constexpr Color kDim{0, 0, 0, 0.55f};
 constexpr Vector2 kNoticeAt{0, -205}, kNoticeSize{420, 30};
 constexpr float kNoticeFont = 20;
 
-// A press reaches the store while it lives; one after the scene is gone does nothing.
 void Bind(Button* button, CartController& cart, std::function<void(CartController&)> action) {
-    if (!button) return;
-    button->onClick.AddListener([ref = Ref<CartController>(&cart), action = std::move(action)] {
-        if (CartController* c = ref.get()) action(*c);
-    });
-}
-
-GameObject* Closed(const PopupFrame& frame) {
-    frame.root->SetActive(false);
-    return frame.root;
+    BindWhileAlive(button, cart, std::move(action));
 }
 
 GetFreeCoinItem TextsOf(const FreeCoinOffer& offer) {
@@ -84,7 +76,7 @@ CartController* GameSceneStore::Build(BoosterManager* bar, GameSceneController& 
 
 void GameSceneStore::AddStore(CartController& cart, Transform& at) {
     const StorePopup popup = StorePopup::Build(&at);
-    cart.StorePopup = Closed(popup.frame);
+    cart.StorePopup = popup.frame.Closed();
     cart.coinNumbers.emplace_back(popup.coins);
     Ref<Text> BoosterTextCount::*countTexts[StoreItemArt::kBoosterCount] = {
         &BoosterTextCount::rainbow,     &BoosterTextCount::superAim,  &BoosterTextCount::superSwap,
@@ -108,7 +100,7 @@ void GameSceneStore::AddStore(CartController& cart, Transform& at) {
 
 void GameSceneStore::AddWarning(CartController& cart, Transform& at) {
     const NotEnoughCoinsPopup popup = NotEnoughCoinsPopup::Build(&at);
-    cart.NotEnoughPopup = Closed(popup.frame);
+    cart.NotEnoughPopup = popup.frame.Closed();
     Bind(popup.frame.close, cart, [](CartController& c) { c.CloseWarning(); });
     Bind(popup.getCoins, cart, [](CartController& c) { c.OpenBuyCoinsPopup(1); });
     Bind(popup.freeCoins, cart, [](CartController& c) { c.OpenFreeCoinPopup(1); });
@@ -116,7 +108,7 @@ void GameSceneStore::AddWarning(CartController& cart, Transform& at) {
 
 void GameSceneStore::AddBuyCoins(CartController& cart, Transform& at) {
     const BuyCoinsPopup popup = BuyCoinsPopup::Build(&at);
-    cart.BuyCoinPopup = Closed(popup.frame);
+    cart.BuyCoinPopup = popup.frame.Closed();
     for (int i = 0; i < BuyCoinsPopup::kPackCount; ++i) {
         Bind(popup.packs[i].buy, cart, [i](CartController& c) { c.BuyCoinPack(i); });
     }
@@ -128,7 +120,7 @@ void GameSceneStore::AddBuyCoins(CartController& cart, Transform& at) {
 
 void GameSceneStore::AddFreeCoins(CartController& cart, Transform& at) {
     const FreeCoinsPopup popup = FreeCoinsPopup::Build(&at);
-    cart.GetFreeCoinPopup = Closed(popup.frame);
+    cart.GetFreeCoinPopup = popup.frame.Closed();
     const FreeCoinOffer* offers = popup.offers;
     cart.rateApp = offers[FreeCoinsPopup::kRateApp].button;
     cart.watchVideo = offers[FreeCoinsPopup::kVideo1].button;
@@ -156,7 +148,7 @@ void GameSceneStore::AddFreeCoins(CartController& cart, Transform& at) {
 
 void GameSceneStore::AddExtraBubbles(CartController& cart, Transform& at) {
     const ExtraBubblesPopup popup = ExtraBubblesPopup::Build(&at);
-    cart._10ExtraPopup = Closed(popup.frame);
+    cart._10ExtraPopup = popup.frame.Closed();
     cart.txtPrice10Extra = popup.price;
     cart.coinNumbers.emplace_back(popup.coins);
     SingleSaleButton::Bind(
@@ -167,7 +159,7 @@ void GameSceneStore::AddExtraBubbles(CartController& cart, Transform& at) {
 
 void GameSceneStore::AddConfirm(CartController& cart, Transform& at) {
     const ConfirmPopup popup = ConfirmPopup::Build(&at);
-    cart.ConfirmPopup = Closed(popup.frame);
+    cart.ConfirmPopup = popup.frame.Closed();
     Bind(popup.ok, cart, [](CartController& c) { c.CloseConfirmPopup(); });
     Bind(popup.frame.close, cart, [](CartController& c) { c.CloseConfirmPopup(); });
 }
@@ -182,7 +174,7 @@ void GameSceneStore::AddItemTexts() {
 
 void GameSceneStore::AddBuyItem(CartController& cart, Transform& at) {
     const BuyItemPopup popup = BuyItemPopup::Build(&at);
-    cart.BuyBoosterPopup = Closed(popup.frame);
+    cart.BuyBoosterPopup = popup.frame.Closed();
     cart.icon = popup.icon;
     cart.desc = popup.desc;
     cart.price = popup.price;

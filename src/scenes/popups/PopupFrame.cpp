@@ -49,3 +49,8 @@ void PopupFrame::Open() const {
 void PopupFrame::Hide() const { animator->Play(kHideState); }
 
 Transform* PopupFrame::content() const { return &root->transform(); }
+
+GameObject* PopupFrame::Closed() const {
+    root->SetActive(false);
+    return root;
+}

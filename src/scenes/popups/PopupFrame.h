@@ -36,6 +36,8 @@ public:
     void Open() const;
     /// Plays the closing; the owner switches the popup off once it is over (within 0.5 s).
     void Hide() const;
+    /// Switches the popup off, as a scene keeps it until it is needed; returns its object.
+    GameObject* Closed() const;
     /// The panel's transform, the parent of the content.
     Transform* content() const;
 };

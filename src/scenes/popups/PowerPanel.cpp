@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "powerups/PowerUpController.h"
+#include "scenes/popups/ButtonBinding.h"
 #include "scenes/popups/PopupFrame.h"
 #include "scenes/popups/PopupParts.h"
 
@@ -29,9 +30,7 @@ constexpr Vector2 kBarSize{300, 40}, kFillInset{14, 12};
 constexpr float kPowerButton = 90, kChoice = 96, kChoiceStep = 104;
 
 void Bind(Button* button, PowerUpController& panel, void (PowerUpController::*action)()) {
-    button->onClick.AddListener([ref = Ref<PowerUpController>(&panel), action] {
-        if (PowerUpController* p = ref.get()) (p->*action)();
-    });
+    BindWhileAlive(button, panel, action);
 }
 
 }  // namespace
@@ -60,9 +59,7 @@ PowerUpController* PowerPanel::Build(Transform* parent) {
                                                 {x, -10}, kChoice);
         PopupParts::Label("Label", select.content(), look.label, {x, -82}, {kChoiceStep, 30}, 20);
         const int chosen = look.power;
-        choice->onClick.AddListener([ref = Ref<PowerUpController>(panel), chosen] {
-            if (PowerUpController* p = ref.get()) p->ChoosePower(chosen);
-        });
+        BindWhileAlive(choice, *panel, [chosen](PowerUpController& p) { p.ChoosePower(chosen); });
         panel->*look.field = choice;
         x += kChoiceStep;
     }
