@@ -113,6 +113,11 @@ public:
     /// The supply bubble template (cannons fire copies of it).
     virtual GameObject* BubbleTemplate() = 0;
 
+    /// The play's score so far (0 where the play keeps none).
+    virtual int CurrentScore() const { return 0; }
+    /// The combo the play shows next; only a board that counts combos sets it.
+    virtual void SetComboCount(int /*n*/) {}
+
     /// Plain list changes for the board.
     virtual void AddToLstSmokeBubble(Bubble* b);
     virtual void RemoveToLstSmokeBubble(Bubble* b);

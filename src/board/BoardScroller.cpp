@@ -82,12 +82,7 @@ Routine BoardScroller::UpdateMoving(BubbleBoard* board, float d) {
         Finish(*board);
         co_return;
     }
-    const float pitch = board->RowPitch();
-    const int rows = board->mapData.mapSizeY - board->lowestBubbleY + 1;
-    const float span = BoardGeometry::TopLimit - BoardGeometry::BotLimit;
-    const float destination = pitch * static_cast<float>(rows) < span
-                                  ? BoardGeometry::TopLimit
-                                  : pitch * static_cast<float>(rows + 1) + BoardGeometry::BotLimit;
+    const float destination = board->RestHeight();
     if (origin - destination == 0) {
         Finish(*board);
         co_return;

@@ -341,5 +341,12 @@ bool BubbleBoard::CanRemovable(const Bubble* b) const { return b && BubbleKinds:
 void BubbleBoard::ResetGiftBubble(Bubble* root) { BoardReactions::ResetGiftBubble(*this, root); }
 void BubbleBoard::GetRandomGiftBubble(Bubble* root, const std::string& giftDB) { BoardReactions::GetRandomGiftBubble(*this, root, giftDB); }
 void BubbleBoard::ResetBadBubbles(int typeID, int ID) { BoardReactions::ResetBadBubbles(*this, typeID, ID); }
+float BubbleBoard::RestHeight() const {
+    const float pitch = RowPitch();
+    const int rows = mapData.mapSizeY - lowestBubbleY + 1;
+    const float span = BoardGeometry::TopLimit - BoardGeometry::BotLimit;
+    return pitch * static_cast<float>(rows) < span ? BoardGeometry::TopLimit
+                                                   : pitch * static_cast<float>(rows + 1) + BoardGeometry::BotLimit;
+}
 Routine BubbleBoard::UpdateMoving(float d) { return BoardScroller::UpdateMoving(this, d); }
 void BubbleBoard::UpdateBoardedBubbles() { BoardScroller::UpdateBoardedBubbles(*this); }

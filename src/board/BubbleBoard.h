@@ -104,6 +104,9 @@ public:
     void GetRandomGiftBubble(Bubble* root, const std::string& giftDB);
 
     // Scrolling
+    /// The height the board's origin settles at after a shot: the top row at the top limit while
+    /// the rows fit the band, else raised so the lowest row keeps its place above the band.
+    virtual float RestHeight() const;
     Routine UpdateMoving(float d);
     void UpdateBoardedBubbles();
 

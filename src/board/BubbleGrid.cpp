@@ -24,3 +24,8 @@ void BubbleGrid::Grow(int extraRows) {
     m_rows += extraRows;
     m_cells.resize(static_cast<size_t>(m_rows) * static_cast<size_t>(m_columns));
 }
+
+void BubbleGrid::InsertTopRow() {
+    m_cells.insert(m_cells.begin(), static_cast<size_t>(m_columns), Ref<Bubble>());
+    ++m_rows;
+}

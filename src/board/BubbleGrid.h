@@ -24,6 +24,8 @@ public:
     void ClearIf(int row, int column, const Bubble* bubble);
     /// Adds rows at the bottom, keeping the contents.
     void Grow(int extraRows);
+    /// Adds an empty row on top (array row 0), moving every row one down and keeping them all.
+    void InsertTopRow();
 
 private:
     int m_rows = 0;

@@ -4,6 +4,7 @@
 #include "board/Bubble.h"
 #include "level/BubbleIds.h"
 #include "board/IBubbleBoard.h"
+#include "gameplay/EndlessProgress.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/GameplaySceneRefs.h"
@@ -132,6 +133,14 @@ int EndSequences::StoreVictory() {
     return stars;
 }
 
+void EndSequences::StoreEndlessScore() {
+    GameManager* gm = GameManager::currentInstance;
+    if (!gm) return;
+    gm->EndlessLastScore = gm->CurrentScore;
+    gm->CurrentHighScore = EndlessProgress::RecordScore(ProgressStore::Shared(), gm->CurrentScore);
+    m_endlessStored = true;
+}
+
 Routine EndSequences::ShowWinMenuSequence(int star, int bonusCoin) {
     if (!m_scene.isRated) PlayServices::Call(PlayServices::ShowFullScreenAd);
     co_await Wait(0.5f);
@@ -157,6 +166,9 @@ Routine EndSequences::StartDefeatSequence() {
     m_play.SetState(GameplayController::LOSING);
     co_await Wait(m_host.waitToFinishTime);
     ClearShotsAndSlots(false);
+    // Stored at once, so a run closed during the sequence keeps it; the lose menu stores again
+    // with what the board's last fall added.
+    if (!PuzzleMode()) StoreEndlessScore();
     GameplayController::PlaySound("mama_sad");
     m_input.SetMood(ThrowerMood::Lost);
     if (!m_supply.Queue().empty()) {
@@ -210,6 +222,7 @@ Routine EndSequences::ShowLoseMenuSequence() {
     co_await Wait(2);
     PlayServices::Call(PlayServices::ShowInterstitial);
     co_await Wait(0.5f);
+    if (!PuzzleMode()) StoreEndlessScore();
     m_coinNum = Settings::GetInt("coin", 0);
     SetText(m_scene.loseCoinNumber.get(), std::to_string(m_coinNum));
     if (m_scene.gameSceneController) m_scene.gameSceneController->ShowLoseMenu();

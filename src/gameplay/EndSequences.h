@@ -30,17 +30,22 @@ public:
 
     /// Stores the result of a won level; returns the stars earned.
     int StoreVictory();
+    /// Keeps the endless play's score as its last and, when better, as the best (stored).
+    void StoreEndlessScore();
 
     /// The coin balance the end menus show (`coinNum`).
     const int& CoinNum() const { return m_coinNum; }
     /// True once a won play has stored all it earns: the progress and the win menu's coins.
     bool VictoryStored() const { return m_victoryStored; }
+    /// True once a lost endless play has stored its score.
+    bool EndlessScoreStored() const { return m_endlessStored; }
 
 private:
     SupplyQueue& m_supply;
     ShotInput& m_input;
     int m_coinNum = 0;
     bool m_victoryStored = false;
+    bool m_endlessStored = false;
     bool m_loseMenuStarted = false;
 
     void ClearShotsAndSlots(bool backToQueue);

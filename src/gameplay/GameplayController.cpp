@@ -7,6 +7,7 @@
 #include "gameplay/ArrowController.h"
 #include "gameplay/BubbleTint.h"
 #include "board/FlightStep.h"
+#include "gameplay/EndlessProgress.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/HudWidgets.h"
 #include "gameplay/IBoosterManager.h"
@@ -20,6 +21,7 @@
 #include "gameplay/ProgressStore.h"
 #include "gameplay/ScoreRules.h"
 #include "gameplay/ScreenFit.h"
+#include "gameplay/SupplyRules.h"
 #include "gameplay/ThrowerMood.h"
 #include "level/GlobalData.h"
 #include "platform/anim/Animator.h"
@@ -88,9 +90,12 @@ void GameplayController::ApplyScreenFit() {
 }
 
 void GameplayController::StartGame() {
-    if (ITutorialController* tut = tutorial.get()) tut->SetTutorialList(GlobalData::lstTutorial);
+    const bool puzzle = GlobalData::gameMode == GlobalData::GameMode::PUZZLE_MODE;
+    // The tutorial explains puzzle levels; an endless play (on level 1) must not replay level 1's.
+    if (ITutorialController* tut = tutorial.get()) tut->SetTutorialList(puzzle ? GlobalData::lstTutorial : std::vector<TutorialItem>{});
     ApplyScreenFit();
-    if (GlobalData::gameMode == GlobalData::GameMode::PUZZLE_MODE) LoadPuzzleLevel();
+    if (puzzle) LoadPuzzleLevel();
+    else LoadEndlessBoard();
     m_levelText = std::to_string(GlobalData::GetCurrentLevel());
     for (const auto& label : txtLevelLabels) HudWidgets::SetText(label.get(), m_levelText);
     UpdateHUD();
@@ -110,17 +115,8 @@ void GameplayController::LoadPuzzleLevel() {
         gm->CurrentScore = 0;
         gm->RequiredResource = 1;
     }
-    GameObject* prefab = ModePuzzlePrefab.get();
-    GameObject* attach = BoardAttachPoint.get();
-    GameObject* boardObj = prefab ? GameObject::Instantiate(prefab, attach ? &attach->transform() : nullptr) : nullptr;
-    IBubbleBoard* newBoard = boardObj ? boardObj->GetComponent<IBubbleBoard>() : nullptr;
-    if (!newBoard) {
-        Log::Error("GameplayController: the puzzle board template is missing or has no board");
-        return;
-    }
-    boardObj->SetActive(true);
-    m_board = newBoard;
-    newBoard->InitBubbleBoard();
+    IBubbleBoard* newBoard = CreateBoard(ModePuzzlePrefab.get(), "puzzle");
+    if (!newBoard) return;
     const MapData* map = newBoard->GetMapData();
     if (!map || !gm) return;
     supply.SetMoves(map->moves);
@@ -134,6 +130,36 @@ void GameplayController::LoadPuzzleLevel() {
     if (PlayServices::SetNewUnlockedLevel) PlayServices::SetNewUnlockedLevel(-1, false);
     if (IBottle* b = bottles.get()) b->ShowBottles();
     if (IBoosterManager* b = booster.get()) b->ShowBooster();
+}
+
+IBubbleBoard* GameplayController::CreateBoard(GameObject* prefab, const char* mode) {
+    GameObject* attach = BoardAttachPoint.get();
+    GameObject* boardObj = prefab ? GameObject::Instantiate(prefab, attach ? &attach->transform() : nullptr) : nullptr;
+    IBubbleBoard* newBoard = boardObj ? boardObj->GetComponent<IBubbleBoard>() : nullptr;
+    if (!newBoard) {
+        Log::Error(std::string("GameplayController: the ") + mode + " board template is missing or has no board");
+        return nullptr;
+    }
+    boardObj->SetActive(true);
+    m_board = newBoard;
+    newBoard->InitBubbleBoard();
+    return newBoard;
+}
+
+void GameplayController::LoadEndlessBoard() {
+    GameManager* gm = GameManager::currentInstance;
+    if (gm) {
+        gm->CurrentHighScore = EndlessProgress::Best(ProgressStore::Shared());
+        gm->CurrentScore = 0;
+        gm->RequiredResource = 1;
+    }
+    IBubbleBoard* newBoard = CreateBoard(ModeEndlessPrefab.get(), "endless");
+    if (!newBoard || !gm) return;
+    supply.SetMoves(SupplyRules::ENDLESS_SUPPLY);
+    // The first two shots take colours of the rows the board drew, as a level's forced ones do.
+    gm->forcedFirstBubble = newBoard->GetRandomColor();
+    gm->forcedSecondBubble = newBoard->GetRandomColor();
+    gm->targetPanda = 0;
 }
 
 void GameplayController::PlaceStarFlags() {
@@ -182,6 +208,7 @@ void GameplayController::WaitForIntro() {
 
 void GameplayController::RunPlayFrame() {
     input.TickShootDelay(Time::deltaTime());
+    if (GlobalData::gameMode == GlobalData::GameMode::ENDLESS_MODE) supply.KeepQueueAtLeast(SupplyRules::ENDLESS_KEPT_QUEUE);
     if (!supply.Waiting()) supply.CreateBubbleBullet(-1);
     const Bubble* waiting = supply.Waiting().get();
     if (!supply.Loaded() && waiting && !input.Throwing() && !waiting->isMoving) supply.LoadBubbleBullet();
@@ -304,6 +331,10 @@ void GameplayController::SetActiveAntiBooster(int type) {
 }
 
 int GameplayController::RescuedKits() const { return GameManager::currentInstance ? GameManager::currentInstance->result : 0; }
+
+int GameplayController::CurrentScore() const {
+    return GameManager::currentInstance ? GameManager::currentInstance->CurrentScore : 0;
+}
 
 int GameplayController::TargetKits() const {
     return GameManager::currentInstance ? GameManager::currentInstance->targetPanda : 0;

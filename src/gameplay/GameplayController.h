@@ -152,7 +152,7 @@ public:
     /// morph or a random bubble; other ids change nothing.
     void PowerUp(int id);
     void ShowLoseMenu() { ending.ShowLoseMenu(); }
-    void SetComboCount(int n) { executor.SetComboCount(n); }
+    void SetComboCount(int n) override { executor.SetComboCount(n); }
     void IncreaseResource() { executor.IncreaseResource(); }
     /// Turns on the thrower animation of a mood or throw state (a ThrowerMood) and an aim side.
     void SetAnimation(int animState, int animIdx) { input.SetAnimation(animState, animIdx); }
@@ -180,6 +180,7 @@ public:
     void AnnounceDefeated() override { ending.AnnounceDefeated(); }
     bool HasAnyChance() override { return ending.HasAnyChance(); }
     int RescuedKits() const override;
+    int CurrentScore() const override;
     int TargetKits() const override;
     void StartReduceShootTrigger(Vector3 position) override;
     void StartAddShootTrigger(Vector3 position) override;
@@ -207,5 +208,9 @@ private:
     void UpdateThrowerMood();
     void ApplyScreenFit();
     void LoadPuzzleLevel();
+    void LoadEndlessBoard();
+    /// Creates the board from its template under the attach point and builds it; null (logged)
+    /// when the template has no board.
+    IBubbleBoard* CreateBoard(GameObject* prefab, const char* mode);
     void PlaceStarFlags();
 };

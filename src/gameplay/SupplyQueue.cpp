@@ -222,6 +222,11 @@ void SupplyQueue::Add10ExtraShoot(int n) {
     m_play.UpdateHUD();
 }
 
+void SupplyQueue::KeepQueueAtLeast(int least) {
+    const int missing = least - static_cast<int>(m_queue.size());
+    if (missing > 0) Add10ExtraShoot(missing);
+}
+
 void SupplyQueue::UpdateLoadedBubble(int bubbleId) {
     Bubble* loaded = m_loaded.get();
     if (!loaded) return;

@@ -32,6 +32,8 @@ public:
     Routine SwappingBubble();
     void SwapShowingPartChild(GameObject* part, Bubble& to);
     void Add10ExtraShoot(int n);
+    /// Tops the queue up to `least` bubbles (the endless play's supply that never runs out).
+    void KeepQueueAtLeast(int least);
 
     /// Takes what one "-2" takes from the supply.
     void TakeTwoFromSupply();

@@ -6,6 +6,11 @@
 class SupplyRules {
 public:
     static constexpr int NO_BUBBLE = -2;
+    /// The endless play's supply: its size, and the queue it is kept topped up to, which stays
+    /// below the forced turns and above the thrower's worried mark, so the supply never runs
+    /// out, nor colours a topped-up bubble as the first two, nor makes the thrower fret.
+    static constexpr int ENDLESS_SUPPLY = 12;
+    static constexpr int ENDLESS_KEPT_QUEUE = 10;
 
     /// Colour of the bubble that enters the waiting slot: the forced colours while the queue
     /// holds the whole supply or one less, else the post-waiting bubble's colour (NO_BUBBLE when

@@ -52,6 +52,11 @@ bool MapData::LoadData(int level, std::string* reason) {
     return document && LoadDocument(*document, name, reason);
 }
 
+void MapData::LoadEndlessMapData() {
+    *this = MapData();
+    isStartWithLeft = true;
+}
+
 bool MapData::LoadText(const std::string& text, const std::string& name, std::string* reason) {
     const std::optional<nlohmann::json> document = LevelSource::ParseJson(text, "level file", name, reason);
     return document && LoadDocument(*document, name, reason);

@@ -49,6 +49,9 @@ public:
     bool LoadData(int level, std::string* reason = nullptr);
     /// As LoadData, from the text of a level file known in the log as `name`.
     bool LoadText(const std::string& text, const std::string& name, std::string* reason = nullptr);
+    /// The record of an endless board, which builds its own rows: empty, with the row parity of
+    /// every puzzle level (even grid_y rows flush left).
+    void LoadEndlessMapData();
     /// Builds `canon` from the eight raw cannon texts; throws AttributeError on a short or
     /// non-numeric list.
     void AnalysicCanonData();

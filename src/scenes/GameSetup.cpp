@@ -43,9 +43,18 @@ void GameSetup::PrepareForPlay(Engine& engine, const AppOptions& options) {
     PlayStatics::Reset();
     GameSceneController::needShowFade = false;
     Prepare(engine, options.level);
+    if (options.endless) {
+        // As the home scene's endless entry does: the endless mode on level 1.
+        GlobalData::gameMode = GlobalData::GameMode::ENDLESS_MODE;
+        GlobalData::SetCurrentLevel(1);
+    }
 }
 
 void GameSetup::StartScene(Engine& engine, const AppOptions& options) {
+    if (options.endless && options.scene.empty()) {
+        engine.scenes().LoadScene(GameSceneBuilder::kName);
+        return;
+    }
     if (options.scene.empty()) {
         engine.scenes().LoadScene(GameSceneBuilder::kName);
         return;

@@ -108,6 +108,7 @@ const std::vector<ValueOption>& ValueOptions() {
         IntOption("--plays", "1-1000000", 1, 1000000, &AppOptions::plays),
         IntOption("--jobs", "1-256", 1, 256, &AppOptions::jobs, true),
         IntOption("--booster-stock", "0-1000", 0, 1000, &AppOptions::boosterStock, true),
+        IntOption("--shot-cap", "1-1000000", 1, 1000000, &AppOptions::shotCap, true),
     };
     return options;
 }
@@ -124,6 +125,7 @@ bool ReadOption(int argc, const char* const* argv, int& i, AppOptions& o, std::s
     const std::string arg = argv[i];
     if (arg == "--headless") o.headless = true;
     else if (arg == "--render-all") o.renderAll = true;
+    else if (arg == "--endless") o.endless = true;
     else if (arg == "--boosters") {
         o.boosters = true;
         if (botOnly.empty()) botOnly = arg;
@@ -149,10 +151,11 @@ bool ReadOption(int argc, const char* const* argv, int& i, AppOptions& o, std::s
 const char* AppOptions::Usage() {
     return "usage: kitrescue [--headless] [--frames N] [--screenshot FILE.png] [--seed N] [--size WxH]\n"
            "                 [--safe-top PX] [--level N] [--scene NAME] [--plays N] [--render-all]\n"
-           "                 [--renderer opengl|software]\n"
+           "                 [--renderer opengl|software] [--endless]\n"
            "       kitrescue --bot expert|casual [--aim-noise DEG] [--temperature T] [--level N] ...\n"
            "       kitrescue --bot expert|casual --levels A-B [--runs K] [--jobs J] ...\n"
            "       kitrescue --bot expert|casual --boosters [--booster-stock N] ...\n"
+           "       kitrescue --bot expert|casual --endless [--shot-cap N] ...\n"
            "  --headless      no window, as fast as the CPU allows; without --frames it runs until\n"
            "                  the game quits (a bot play quits when it ends, a won one once the\n"
            "                  victory has stored the progress and coins; nothing else does)\n"
@@ -160,10 +163,12 @@ const char* AppOptions::Usage() {
            "  --screenshot F  write the last frame as PNG to F\n"
            "  --safe-top PX   keep PX pixels at the top clear, as a notch would (0-4096)\n"
            "  --level N       start on level N (default 1)\n"
+           "  --endless       play the endless board in the game scene (rows keep coming in)\n"
            "  --bot S         a bot plays: expert or casual; --levels, --runs (1-1000000), --jobs\n"
            "                  (1-256), --aim-noise (0-45) and --temperature need it\n"
            "  --boosters      the bot uses the boosters it owns (off by default, so levels are\n"
            "                  measured without); --booster-stock N (0-1000) gives each play N of each\n"
+           "  --shot-cap N    an endless bot play is called off after N shots (default 400)\n"
            "  --help          this text";
 }
 

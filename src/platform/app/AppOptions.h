@@ -32,6 +32,8 @@ struct AppOptions {
     int jobs = 0;            // batch bot runs: child processes at once (0: one per core)
     bool renderAll = false;  // headless: render every frame, not only the captured one
     std::string scene;       // a registered scene to start in instead of build index 0
+    bool endless = false;    // --endless: an endless play in the game scene instead of a level
+    int shotCap = 400;       // endless bot plays: shots after which the play is called off
     bool help = false;       // --help: print the usage and end
     WindowRenderer renderer = WindowRenderer::Default;
 

@@ -2,6 +2,7 @@
 
 #include "board/BoardGeometry.h"
 #include "board/BubbleBoard.h"
+#include "board/EndlessBoard.h"
 #include "board/catalogue/BubblePrefabManager.h"
 #include "board/catalogue/BubbleTemplateFactory.h"
 #include "gameplay/GameManager.h"
@@ -19,6 +20,8 @@
 #include "platform/render/TextMesh.h"
 #include "platform/scene/SceneManager.h"
 #include "scenes/BackgroundFit.h"
+#include "level/GlobalData.h"
+#include "scenes/game/EndlessHud.h"
 #include "scenes/game/GameSceneCanvas.h"
 #include "scenes/game/GameSceneEffects.h"
 #include "scenes/game/GameSceneController.h"
@@ -67,6 +70,7 @@ GameplayController* GameSceneBuilder::Build() {
     GameSceneMenus::Build(*c, *scene);
     GameSceneStore::Build(bar, *scene);
     AddComboPopup(layout, *c);
+    if (GlobalData::gameMode == GlobalData::GameMode::ENDLESS_MODE) EndlessHud::Build(layout, camera, *c, *scene);
     return c;
 }
 
@@ -130,6 +134,9 @@ void GameSceneBuilder::AddPlayTemplates(const GameSceneLayout& l, GameplayContro
     GameObject* board = GameObject::CreateTemplate("PuzzleBoard");
     board->AddComponent<BubbleBoard>();
     c.ModePuzzlePrefab = board;
+    GameObject* endless = GameObject::CreateTemplate("EndlessBoard");
+    endless->AddComponent<EndlessBoard>();
+    c.ModeEndlessPrefab = endless;
     // The "-2" and "+2" that fly from a badboon or a plus bubble to the supply counter.
     const float textScale = l.artScale * 0.8f;
     for (const auto& [field, sprite] : {std::pair{&GameplayController::subBubbleTextPrefab, "text_minus2"},
