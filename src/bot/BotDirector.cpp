@@ -2,10 +2,13 @@
 
 #include <cstdio>
 
+#include "board/EndlessBoard.h"
 #include "bot/BotPlayer.h"
+#include "gameplay/EndlessProgress.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/LevelProgress.h"
+#include "gameplay/ProgressStore.h"
 #include "level/GlobalData.h"
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
@@ -58,6 +61,16 @@ void BotDirector::Finish(bool won) {
         m_result.score = gm->CurrentScore;
         m_result.stars = won ? LevelProgress::StarsForScore(gm->CurrentScore, gm->StarTargets) : 0;
     }
+    if (endless) {
+        // The score the play stored, not what the board's last fall adds while the menu comes.
+        const GameManager* gm = GameManager::currentInstance;
+        if (gm && m_play && m_play->ending.EndlessScoreStored()) m_result.score = gm->EndlessLastScore;
+        m_result.endless = true;
+        m_result.capped = !m_play || !m_play->gameEnded;
+        m_result.best = EndlessProgress::Best(ProgressStore::Shared());
+        if (const auto* board = m_play ? dynamic_cast<const EndlessBoard*>(m_play->board()) : nullptr)
+            m_result.rows = board->rowsPushed;
+    }
     if (const BotPlayer* p = m_player.get()) {
         m_result.shots = p->shotsFired;
         m_result.lanterns = p->lanternUses;
@@ -86,6 +99,17 @@ void BotDirector::AwaitStore() {
     }
 }
 
+void BotDirector::UpdateEndless(GameplayController& c) {
+    if (!c.gameEnded) {
+        const BotPlayer* p = m_player.get();
+        const bool settled = c._flyingBubbles.empty() && !c.isShooting;
+        if ((p && p->shotsFired >= shotCap && settled) || m_frames > frameLimit) Finish(false);
+        return;
+    }
+    ++m_endedFor;
+    if ((c.ending.EndlessScoreStored() && m_endedFor >= kDefeatFrames) || m_endedFor >= endFrames) Finish(false);
+}
+
 void BotDirector::Update() {
     if (m_done) {
         if (m_storeWaited >= 0) AwaitStore();
@@ -106,6 +130,10 @@ void BotDirector::Update() {
             m_done = true;
             if (quitWhenDone) Application::Fail(1, "bot: " + reason);
         }
+        return;
+    }
+    if (endless) {
+        UpdateEndless(*c);
         return;
     }
     if (!c->gameEnded) {

@@ -31,6 +31,9 @@ public:
     bool storeWins = true;
     /// Most frames after the result a won play gets to store its victory.
     int storeFrames = 60 * 20;
+    /// The play is an endless one: it ends at the line, or is called off after `shotCap` shots.
+    bool endless = false;
+    int shotCap = 400;
 
     /// Creates the director for a command line with --bot; nothing without it.
     static BotDirector* Install(const BotSettings& settings, int level, uint64_t seed, bool headless);
@@ -55,5 +58,8 @@ private:
 
     void Attach(GameplayController* c);
     void Finish(bool won);
+    /// The endless play's end: called off at the cap once the last shot settled, or lost once
+    /// its score is stored.
+    void UpdateEndless(GameplayController& c);
     void AwaitStore();
 };

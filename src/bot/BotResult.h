@@ -19,10 +19,18 @@ struct BotResult {
     /// lines of plays without boosters stay as they always were.
     int boosters = 0;
     bool boostersCounted = false;
+    /// An endless play: no level, ended by the line ("lost") or by the shot cap ("capped"),
+    /// with the best endless score stored after it and the rows pushed in.
+    bool endless = false;
+    bool capped = false;
+    int best = 0;
+    int rows = 0;
 
     /// "bot level 3 seed 7 won score 1200 stars 2 shots 9 supply 4 frames 2100 lanterns 1
     /// wall 0.412", with "boosters 2" before "wall" when they are counted
     std::string Line() const;
+    /// An endless play's line: "bot endless seed 7 lost score 5200 best 8100 shots 61 rows 9
+    /// frames 9000 wall 1.204" ("capped" in place of "lost" when the shot cap ended it).
     /// Reads a line written by Line; nothing for any other line.
     static std::optional<BotResult> Parse(const std::string& line);
 };

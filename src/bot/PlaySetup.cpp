@@ -17,7 +17,10 @@ void PlaySetup::SetUp(Engine& engine, const AppOptions& options) {
     bot.useBoosters = options.boosters;
     // In a window the bot is a demo: it aims visibly, as a player would. The director is made
     // before the first scene loads, so it updates ahead of the scene's objects.
-    BotDirector::Install(options.headless ? bot : bot.Watchable(), options.level, options.seedGiven ? options.seed : 1,
-                         options.headless);
+    if (BotDirector* director = BotDirector::Install(options.headless ? bot : bot.Watchable(), options.level,
+                                                     options.seedGiven ? options.seed : 1, options.headless)) {
+        director->endless = options.endless;
+        director->shotCap = options.shotCap;
+    }
     GameSetup::StartScene(engine, options);
 }

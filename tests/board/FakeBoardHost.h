@@ -10,6 +10,7 @@
 class FakeBoardHost : public BoardHost {
 public:
     int points = 0;
+    int score = 0;
     int rescued = 0;
     int target = 0;
     bool chance = true;
@@ -38,6 +39,7 @@ public:
     void AnnounceVictory() override { ++victories; }
     void AnnounceDefeated() override { ++defeats; }
     bool HasAnyChance() override { return chance; }
+    int CurrentScore() const override { return score; }
     int RescuedKits() const override { return rescued; }
     int TargetKits() const override { return target; }
     void StartReduceShootTrigger(Vector3) override {}
