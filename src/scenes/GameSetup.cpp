@@ -18,6 +18,8 @@
 #include "scenes/gallery/GalleryScenes.h"
 #include "scenes/game/GameSceneBuilder.h"
 #include "scenes/game/GameSceneController.h"
+#include "scenes/map/LevelSelectController.h"
+#include "scenes/map/LevelSelectScene.h"
 
 namespace {
 // Only the level played is read at start: the game has no scene yet that needs all of them.
@@ -32,6 +34,7 @@ void GameSetup::Prepare(Engine& engine, int level) {
     SampleScene::Register(engine.scenes());
     GalleryScenes::Register(engine.scenes());
     GameSceneBuilder::Register(engine.scenes());
+    LevelSelectScene::Register(engine.scenes());
     LevelSource::Set([](const std::string& path) { return Resources::LoadText(path); });
     GlobalData::gameMode = GlobalData::GameMode::PUZZLE_MODE;
     GlobalData::SetCurrentLevel(level);
@@ -42,6 +45,7 @@ void GameSetup::Prepare(Engine& engine, int level) {
 void GameSetup::PrepareForPlay(Engine& engine, const AppOptions& options) {
     PlayStatics::Reset();
     GameSceneController::needShowFade = false;
+    LevelSelectController::ResetStatics();
     Prepare(engine, options.level);
 }
 
