@@ -108,7 +108,8 @@ void BranchPairSetup::LaySegment(int segment) {
         }
         button->SetLevel(level);
         obj->SetActive(true);
-        if (button->icon) button->icon->SetSpriteName(CurrentIcon[level == LevelSelectController::CurrentID ? 0 : 1]);
+        if (button->icon && SelectLevel::IsUnlocked(level))
+            button->icon->SetSpriteName(CurrentIcon[level == LevelSelectController::CurrentID ? 0 : 1]);
     }
 }
 

@@ -338,6 +338,14 @@ void LevelSelectController::Item1_ShowBuyBoosterPopup() { BuyOffer(Item1); }
 
 void LevelSelectController::Item2_ShowBuyBoosterPopup() { BuyOffer(Item2); }
 
+void LevelSelectController::OpenFreeCoinsFromDialog() {
+    CartController* cart = shop.get();
+    if (!cart) return;
+    GameplayController::PlaySound("button_release");
+    if (GameObject* menu = ConfirmPlayMenu.get()) menu->SetActive(false);
+    cart->ShowFreeCoinPopup(kFreeCoinsForDialog);
+}
+
 void LevelSelectController::BackToHomeScene() {
     GameplayController::PlaySound("button_release");
     if (Button* back = BackButton.get()) Play(back->gameObject(), "ButtonEffect100");

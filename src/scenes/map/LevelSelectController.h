@@ -105,6 +105,9 @@ public:
     /// The two offers: buy the offered booster, then refresh the coin texts.
     void Item1_ShowBuyBoosterPopup();
     void Item2_ShowBuyBoosterPopup();
+    /// The dialog's free-coins button: the dialog gives way to the free-coins popup, which
+    /// brings it back with the same offers when it closes.
+    void OpenFreeCoinsFromDialog();
     /// The back button: after its effect and 0.3 s, home.
     void BackToHomeScene();
     /// The stored balance in both coin texts.

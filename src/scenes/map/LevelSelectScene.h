@@ -1,5 +1,6 @@
 #pragma once
 
+class LevelSelectController;
 class SceneManager;
 
 /// The "LevelSelect" scene built in code: the map camera, the map canvas with its blocks, the
@@ -12,5 +13,5 @@ public:
     /// Registers the scene and installs the play's hook into the map's statics.
     static void Register(SceneManager& scenes);
     /// Creates the scene's objects in the current scene.
-    static void Build();
+    static LevelSelectController* Build();
 };

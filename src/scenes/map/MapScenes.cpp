@@ -6,6 +6,7 @@
 #include "level/MapData.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
+#include "scenes/flow/LoadingSceneController.h"
 
 void MapScenes::LoadHome() { SceneManager::Current().LoadScene(kHome); }
 
@@ -23,5 +24,5 @@ bool MapScenes::LevelPlayable(int level) {
 void MapScenes::StartLevel(int level) {
     GlobalData::gameMode = GlobalData::GameMode::PUZZLE_MODE;
     GlobalData::SetCurrentLevel(level);
-    SceneManager::Current().LoadScene(kGame);
+    LoadingSceneController::AsyncLoadScene(kGame, true);
 }

@@ -30,7 +30,10 @@ void SelectLevel::SetLevel(int id) {
     if (Button* button = gameObject()->GetComponent<Button>()) button->SetInteractable(unlocked);
     Image* stars = StarContainer.get();
     if (stars) stars->gameObject()->SetActive(unlocked);
-    if (!unlocked) return;
+    if (!unlocked) {
+        if (Image* picture = icon.get(); picture && !lockedSprite.empty()) picture->SetSpriteName(lockedSprite);
+        return;
+    }
     // An edited file may hold any number; the picture and the total take it as 0 to 3.
     const int count = std::clamp(ProgressStore::Shared().GetInt(LevelProgress::StarKey(id), 0), 0, 3);
     if (stars) stars->SetSpriteName(starOn[count]);

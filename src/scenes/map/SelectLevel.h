@@ -16,8 +16,10 @@ public:
     Ref<Image> StarContainer;
     /// Star pictures for 0 to 3 stars.
     std::string starOn[4];
-    /// The button's own picture (the current-level or plain look is set on it).
+    /// The button's own picture (the current-level or plain look is set on it) and its look
+    /// while locked.
     Ref<Image> icon;
+    std::string lockedSprite;
 
     /// Sets the button up for the level: number, clickable only when unlocked (level 1 always),
     /// stars shown and added to the star total when clickable; locked hides number and stars.
