@@ -13,6 +13,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -89,12 +90,17 @@ void LevelSelectController::InstallPlayServices() {
     };
 }
 
+void LevelSelectController::Awake() {
+    instance = this;
+    IMapStoreHost::Register(this);
+}
+
 void LevelSelectController::OnDestroy() {
     if (instance == this) instance = nullptr;
+    IMapStoreHost::Unregister(this);
 }
 
 void LevelSelectController::Start() {
-    instance = this;
     if (Button* free = btFreeCoin.get()) free->SetInteractable(IStorePromotion::Current().CheckFreeCoinAvailable());
     FitToScreen();
     BranchPairSetup* loader = mapLoader.get();
@@ -105,7 +111,7 @@ void LevelSelectController::Start() {
         return;
     }
     MarkLevel(LastVisit == -1 && loader ? loader->highestLevel : std::max(LastVisit, 1));
-    if (GameObject* squirrel = SquirrelIcon.get()) PlaceCamera(squirrel->transform().position().y);
+    PlaceCamera(SquirrelHeight());
     const int rate = PlayServices::RateConditionValue();
     if ((Count == 0 || Count % rate == 0) && IStorePromotion::Current().CheckFreeCoinAvailable()) {
         if (CartController* cart = shop.get()) {
@@ -138,7 +144,7 @@ void LevelSelectController::MarkLevel(int level) {
         shine->SetActive(true);
         shine->transform().SetPosition(at + kShineOffset);
     }
-    if (GameObject* squirrel = SquirrelIcon.get()) squirrel->transform().SetPosition(at + ICON_OFFSET);
+    SetSquirrel(at + ICON_OFFSET);
     m_marked = button->gameObject();
     CurrentID = level;
 }
@@ -165,26 +171,39 @@ void LevelSelectController::LoadMap(bool needCheckFadein) {
 }
 
 Routine LevelSelectController::SquirrelWalk() {
-    GameObject* squirrel = SquirrelIcon.get();
-    if (needUpdateMoveSquirrelIcon && squirrel) {
-        needUpdateMoveSquirrelIcon = false;
-        squirrel->transform().SetPosition(LastButtonPos + ICON_OFFSET);
+    // The walk is there to be seen: the map is laid out and faded in around the won level first.
+    const bool walk = needUpdateMoveSquirrelIcon;
+    needUpdateMoveSquirrelIcon = false;
+    if (walk) SetSquirrel(LastButtonPos + ICON_OFFSET);
+    PlaceCamera(SquirrelHeight());
+    LoadMap(true);
+    co_await WaitUntil([] { return FinishedSetup; });
+    co_await Wait(kFadeInTime);
+    if (walk && SquirrelIcon) {
         FinishedMoveSquirrelIcon = false;
-        if (auto* mover = squirrel->GetComponent<MovingQueue>()) mover->moveTo(newButtonPos + ICON_OFFSET, kWalkTime);
-        PlaceCamera(squirrel->transform().position().y);
-        co_await Wait(kWalkWait);
+        if (auto* mover = SquirrelIcon->GetComponent<MovingQueue>()) mover->moveTo(newButtonPos + ICON_OFFSET, kWalkTime);
+        for (float t = 0; t < kWalkWait; t += Time::deltaTime()) {
+            co_await NextFrame();
+            PlaceCamera(SquirrelHeight());
+        }
         FinishedMoveSquirrelIcon = true;
     }
-    if (squirrel) PlaceCamera(squirrel->transform().position().y);
+    PlaceCamera(SquirrelHeight());
     if (FinishedMoveSquirrelIcon) {
         NewUnlockedLevel = -1;
         LastVisit = newButtonID;
-        // The walk ends on the new level: it is the marked one from now on, as after a visit.
-        const Vector3 stand = squirrel ? squirrel->transform().position() : Vector3{};
-        MarkLevel(newButtonID);
-        if (squirrel) squirrel->transform().SetPosition(stand);
+        MarkLevel(newButtonID);  // the new level is the marked one from now on, as after a visit
     }
-    LoadMap(true);
+    LoadMap(false);
+}
+
+void LevelSelectController::SetSquirrel(Vector3 at) {
+    if (GameObject* squirrel = SquirrelIcon.get()) squirrel->transform().SetPosition(at);
+}
+
+float LevelSelectController::SquirrelHeight() const {
+    const GameObject* squirrel = SquirrelIcon.get();
+    return squirrel ? squirrel->transform().position().y : CameraHeight();
 }
 
 void LevelSelectController::Update() {
@@ -200,7 +219,8 @@ void LevelSelectController::Update() {
     }
     if (needShowPlayDialog && FinishedSetup && FinishedMoveSquirrelIcon) OpenPendingDialog();
     SetRemainCoin();
-    if (NeedUpdateTouchInput && !StoreOpen()) UpdateTouchInput();
+    // The camera follows the squirrel while it walks.
+    if (NeedUpdateTouchInput && !StoreOpen() && FinishedMoveSquirrelIcon) UpdateTouchInput();
 }
 
 Routine LevelSelectController::FadeIn() {

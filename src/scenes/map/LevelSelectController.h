@@ -2,6 +2,7 @@
 #include <bitset>
 #include <string>
 
+#include "economy/IMapStoreHost.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
@@ -20,7 +21,7 @@ class Text;
 /// The level-select map: the camera drag with inertia, the play dialog, the squirrel marker and
 /// the star total. Its statics carry the map's state across scene loads for the whole run (the
 /// game scene queues a dialog or reports an unlock here before the map is loaded).
-class LevelSelectController : public Behaviour<LevelSelectController> {
+class LevelSelectController : public Behaviour<LevelSelectController, IMapStoreHost> {
 public:
     static inline LevelSelectController* instance = nullptr;
     /// The highest level of the map.
@@ -93,6 +94,8 @@ public:
     /// Fits the map to the screen, finds the marked level, places the camera, and lays out the
     /// map (after the squirrel's walk when a level was just unlocked).
     void Start() override;
+    /// Registers itself as the map of the scene (instance, and the store's host).
+    void Awake() override;
     /// Fade-in, back key, star total, a pending dialog, coin texts, touch scrolling.
     void Update() override;
     void OnDestroy() override;
@@ -119,6 +122,12 @@ public:
     /// True while the play dialog is shown.
     bool PlayDialogShown() const;
 
+    // IMapStoreHost
+    ObjectRef PlayDialogMenu() const override { return ConfirmPlayMenu; }
+    ObjectRef PlayDialogPopup() const override { return ConfirmPlayPopup; }
+    void KeepBoosterOffers() override { NeedUpdateBoosterItem = false; }
+    void ShowLastVisitedDialog() override { ShowPlayDialog(LastVisit); }
+
 private:
     ObjectRef m_marked;  // the button carrying the current-level picture
 
@@ -126,6 +135,8 @@ private:
     void MarkLevel(int level);
     void PlaceCamera(float y);
     Routine SquirrelWalk();
+    void SetSquirrel(Vector3 at);
+    float SquirrelHeight() const;
     Routine FadeIn();
     Routine PlayRoutine();
     Routine CloseDialogRoutine();
