@@ -17,7 +17,9 @@ public:
     static constexpr int kButtonsPerSegment = 7;
     /// Anchored height of one segment inside the map canvas.
     static constexpr float kSegmentHeight = 800;
-    static constexpr float kCloudTopHeight = 33220;
+    /// The cloud above the last level: over the top of segment 42, where its hidden seventh
+    /// pad would stand, and up past the camera's highest view.
+    static constexpr float kCloudTopHeight = 34060;
 
     ObjectRef FirstMap;
     ObjectRef MapList[kBlockCount];

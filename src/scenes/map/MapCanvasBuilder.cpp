@@ -30,6 +30,7 @@ constexpr Vector2 kNumberAt{0, 6}, kNumberSize{70, 44};
 constexpr float kNumberFont = 30;
 constexpr Vector2 kCloudTopSize{480, 360}, kGlowSize{180, 180}, kSquirrelSize{100, 124};
 constexpr float kGlowAlpha = 0.6f;
+constexpr Vector2 kChestSize{96, 85};
 }  // namespace
 
 BranchPairSetup* MapCanvasBuilder::Build(LevelSelectController& map) {
@@ -48,10 +49,11 @@ BranchPairSetup* MapCanvasBuilder::Build(LevelSelectController& map) {
     // on segment 37 + j, the top window the loader starts from.
     for (int j = 0; j < BranchPairSetup::kBlockCount; ++j) {
         const float height = BranchPairSetup::kSegmentHeight * static_cast<float>(BranchPairSetup::MAXFULLMAP - 5 + j);
-        loader->MapList[j] = AddBlock("Map" + std::to_string(j), at, (j + 1) % kArtCount, height);
+        loader->MapList[j] = AddBlock("Map" + std::to_string(j), at, ArtOf(j), height);
     }
     loader->CloudTop = PopupParts::Picture("CloudTop", &at, "map_cloud_top", {0, BranchPairSetup::kCloudTopHeight},
                                            kCloudTopSize)->gameObject();
+    AddMapEnd(at);
     Image* shine = PopupParts::Picture("Shine", &at, "map_glow", {}, kGlowSize);
     shine->color = Color(1, 1, 1, kGlowAlpha);  // the marked number must still read through it
     shine->gameObject()->SetActive(false);
@@ -63,6 +65,16 @@ BranchPairSetup* MapCanvasBuilder::Build(LevelSelectController& map) {
     map.MapCanvas = canvasObject;
     map.mapLoader = loader;
     return loader;
+}
+
+void MapCanvasBuilder::AddMapEnd(Transform& canvas) {
+    // The last segment has a seventh pad and no level 301 for it: a chest of coins stands there
+    // at the end of the road instead of an empty pad.
+    constexpr int last = BranchPairSetup::MAXFULLMAP;
+    const int art = ArtOf(BranchPairSetup::BlockOf(last));
+    const float* pad = kSpots[art][BranchPairSetup::kButtonsPerSegment - 1];
+    const Vector2 at{pad[0] - kSegmentSize.x / 2, pad[1] - kSegmentSize.y / 2 + BranchPairSetup::kSegmentHeight * last};
+    PopupParts::Picture("MapEnd", &canvas, "coin_chest", at, kChestSize);
 }
 
 GameObject* MapCanvasBuilder::AddBlock(const std::string& name, Transform& canvas, int art, float height) {

@@ -19,4 +19,7 @@ public:
 private:
     static GameObject* AddBlock(const std::string& name, Transform& canvas, int art, float height);
     static void AddButton(Transform& block, int index, float x, float y);
+    static void AddMapEnd(Transform& canvas);
+    /// The segment art of a reusable block (FirstMap has art 0).
+    static int ArtOf(int block) { return (block + 1) % 4; }
 };
