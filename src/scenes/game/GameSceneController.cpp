@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/SoundCues.h"
 #include "economy/CartController.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/ITutorialController.h"
@@ -11,13 +12,13 @@
 #include "level/MapData.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/Engine.h"
-#include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "scenes/ShippedLevels.h"
+#include "scenes/audio/AudioClipManager.h"
 
 namespace {
 constexpr float kButtonDelay = 0.3f;
@@ -27,10 +28,12 @@ constexpr float kMenuHideTime = 0.5f;
 void GameSceneController::Start() {
     instance = this;
     canClickOutsdie = false;
-    Audio::SetEffectsEnabled(SoundEnabled());  // before the play starts, whose first sound is the ready-go
     if (GameplayController* play = gamePlayController.get()) play->StartGame();
     if (PlayServices::SetNewUnlockedLevel) PlayServices::SetNewUnlockedLevel(-1, false);
-    if (MusicEnabled()) Audio::PlayMusic(gamebackgroundMusic);
+    if (AudioClipManager* audio = AudioClipManager::GetInstance()) {
+        audio->SetMusicClip(gamebackgroundMusic);
+        audio->Play();
+    }
 }
 
 void GameSceneController::OnDestroy() {
@@ -69,7 +72,7 @@ bool GameSceneController::StoreOpen() const {
 }
 
 void GameSceneController::PauseButtonAction() {
-    GameplayController::PlaySound("button_release");
+    SoundCues::Play(SoundCue::ReleaseButton);
     canClickOutsdie = true;
     if (Button* pause = PauseButton.get()) PlayState(pause->gameObject(), "ButtonEffect");
     Invoke([this] { PauseGame(); }, kButtonDelay, "PauseGame");
@@ -77,13 +80,13 @@ void GameSceneController::PauseButtonAction() {
 
 void GameSceneController::ResumeButtonAction() {
     if (!canClickOutsdie) return;
-    GameplayController::PlaySound("button_release");
+    SoundCues::Play(SoundCue::ReleaseButton);
     Invoke([this] { PauseGame(); }, kButtonDelay, "PauseGame");
     canClickOutsdie = false;
 }
 
 void GameSceneController::ClosePause() {
-    GameplayController::PlaySound("button_release");
+    SoundCues::Play(SoundCue::ReleaseButton);
     Invoke([this] { PauseGame(); }, kButtonDelay, "PauseGame");
     if (Button* pause = PauseButton.get()) pause->transform()->localScale = {1, 1, 1};
 }
@@ -110,24 +113,24 @@ void GameSceneController::PauseGame() {
             kMenuHideTime, "HidePauseMenu");
         return;
     }
-    GameplayController::PlaySound("popup_appear");
+    SoundCues::Play(SoundCue::PopupApprear);
     play->SetPaused(true);
     ShowMenu(PauseMenu);
     SetPauseInteractable(false);
 }
 
 void GameSceneController::RestartLevel() {
-    GameplayController::PlaySound("button_release");
+    SoundCues::Play(SoundCue::ReleaseButton);
     LoadScene("GameScene");
 }
 
 void GameSceneController::OpenSetting() {
-    GameplayController::PlaySound("button_release");
+    SoundCues::Play(SoundCue::ReleaseButton);
     SwapMenus(PauseMenu, OptionMenu);
 }
 
 void GameSceneController::CloseSetting() {
-    GameplayController::PlaySound("button_release");
+    SoundCues::Play(SoundCue::ReleaseButton);
     SwapMenus(OptionMenu, PauseMenu);
 }
 
@@ -136,14 +139,14 @@ void GameSceneController::SwapMenus(const ObjectRef& from, const ObjectRef& to) 
     Invoke(
         [this, from, to] {
             if (GameObject* menu = from.get()) menu->SetActive(false);
-            GameplayController::PlaySound("popup_appear");
+            SoundCues::Play(SoundCue::PopupApprear);
             if (GameObject* menu = to.get()) PlayState(menu, "OpenCoinPopup");
         },
         kMenuHideTime, "SwapMenus");
 }
 
 void GameSceneController::GoToHomeScene() {
-    GameplayController::PlaySound("button_release");
+    SoundCues::Play(SoundCue::ReleaseButton);
     SceneManager& scenes = Engine::Current().scenes();
     if (!scenes.HasScene("LevelSelect")) {
         LoadScene("GameScene");
@@ -167,23 +170,6 @@ void GameSceneController::LoadScene(const std::string& name) {
     SceneManager& scenes = Engine::Current().scenes();
     if (scenes.HasScene(name)) scenes.LoadScene(name);
     else Log::Error("GameScene: no scene named " + name + " to go to");
-}
-
-bool GameSceneController::SoundEnabled() { return ProgressStore::Shared().GetBool("AudioEnable", true); }
-
-void GameSceneController::SetSoundEnabled(bool on) {
-    ProgressStore::Shared().SetBool("AudioEnable", on);
-    ProgressStore::Shared().Flush();
-    Audio::SetEffectsEnabled(on);
-}
-
-bool GameSceneController::MusicEnabled() { return ProgressStore::Shared().GetBool("MusicEnable", true); }
-
-void GameSceneController::SetMusicEnabled(bool on) {
-    ProgressStore::Shared().SetBool("MusicEnable", on);
-    ProgressStore::Shared().Flush();
-    if (on) Audio::ResumeMusic();
-    else Audio::PauseMusic();
 }
 
 void GameSceneController::ShowGameScene() { PlayState(FadeObject.get(), "FadeIn"); }

@@ -51,12 +51,6 @@ public:
     /// the first level).
     void NextLevel();
 
-    /// The stored sound and music switches; setting one stores and applies it at once.
-    static bool SoundEnabled();
-    static void SetSoundEnabled(bool on);
-    static bool MusicEnabled();
-    static void SetMusicEnabled(bool on);
-
     // IGameSceneController
     void ShowGameScene() override;
     void SetPauseInteractable(bool interactable) override;

@@ -9,7 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Toggle.h"
+#include "scenes/audio/SettingsPanel.h"
 #include "scenes/game/GameSceneController.h"
 #include "scenes/popups/ButtonBinding.h"
 #include "scenes/popups/LosePopup.h"
@@ -49,17 +49,9 @@ void GameSceneMenus::AddPauseAndSettings(Transform& canvas, GameSceneController&
     Bind(pause.settings, scene, &GameSceneController::OpenSetting);
     Bind(pause.home, scene, &GameSceneController::GoToHomeScene);
 
-    const SettingsPopup settings = SettingsPopup::Build(&canvas);
-    scene.OptionMenu = settings.frame.Closed();
+    const SettingsPopup settings = SettingsPanel::Place(&canvas);
+    scene.OptionMenu = settings.frame.root;
     Bind(settings.frame.close, scene, &GameSceneController::CloseSetting);
-    if (settings.sound) {
-        settings.sound->SetIsOn(GameSceneController::SoundEnabled(), false);
-        settings.sound->onValueChanged.AddListener([](bool on) { GameSceneController::SetSoundEnabled(on); });
-    }
-    if (settings.music) {
-        settings.music->SetIsOn(GameSceneController::MusicEnabled(), false);
-        settings.music->onValueChanged.AddListener([](bool on) { GameSceneController::SetMusicEnabled(on); });
-    }
 }
 
 void GameSceneMenus::AddWinMenu(Transform& canvas, GameplayController& c, GameSceneController& scene) {
