@@ -15,9 +15,14 @@
 #include "platform/storage/Resources.h"
 #include "scenes/SampleScene.h"
 #include "scenes/ShippedLevels.h"
+#include "scenes/flow/FlowScenes.h"
+#include "scenes/flow/LoadingController.h"
+#include "scenes/flow/LoadingSceneController.h"
 #include "scenes/gallery/GalleryScenes.h"
 #include "scenes/game/GameSceneBuilder.h"
 #include "scenes/game/GameSceneController.h"
+#include "scenes/home/HomeScene.h"
+#include "scenes/home/HomeSceneBuilder.h"
 
 namespace {
 // Only the level played is read at start: the game has no scene yet that needs all of them.
@@ -29,6 +34,8 @@ void LoadLevel(int level) {
 }  // namespace
 
 void GameSetup::Prepare(Engine& engine, int level) {
+    FlowScenes::Register(engine.scenes());
+    HomeSceneBuilder::Register(engine.scenes());
     SampleScene::Register(engine.scenes());
     GalleryScenes::Register(engine.scenes());
     GameSceneBuilder::Register(engine.scenes());
@@ -42,12 +49,18 @@ void GameSetup::Prepare(Engine& engine, int level) {
 void GameSetup::PrepareForPlay(Engine& engine, const AppOptions& options) {
     PlayStatics::Reset();
     GameSceneController::needShowFade = false;
+    LoadingSceneController::ResetStatics();
+    HomeScene::ResetStatics();
     Prepare(engine, options.level);
 }
 
 void GameSetup::StartScene(Engine& engine, const AppOptions& options) {
     if (options.scene.empty()) {
-        engine.scenes().LoadScene(GameSceneBuilder::kName);
+        // A level on the command line (or a bot, which plays one) starts in its play; a plain
+        // start is the player's road, from the splash.
+        const bool play = options.levelGiven || !options.bot.empty();
+        if (play) engine.scenes().LoadScene(GameSceneBuilder::kName);
+        else engine.scenes().LoadScene(LoadingController::kSceneName);
         return;
     }
     if (!engine.scenes().HasScene(options.scene)) {

@@ -1,0 +1,38 @@
+#include "scenes/flow/LoadingSceneController.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneManager.h"
+
+namespace {
+constexpr const char* kColdStartScene = "HomeScene";
+}
+
+void LoadingSceneController::AsyncLoadScene(const std::string& name, bool needGraph) {
+    NextSceneName = name;
+    NeedGraphic = needGraph;
+    SceneManager::Current().LoadScene(kSceneName);
+}
+
+void LoadingSceneController::ResetStatics() {
+    NextSceneName = kColdStartScene;
+    NeedGraphic = true;
+}
+
+void LoadingSceneController::Start() {
+    if (GameObject* canvas = loadingCanvas.get()) canvas->SetActive(NeedGraphic);
+    StartRoutine(LoadNextScene(), "LoadNextScene");
+}
+
+Routine LoadingSceneController::LoadNextScene() {
+    SceneManager& scenes = SceneManager::Current();
+    if (!scenes.HasScene(NextSceneName)) {
+        // A loading screen that never ends would leave the player nowhere to go.
+        Log::Error("transition: no scene named '" + NextSceneName + "'; loading " + kColdStartScene);
+        NextSceneName = kColdStartScene;
+    }
+    m_operation = scenes.LoadSceneAsync(NextSceneName);
+    const std::shared_ptr<AsyncOperation> op = m_operation;
+    // The switch itself is the engine's; this scene is gone the frame the load is done.
+    co_await WaitUntil([op] { return op->isDone; });
+}
