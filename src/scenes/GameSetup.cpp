@@ -23,6 +23,8 @@
 #include "scenes/game/GameSceneController.h"
 #include "scenes/home/HomeScene.h"
 #include "scenes/home/HomeSceneBuilder.h"
+#include "scenes/map/LevelSelectController.h"
+#include "scenes/map/LevelSelectScene.h"
 
 namespace {
 // Only the level played is read at start: the game has no scene yet that needs all of them.
@@ -39,6 +41,7 @@ void GameSetup::Prepare(Engine& engine, int level) {
     SampleScene::Register(engine.scenes());
     GalleryScenes::Register(engine.scenes());
     GameSceneBuilder::Register(engine.scenes());
+    LevelSelectScene::Register(engine.scenes());
     LevelSource::Set([](const std::string& path) { return Resources::LoadText(path); });
     GlobalData::gameMode = GlobalData::GameMode::PUZZLE_MODE;
     GlobalData::SetCurrentLevel(level);
@@ -51,6 +54,7 @@ void GameSetup::PrepareForPlay(Engine& engine, const AppOptions& options) {
     GameSceneController::needShowFade = false;
     LoadingSceneController::ResetStatics();
     HomeScene::ResetStatics();
+    LevelSelectController::ResetStatics();
     Prepare(engine, options.level);
 }
 
