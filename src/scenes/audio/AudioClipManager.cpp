@@ -106,9 +106,13 @@ std::string AudioClipManager::MusicClip() const {
     return player ? player->clip : std::string();
 }
 
-void AudioClipManager::PlayMenuMusic() {
+bool AudioClipManager::MusicPlaying() const {
     const AudioSource* player = music.get();
-    if (player && player->clip == menuMusic && player->isPlaying()) return;
+    return player && player->isPlaying();
+}
+
+void AudioClipManager::PlayMenuMusic() {
+    if (MusicClip() == menuMusic && MusicPlaying()) return;
     SetMusicClip(menuMusic);
     Play();
 }

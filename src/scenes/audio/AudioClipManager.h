@@ -128,6 +128,8 @@ public:
     void SetMusicClip(const std::string& clip);
     /// The clip the music player holds.
     std::string MusicClip() const;
+    /// True while the music player's clip sounds.
+    bool MusicPlaying() const;
     /// The home and map scenes' track: the menu music, started unless it already plays (a walk
     /// between menus goes on with the same tune).
     void PlayMenuMusic();

@@ -10,6 +10,6 @@ void ColourBlindSetting::OnEnable() {
 bool ColourBlindSetting::Enabled() { return Settings::GetInt(kKey, 0) != 0; }
 
 void ColourBlindSetting::SetEnabled(bool enable) {
-    if (Enabled() == enable && Settings::HasKey(kKey)) return;  // showing the panel writes nothing
+    if (Enabled() == enable) return;  // showing the panel writes nothing
     Settings::SetInt(kKey, enable ? 1 : 0);
 }

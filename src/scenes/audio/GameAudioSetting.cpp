@@ -29,9 +29,12 @@ void GameAudioSetting::SetSFXEnable(bool enable) {
 
 void GameAudioSetting::SetMusicEnable(bool enable) {
     if (AudioClipManager* manager = AudioClipManager::instance) {
+        // Showing a panel sets its toggles again; music that is on and sounding goes on
+        // rather than starting over each time the player opens the settings.
+        const bool alreadyOn = enable && AudioClipManager::isMusic && manager->MusicPlaying();
         AudioClipManager::isMusic = enable;
-        if (enable) manager->Play();
-        else manager->Pause();
+        if (!enable) manager->Pause();
+        else if (!alreadyOn) manager->Play();
     }
     Store(kMusicKey, enable);
 }

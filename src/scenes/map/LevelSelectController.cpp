@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "gameplay/GameplayController.h"
+#include "board/SoundCues.h"
 #include "gameplay/LevelProgress.h"
 #include "gameplay/PlayServices.h"
 #include "gameplay/ProgressStore.h"
 
 void LevelSelectController::ShowPlayDialog(int level) {
-    GameplayController::PlaySound("popup_appear");
+    SoundCues::Play(SoundCue::PopupApprear);
     needShowPlayDialog = true;
     QueuedLevel = std::min(level, MAX_LEVEL);
     QueuedStar = ProgressStore::Shared().GetInt(LevelProgress::StarKey(QueuedLevel), 0);
