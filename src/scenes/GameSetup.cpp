@@ -18,6 +18,7 @@
 #include "scenes/flow/FlowScenes.h"
 #include "scenes/flow/LoadingController.h"
 #include "scenes/flow/LoadingSceneController.h"
+#include "scenes/audio/AudioClipManager.h"
 #include "scenes/gallery/GalleryScenes.h"
 #include "scenes/game/GameSceneBuilder.h"
 #include "scenes/game/GameSceneController.h"
@@ -55,6 +56,7 @@ void GameSetup::PrepareForPlay(Engine& engine, const AppOptions& options) {
     LoadingSceneController::ResetStatics();
     HomeScene::ResetStatics();
     LevelSelectController::ResetStatics();
+    AudioClipManager::ResetStatics();
     Prepare(engine, options.level);
 }
 

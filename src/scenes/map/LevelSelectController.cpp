@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "board/SoundCues.h"
 #include "economy/CartController.h"
 #include "economy/CoinManager.h"
 #include "economy/IStorePromotion.h"
-#include "gameplay/GameplayController.h"
 #include "gameplay/LevelProgress.h"
 #include "gameplay/MovingQueue.h"
 #include "gameplay/PlayServices.h"
@@ -42,7 +42,7 @@ void Play(const ObjectRef& obj, const char* state) {
 }  // namespace
 
 void LevelSelectController::ShowPlayDialog(int level) {
-    GameplayController::PlaySound("popup_appear");
+    SoundCues::Play(SoundCue::PopupApprear);
     needShowPlayDialog = true;
     QueuedLevel = std::min(level, MAX_LEVEL);
     QueuedStar = ProgressStore::Shared().GetInt(LevelProgress::StarKey(QueuedLevel), 0);
@@ -317,7 +317,7 @@ void LevelSelectController::UpdateTouchInput() {
 
 void LevelSelectController::PlayGame() {
     NeedUpdateTouchInput = false;
-    GameplayController::PlaySound("button_release");
+    SoundCues::Play(SoundCue::ReleaseButton);
     if (Button* play = PlayButton.get()) play->SetInteractable(false);
     StartRoutine(PlayRoutine(), "PlayGame");
 }
@@ -336,7 +336,7 @@ Routine LevelSelectController::PlayRoutine() {
 }
 
 void LevelSelectController::ClosePlayDialog() {
-    GameplayController::PlaySound("button_release");
+    SoundCues::Play(SoundCue::ReleaseButton);
     NeedUpdateBoosterItem = true;
     Play(ConfirmPlayPopup, "HideCoinPopup");
     StartRoutine(CloseDialogRoutine(), "ClosePlayDialog");
@@ -361,18 +361,18 @@ void LevelSelectController::Item2_ShowBuyBoosterPopup() { BuyOffer(Item2); }
 void LevelSelectController::OpenFreeCoinsFromDialog() {
     CartController* cart = shop.get();
     if (!cart) return;
-    GameplayController::PlaySound("button_release");
+    SoundCues::Play(SoundCue::ReleaseButton);
     if (GameObject* menu = ConfirmPlayMenu.get()) menu->SetActive(false);
     cart->ShowFreeCoinPopup(kFreeCoinsForDialog);
 }
 
 void LevelSelectController::BackToHomeScene() {
-    GameplayController::PlaySound("button_release");
+    SoundCues::Play(SoundCue::ReleaseButton);
     if (Button* back = BackButton.get()) Play(back->gameObject(), "ButtonEffect100");
     Invoke([] { BackToHome(); }, kButtonDelay, "BackToHome");
 }
 
 void LevelSelectController::BackToHome() {
-    GameplayController::PlaySound("button_release");
+    SoundCues::Play(SoundCue::ReleaseButton);
     MapScenes::LoadHome();
 }

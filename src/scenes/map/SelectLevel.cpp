@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gameplay/GameplayController.h"
+#include "board/SoundCues.h"
 #include "gameplay/LevelProgress.h"
 #include "gameplay/ProgressStore.h"
 #include "platform/anim/Animator.h"
@@ -42,7 +42,7 @@ void SelectLevel::SetLevel(int id) {
 
 void SelectLevel::Select() {
     if (!LevelSelectController::FinishedSetup) return;
-    GameplayController::PlaySound("button_release");
+    SoundCues::Play(SoundCue::ReleaseButton);
     if (auto* animator = gameObject()->GetComponent<Animator>()) animator->Play("ButtonEffect111");
     Invoke([this] { Selected(); }, kSelectDelay, "Selected");
 }
