@@ -117,6 +117,81 @@ TEST_F(MapDialogTest, ClosingTheDialogGivesTheMapBackAndDrawsNewOffersNextTime) 
     EXPECT_TRUE(LevelSelectController::NeedUpdateTouchInput);
 }
 
+TEST_F(MapDialogTest, AWarningOverTheDialogTakesItsPlaceAndGivesItBack) {
+    Load();
+    OpenDialog(1);
+    Store().Warning();
+    engine.RunFrames(70);
+    EXPECT_TRUE(Store().NotEnoughPopup->activeSelf());
+    EXPECT_FALSE(DialogShown());
+    EXPECT_EQ(Store().IndexPopup, CartController::PopupIndex::StartFromLevelSelect);
+    EXPECT_EQ(StorePhase::Last(), Configurations::WARNING);
+    Store().CloseWarning();
+    ASSERT_TRUE(engine.RunUntil([this] { return !StoreShown(); }, 120));
+    EXPECT_TRUE(DialogShown());
+    EXPECT_EQ(StorePhase::Last(), Configurations::SHOPPING);
+}
+
+TEST_F(MapDialogTest, AWarningOverTheStoreGoesBackToTheStore) {
+    Load();
+    Store().OpenStorePopup();
+    engine.RunFrames(40);
+    Store().Warning();
+    engine.RunFrames(70);
+    EXPECT_EQ(Store().IndexPopup, CartController::PopupIndex::StartFromStorePopupInLevelSelect);
+    EXPECT_FALSE(Store().StorePopup->activeSelf());
+    Store().CloseWarning();
+    engine.RunFrames(70);
+    EXPECT_TRUE(StoreShown());
+    EXPECT_TRUE(Store().StorePopup->activeSelf());
+    EXPECT_FALSE(DialogShown());
+}
+
+TEST_F(MapDialogTest, AnOfferTooDearOpensTheCoinPacksWhichCloseToTheDialog) {
+    Settings::SetInt(CoinManager::KEY_COIN, 0);
+    Load();
+    OpenDialog(1);
+    map->Item1_ShowBuyBoosterPopup();
+    engine.RunFrames(70);
+    EXPECT_TRUE(Store().BuyCoinPopup->activeSelf());
+    EXPECT_TRUE(DialogShown()) << "the coin packs stand over the dialog";
+    Store().CloseBuyCoinsPopup();
+    ASSERT_TRUE(engine.RunUntil([this] { return !StoreShown(); }, 120)) << "the map's store closes, not to the store";
+    EXPECT_TRUE(DialogShown());
+}
+
+TEST_F(MapDialogTest, AnOfferBoughtTakesItsPriceAndShowsTheNewBalance) {
+    Settings::SetInt(CoinManager::KEY_COIN, 500);
+    Load();
+    OpenDialog(1);
+    const int item = map->Item2.booster;
+    const int before = Settings::GetInt(CoinManager::KEYITEM[item], 0);
+    map->Item2_ShowBuyBoosterPopup();
+    engine.Frame();
+    EXPECT_EQ(CoinManager::Balance(), 500 - CoinManager::PriceOf(item));
+    EXPECT_EQ(Settings::GetInt(CoinManager::KEYITEM[item], 0), before + 1);
+    EXPECT_EQ(map->PlayDialogRemailCoinText->text, std::to_string(CoinManager::Balance()));
+}
+
+TEST(MapQueuedDialog, TheQueuedLevelIsCappedAtTheLastWithItsStoredStars) {
+    ScopedTempDir folder;
+    ScopedEnv data{"BUBBLE_DATA_DIR", folder.path()};
+    ProgressStore::ResetShared();
+    LevelSelectController::ResetStatics();
+    ProgressStore::Shared().SetInt(LevelProgress::StarKey(300), 2);
+    ProgressStore::Shared().SetInt(LevelProgress::StarKey(42), 3);
+    const int cases[][3] = {{42, 42, 3}, {43, 43, 0}, {300, 300, 2}, {301, 300, 2}};
+    for (const auto& c : cases) {
+        LevelSelectController::needShowPlayDialog = false;
+        LevelSelectController::ShowPlayDialog(c[0]);
+        EXPECT_TRUE(LevelSelectController::needShowPlayDialog) << c[0];
+        EXPECT_EQ(LevelSelectController::QueuedLevel, c[1]) << c[0];
+        EXPECT_EQ(LevelSelectController::QueuedStar, c[2]) << c[0];
+    }
+    LevelSelectController::ResetStatics();
+    ProgressStore::ResetShared();
+}
+
 // The back key, first rule that applies.
 enum class Open { Nothing, AdsPanel, Dialog, StorePopup, FreeCoins };
 
