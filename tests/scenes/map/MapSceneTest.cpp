@@ -152,6 +152,33 @@ TEST_F(MapSceneTest, ADragFollowsTheFingerAndAFlingCoastsToAStopWithinTheBounds)
     EXPECT_FLOAT_EQ(CameraY(), map->minCam);
 }
 
+TEST_F(MapSceneTest, TheMapsStateOutlivesTheSceneAndTheTotalIsCountedAfreshOnReturn) {
+    Progress(6, {1, 2, 3});
+    Load();
+    EXPECT_EQ(StarTotalText(), "6/900");
+    SelectLevel* two = ButtonOf(2);
+    ASSERT_NE(two, nullptr);
+    two->Selected();
+    engine.scenes().LoadScene("GameScene");
+    engine.Frame();
+    EXPECT_EQ(LevelSelectController::instance, nullptr);
+    // Back from a level as the game scene leads back: the map's state reset, the return counted.
+    BranchPairSetup::ResetAllValue();
+    LevelSelectController::Count += 1;
+    ProgressStore::Shared().SetInt(LevelProgress::StarKey(2), 3);
+    ProgressStore::Shared().Flush();
+    engine.scenes().LoadScene(LevelSelectScene::kName);
+    engine.Frame();
+    map = LevelSelectController::instance;
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(UntilSettled());
+    EXPECT_EQ(StarTotalText(), "7/900");
+    EXPECT_EQ(LevelSelectController::LastVisit, 2);
+    EXPECT_EQ(LevelSelectController::CurrentID, 2) << "the last visit is marked, not the highest level";
+    EXPECT_TRUE(Near(MarkerFoot(), ButtonOf(2)->transform()->position()));
+    EXPECT_EQ(LevelSelectController::Count, 1);
+}
+
 TEST_F(MapSceneTest, TheCameraBoundsFollowTheScreenShape) {
     Load(1080, 2340);
     const float ps = 1080.0f / (2340 * 0.6f);
