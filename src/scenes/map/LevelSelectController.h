@@ -121,6 +121,9 @@ public:
     float CameraHeight() const;
     /// True while the play dialog is shown.
     bool PlayDialogShown() const;
+    /// True when the map's press in progress (or just released) scrolled it: the level button
+    /// under the finger must not take it for a tap.
+    static bool PressScrolledMap() { return instance && instance->drag.Dragged(); }
 
     // IMapStoreHost
     ObjectRef PlayDialogMenu() const override { return ConfirmPlayMenu; }
