@@ -20,6 +20,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/audio/AudioClipManager.h"
 #include "scenes/map/BranchPairSetup.h"
 #include "scenes/map/MapGeometry.h"
 #include "scenes/map/MapScenes.h"
@@ -101,6 +102,7 @@ void LevelSelectController::OnDestroy() {
 }
 
 void LevelSelectController::Start() {
+    if (AudioClipManager* audio = AudioClipManager::GetInstance()) audio->PlayMenuMusic();
     if (Button* free = btFreeCoin.get()) free->SetInteractable(IStorePromotion::Current().CheckFreeCoinAvailable());
     FitToScreen();
     BranchPairSetup* loader = mapLoader.get();
