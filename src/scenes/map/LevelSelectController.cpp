@@ -1,6 +1,7 @@
 #include "scenes/map/LevelSelectController.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "board/SoundCues.h"
 #include "economy/CartController.h"
@@ -179,7 +180,8 @@ Routine LevelSelectController::SquirrelWalk() {
     if (walk) SetSquirrel(LastButtonPos + ICON_OFFSET);
     PlaceCamera(SquirrelHeight());
     LoadMap(true);
-    co_await WaitUntil([] { return FinishedSetup; });
+    const std::function<bool()> laidOut = [] { return FinishedSetup; };
+    co_await WaitUntil(laidOut);
     co_await Wait(kFadeInTime);
     if (walk && SquirrelIcon) {
         FinishedMoveSquirrelIcon = false;
