@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "economy/StorePhase.h"
 #include "gameplay/PlayStatics.h"
 #include "level/GlobalData.h"
 #include "level/LevelSource.h"
@@ -18,6 +19,7 @@
 #include "scenes/flow/FlowScenes.h"
 #include "scenes/flow/LoadingController.h"
 #include "scenes/flow/LoadingSceneController.h"
+#include "scenes/flow/SceneLoadAhead.h"
 #include "scenes/gallery/GalleryScenes.h"
 #include "scenes/game/GameSceneBuilder.h"
 #include "scenes/game/GameSceneController.h"
@@ -39,6 +41,7 @@ void GameSetup::Prepare(Engine& engine, int level) {
     SampleScene::Register(engine.scenes());
     GalleryScenes::Register(engine.scenes());
     GameSceneBuilder::Register(engine.scenes());
+    SceneLoadAhead::Register(engine.scenes());
     LevelSource::Set([](const std::string& path) { return Resources::LoadText(path); });
     GlobalData::gameMode = GlobalData::GameMode::PUZZLE_MODE;
     GlobalData::SetCurrentLevel(level);
@@ -46,11 +49,16 @@ void GameSetup::Prepare(Engine& engine, int level) {
     GlobalData::LoadTutorial();
 }
 
-void GameSetup::PrepareForPlay(Engine& engine, const AppOptions& options) {
+void GameSetup::ResetStatics() {
     PlayStatics::Reset();
     GameSceneController::needShowFade = false;
     LoadingSceneController::ResetStatics();
     HomeScene::ResetStatics();
+    StorePhase::Reset();
+}
+
+void GameSetup::PrepareForPlay(Engine& engine, const AppOptions& options) {
+    ResetStatics();
     Prepare(engine, options.level);
 }
 
