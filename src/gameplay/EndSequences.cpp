@@ -2,6 +2,7 @@
 
 #include "board/BoardHost.h"
 #include "board/Bubble.h"
+#include "board/SoundCues.h"
 #include "level/BubbleIds.h"
 #include "board/IBubbleBoard.h"
 #include "gameplay/GameManager.h"
@@ -81,7 +82,7 @@ Routine EndSequences::StartVictorySequence() {
     ClearShotsAndSlots(true);
     if (m_play.TakeHudRequest()) m_play.UpdateHUD();
     co_await Wait(1);
-    GameplayController::PlaySound("mama_happy");
+    SoundCues::Play(SoundCue::MamaHappy);
     m_input.SetMood(ThrowerMood::Won);
     co_await DropBoardAndShootUpBonus();
     co_await Wait(1.5f);
@@ -136,7 +137,7 @@ int EndSequences::StoreVictory() {
 Routine EndSequences::ShowWinMenuSequence(int star, int bonusCoin) {
     if (!m_scene.isRated) PlayServices::Call(PlayServices::ShowFullScreenAd);
     co_await Wait(0.5f);
-    GameplayController::PlaySound("victory");
+    SoundCues::Play(SoundCue::Win);
     const int oldCoins = m_coinNum;
     m_coinNum += bonusCoin;
     Settings::SetInt("coin", m_coinNum);
@@ -145,7 +146,7 @@ Routine EndSequences::ShowWinMenuSequence(int star, int bonusCoin) {
     for (int i = 0; i < star && i < 3; ++i) {
         if (GameObject* s = m_scene.StarDisplay[i].get()) s->SetActive(true);
         co_await Wait(0.4f);
-        GameplayController::PlaySound("tally_star");
+        SoundCues::Play(SoundCue::TallyStar);
     }
     for (int i = 1; i <= bonusCoin; ++i) {
         SetText(m_scene.coinNumber.get(), std::to_string(oldCoins + i));
@@ -158,7 +159,7 @@ Routine EndSequences::StartDefeatSequence() {
     m_play.SetState(GameplayController::LOSING);
     co_await Wait(m_host.waitToFinishTime);
     ClearShotsAndSlots(false);
-    GameplayController::PlaySound("mama_sad");
+    SoundCues::Play(SoundCue::MamaSad);
     m_input.SetMood(ThrowerMood::Lost);
     if (!m_supply.Queue().empty()) {
         ShowLoseMenu();
@@ -196,7 +197,7 @@ void EndSequences::ShowLoseMenu() {
 Routine EndSequences::ShowLoseMenuSequence() {
     for (const auto& kid : m_play.Kits()) {
         if (!kid) continue;
-        GameplayController::PlaySound("kit_cry");
+        SoundCues::Play(SoundCue::Cry);
         kid->PlayFree("idle", true);
     }
     co_await Wait(1.5f);
@@ -204,10 +205,10 @@ Routine EndSequences::ShowLoseMenuSequence() {
         if (IBubbleBoard* board = m_play.board()) board->DropEveryThing();
         co_await Wait(2);
     }
-    GameplayController::PlaySound("badboon_laugh");
+    SoundCues::Play(SoundCue::BadBoonLaugh);
     Play(m_scene.FinishGameAnimator.get(), "Lose");
     co_await Wait(1.2f);
-    GameplayController::PlaySound("failed");
+    SoundCues::Play(SoundCue::Fail);
     m_play.UpdateHUD();
     co_await Wait(2);
     PlayServices::Call(PlayServices::ShowInterstitial);

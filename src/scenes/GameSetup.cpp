@@ -15,6 +15,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Resources.h"
 #include "scenes/SampleScene.h"
+#include "scenes/audio/AudioClipManager.h"
 #include "scenes/ShippedLevels.h"
 #include "scenes/flow/FlowScenes.h"
 #include "scenes/flow/LoadingController.h"
@@ -25,6 +26,8 @@
 #include "scenes/game/GameSceneController.h"
 #include "scenes/home/HomeScene.h"
 #include "scenes/home/HomeSceneBuilder.h"
+#include "scenes/map/LevelSelectController.h"
+#include "scenes/map/LevelSelectScene.h"
 
 namespace {
 // Only the level played is read at start: the game has no scene yet that needs all of them.
@@ -41,6 +44,7 @@ void GameSetup::Prepare(Engine& engine, int level) {
     SampleScene::Register(engine.scenes());
     GalleryScenes::Register(engine.scenes());
     GameSceneBuilder::Register(engine.scenes());
+    LevelSelectScene::Register(engine.scenes());
     SceneLoadAhead::Register(engine.scenes());
     LevelSource::Set([](const std::string& path) { return Resources::LoadText(path); });
     GlobalData::gameMode = GlobalData::GameMode::PUZZLE_MODE;
@@ -54,6 +58,8 @@ void GameSetup::ResetStatics() {
     GameSceneController::needShowFade = false;
     LoadingSceneController::ResetStatics();
     HomeScene::ResetStatics();
+    LevelSelectController::ResetStatics();
+    AudioClipManager::ResetStatics();
     StorePhase::Reset();
 }
 

@@ -19,6 +19,7 @@
 #include "platform/render/TextMesh.h"
 #include "platform/scene/SceneManager.h"
 #include "scenes/BackgroundFit.h"
+#include "scenes/audio/AudioClipManager.h"
 #include "scenes/game/GameSceneCanvas.h"
 #include "scenes/game/GameSceneEffects.h"
 #include "scenes/game/GameSceneController.h"
@@ -43,6 +44,7 @@ void GameSceneBuilder::Register(SceneManager& scenes) {
 }
 
 GameplayController* GameSceneBuilder::Build() {
+    AudioClipManager::Ensure();
     const GameSceneLayout layout = GameSceneLayout::For(Screen::width(), Screen::height(), Screen::safeAreaTop());
     ApplyLimits(layout);
     Transform& camera = AddCamera();
