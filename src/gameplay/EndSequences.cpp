@@ -74,10 +74,11 @@ Routine EndSequences::StartVictorySequence() {
     m_play.SetState(GameplayController::WINNING);
     co_await Wait(m_host.waitToFinishTime);
     // A level without kits has no flight to wait for; waiting for one would never end.
-    co_await WaitUntil([] {
+    const std::function<bool()> kitsHome = [] {
         const GameManager* gm = GameManager::currentInstance;
         return gm && (gm->isCompleted || gm->targetPanda <= 0);
-    });
+    };
+    co_await WaitUntil(kitsHome);
     ClearShotsAndSlots(true);
     if (m_play.TakeHudRequest()) m_play.UpdateHUD();
     co_await Wait(1);
@@ -173,7 +174,8 @@ Routine EndSequences::StartDefeatSequence() {
         co_return;
     }
     booster->ShowAddExtraBubblePopup();
-    co_await WaitUntil([booster] { return !booster || !booster->IsCoinStoreActive(); });
+    const std::function<bool()> storeClosed = [booster] { return !booster || !booster->IsCoinStoreActive(); };
+    co_await WaitUntil(storeClosed);
     if (!m_supply.Queue().empty()) {
         m_host.gameEnded = false;
         SetPauseInteractable(true);

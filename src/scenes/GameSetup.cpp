@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "economy/StorePhase.h"
 #include "gameplay/PlayStatics.h"
 #include "level/GlobalData.h"
 #include "level/LevelSource.h"
@@ -14,11 +15,12 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Resources.h"
 #include "scenes/SampleScene.h"
+#include "scenes/audio/AudioClipManager.h"
 #include "scenes/ShippedLevels.h"
 #include "scenes/flow/FlowScenes.h"
 #include "scenes/flow/LoadingController.h"
 #include "scenes/flow/LoadingSceneController.h"
-#include "scenes/audio/AudioClipManager.h"
+#include "scenes/flow/SceneLoadAhead.h"
 #include "scenes/gallery/GalleryScenes.h"
 #include "scenes/game/GameSceneBuilder.h"
 #include "scenes/game/GameSceneController.h"
@@ -43,6 +45,7 @@ void GameSetup::Prepare(Engine& engine, int level) {
     GalleryScenes::Register(engine.scenes());
     GameSceneBuilder::Register(engine.scenes());
     LevelSelectScene::Register(engine.scenes());
+    SceneLoadAhead::Register(engine.scenes());
     LevelSource::Set([](const std::string& path) { return Resources::LoadText(path); });
     GlobalData::gameMode = GlobalData::GameMode::PUZZLE_MODE;
     GlobalData::SetCurrentLevel(level);
@@ -50,13 +53,18 @@ void GameSetup::Prepare(Engine& engine, int level) {
     GlobalData::LoadTutorial();
 }
 
-void GameSetup::PrepareForPlay(Engine& engine, const AppOptions& options) {
+void GameSetup::ResetStatics() {
     PlayStatics::Reset();
     GameSceneController::needShowFade = false;
     LoadingSceneController::ResetStatics();
     HomeScene::ResetStatics();
     LevelSelectController::ResetStatics();
     AudioClipManager::ResetStatics();
+    StorePhase::Reset();
+}
+
+void GameSetup::PrepareForPlay(Engine& engine, const AppOptions& options) {
+    ResetStatics();
     Prepare(engine, options.level);
 }
 

@@ -21,10 +21,6 @@ void LoadingSceneController::ResetStatics() {
 
 void LoadingSceneController::Start() {
     if (GameObject* canvas = loadingCanvas.get()) canvas->SetActive(NeedGraphic);
-    StartRoutine(LoadNextScene(), "LoadNextScene");
-}
-
-Routine LoadingSceneController::LoadNextScene() {
     SceneManager& scenes = SceneManager::Current();
     if (!scenes.HasScene(NextSceneName)) {
         // A loading screen that never ends would leave the player nowhere to go.
@@ -32,7 +28,10 @@ Routine LoadingSceneController::LoadNextScene() {
         NextSceneName = kColdStartScene;
     }
     m_operation = scenes.LoadSceneAsync(NextSceneName);
-    const std::shared_ptr<AsyncOperation> op = m_operation;
-    // The switch itself is the engine's; this scene is gone the frame the load is done.
-    co_await WaitUntil([op] { return op->isDone; });
+}
+
+void LoadingSceneController::Update() {
+    // The switch itself is the engine's, in the frame the load is done; until then the
+    // loading screen stands.
+    if (m_operation && m_operation->isDone) m_operation.reset();
 }

@@ -4,7 +4,6 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Routine.h"
 
 struct AsyncOperation;
 
@@ -30,12 +29,12 @@ public:
     /// Back to the values of a cold start (a new run, tests).
     static void ResetStatics();
 
+    /// Shows or hides the loading screen and starts the background load.
     void Start() override;
+    void Update() override;
     /// The background load in progress; null before Start.
     std::shared_ptr<AsyncOperation> operation() const { return m_operation; }
 
 private:
     std::shared_ptr<AsyncOperation> m_operation;
-
-    Routine LoadNextScene();
 };

@@ -15,7 +15,7 @@ CustomToggle* AddRow(Transform* at, const std::string& name, const std::string& 
     // The row art keeps a square slot in its left 104 px; the icon sits in it.
     PopupParts::Picture("Row" + name, at, "frame_item_row", {0, y}, {370, 92}, true);
     PopupParts::Picture(name + "Icon", at, icon, {-133, y + 2}, {52, 52})->color = PopupParts::kInk;
-    Text* label = PopupParts::Label(name + "Label", at, text, {-19, y + 2}, {150, 70}, 30);
+    Text* label = PopupParts::Label(name + "Label", at, text, {-25, y + 2}, {138, 70}, 30);
     label->alignment = TextAlignment::Left;
     return PopupParts::Switch(name + "Toggle", at, {116, y + 2});
 }
