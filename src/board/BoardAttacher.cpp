@@ -6,12 +6,12 @@
 #include "board/BoardHost.h"
 #include "board/Bubble.h"
 #include "board/BubbleBoard.h"
+#include "board/SoundCues.h"
 #include "level/BubbleIds.h"
 #include "board/BubbleKinds.h"
 #include "board/BumperBounce.h"
 #include "board/ElementSweeps.h"
 #include "platform/anim/Animator.h"
-#include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Mathf.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -221,7 +221,7 @@ void BoardAttacher::ReactToNeighbours(BubbleBoard& board, Bubble* root) {
         Bubble* n = ref.get();
         if (!n) continue;
         if (n->ID == BubbleId::Spike && !hasNormal) {
-            Audio::PlayOneShot("spike_hit");
+            SoundCues::Play(SoundCue::SpikeHit);
             n->markedToKill = true;
             pop(root);
         } else if (n->ID == BubbleId::Cloud || n->ID == BubbleId::Neutral || n->IsSmoke() ||
@@ -234,7 +234,7 @@ void BoardAttacher::ReactToNeighbours(BubbleBoard& board, Bubble* root) {
                 drained = true;
             }
         } else if (n->ID == BubbleId::Death && !hasNormal) {
-            Audio::PlayOneShot("death_hit");
+            SoundCues::Play(SoundCue::DeathHit);
             n->StartRoutine(n->ActiveDeath(), "ActiveDeath");
             board._lastFlyingBubble = nullptr;
             return;

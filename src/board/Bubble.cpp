@@ -2,6 +2,7 @@
 
 #include "board/BoardEffects.h"
 #include "board/BoardHost.h"
+#include "board/SoundCues.h"
 #include "level/BubbleIds.h"
 #include "board/BubbleKinds.h"
 #include "board/BubblePoints.h"
@@ -12,7 +13,6 @@
 #include "board/catalogue/SpriteManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -274,7 +274,7 @@ Routine Bubble::GetGift(Ref<Bubble> b) {
 
 Routine Bubble::CreateKid(float delay) {
     co_await Wait(delay);
-    Audio::PlayOneShot("kit_unlock");
+    SoundCues::Play(SoundCue::UnLockEnd);
     BubblePrefabManager* catalogue = BubblePrefabManager::_instance;
     const Vector3 start = transform()->position();
     ObjectRef faceToken;
@@ -302,7 +302,7 @@ Routine Bubble::CreateKid(float delay) {
 
 Routine Bubble::ActiveDeath() {
     if (Animator* a = anim()) a->Play("DeathExplose");
-    Audio::PlayOneShot("death_hit");
+    SoundCues::Play(SoundCue::DeathHit);
     co_await Wait(0.8f);
     BoardHost* host = gameplayController();
     // The defeat marks the play ended itself; marked here first, it would take the play for
@@ -362,7 +362,7 @@ Routine Bubble::Move() {
         Vector3 position;
         const int wall = FlightStep::Frame(*transform(), velocity, position, BoardGeometry::Walls(), wallTest);
         if (wall == FlightStep::LEFT || wall == FlightStep::RIGHT) {
-            Audio::PlayOneShot("bounce");
+            SoundCues::Play(SoundCue::Bounce);
             metWall = true;
         }
         co_await NextFrame();

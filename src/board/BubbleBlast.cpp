@@ -4,9 +4,9 @@
 #include "board/BoardGeometry.h"
 #include "board/Bubble.h"
 #include "board/BubbleGrid.h"
+#include "board/SoundCues.h"
 #include "level/BubbleIds.h"
 #include "platform/anim/Animator.h"
-#include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -33,7 +33,7 @@ void BubbleBlast::WaterBothWays(Bubble& b, int fromRow, int toRow, int variant) 
 }
 
 void BubbleBlast::WideBlast(Bubble& b, bool fire, int fromCol, int toCol) {
-    Audio::PlayOneShot(fire ? "effect_fire" : "effect_water");
+    SoundCues::Play(fire ? SoundCue::Fire : SoundCue::Water);
     if (!Fx()) return;
     const int fromRow = b._positionY - kWideReach, toRow = b._positionY + kWideReach;
     if (fire)
@@ -43,12 +43,12 @@ void BubbleBlast::WideBlast(Bubble& b, bool fire, int fromCol, int toCol) {
 }
 
 void BubbleBlast::LeafBreak(Bubble& b, int variant) {
-    Audio::PlayOneShot("effect_vine");
+    SoundCues::Play(SoundCue::Vine);
     if (Fx()) Fx()->BreakLeafBubble(b.transform()->position(), variant);
 }
 
 void BubbleBlast::LowVineBreak(Bubble& b) {
-    Audio::PlayOneShot("effect_vine");
+    SoundCues::Play(SoundCue::Vine);
     // The tall tree stands three rows under the bubble, at the middle of the field.
     const float below = 3 * (BoardGeometry::BUBBLE_RADIUS - 0.06f);
     if (Fx()) Fx()->BreakLeafBubble({-0.2f, b.transform()->position().y - below, -3}, 2);
@@ -67,7 +67,7 @@ void BubbleBlast::Fire(Bubble& b) {
 }
 
 Routine BubbleBlast::EarthOpening(Bubble* b) {
-    Audio::PlayOneShot("effect_sun");
+    SoundCues::Play(SoundCue::Sun);
     if (Fx()) Fx()->ActiveEarthRun(b->_positionX, b->_positionY, b->transform());
     co_await Wait(1.8f);
 }
@@ -96,10 +96,10 @@ Routine BubbleBlast::Play(Bubble* b) {
 Routine BubbleBlast::OneElement(Bubble* b) {
     const int y = b->_positionY;
     switch (b->effectID) {
-    case FireBit: Audio::PlayOneShot("effect_fire"); HideShowing(*b); Fire(*b); break;
-    case WaterBit: b->HideAllPart(); Audio::PlayOneShot("effect_water"); WaterBothWays(*b, y, y, 0); break;
+    case FireBit: SoundCues::Play(SoundCue::Fire); HideShowing(*b); Fire(*b); break;
+    case WaterBit: b->HideAllPart(); SoundCues::Play(SoundCue::Water); WaterBothWays(*b, y, y, 0); break;
     case VineBit: HideVine(*b); LeafBreak(*b, 0); break;
-    case SunBit: Audio::PlayOneShot("effect_sun"); b->ActiveSunEffect(); co_await Wait(0.2f); break;
+    case SunBit: SoundCues::Play(SoundCue::Sun); b->ActiveSunEffect(); co_await Wait(0.2f); break;
     case RainbowBooster: Rainbow(*b); break;
     default: break;
     }
@@ -109,19 +109,19 @@ Routine BubbleBlast::FireAndMore(Bubble* b) {
     const int y = b->_positionY;
     switch (b->effectID) {
     case FireBit | WaterBit:
-        HideShowing(*b); Audio::PlayOneShot("effect_fire"); Audio::PlayOneShot("effect_water"); Fire(*b);
+        HideShowing(*b); SoundCues::Play(SoundCue::Fire); SoundCues::Play(SoundCue::Water); Fire(*b);
         co_await Wait(0.6f);
         WaterBothWays(*b, y - 1, y + 1, 1);
         break;
     case FireBit | VineBit:
-        Audio::PlayOneShot("effect_fire"); HideShowing(*b); Fire(*b);
+        SoundCues::Play(SoundCue::Fire); HideShowing(*b); Fire(*b);
         co_await Wait(0.6f);
         LeafBreak(*b, 3);
         break;
     case FireBit | SunBit:
-        Audio::PlayOneShot("effect_fire"); b->HideAllPart(); Fire(*b);
+        SoundCues::Play(SoundCue::Fire); b->HideAllPart(); Fire(*b);
         co_await Wait(0.7f);
-        Audio::PlayOneShot("effect_sun");
+        SoundCues::Play(SoundCue::Sun);
         if (b->sunPart) b->sunPart->SetActive(true);
         b->ActiveSunFireEffect();
         co_await Wait(0.7f);
@@ -134,18 +134,18 @@ Routine BubbleBlast::WaterOrVineWithSun(Bubble* b) {
     const int y = b->_positionY;
     switch (b->effectID) {
     case WaterBit | VineBit:
-        HideShowing(*b); Audio::PlayOneShot("effect_water"); WaterBothWays(*b, y - 1, y + 1, 0);
+        HideShowing(*b); SoundCues::Play(SoundCue::Water); WaterBothWays(*b, y - 1, y + 1, 0);
         co_await Wait(1.0f);
         LeafBreak(*b, 1);
         break;
     case WaterBit | SunBit:
-        b->HideAllPart(); Audio::PlayOneShot("effect_sun"); b->ActiveSunEffect();
+        b->HideAllPart(); SoundCues::Play(SoundCue::Sun); b->ActiveSunEffect();
         co_await Wait(1.2f);
-        Audio::PlayOneShot("effect_water"); WaterBothWays(*b, y, y + 1, 0);
+        SoundCues::Play(SoundCue::Water); WaterBothWays(*b, y, y + 1, 0);
         co_await Wait(1.0f);
         break;
     case VineBit | SunBit:
-        HideVine(*b); Audio::PlayOneShot("effect_sun"); b->ActiveSunEffect();
+        HideVine(*b); SoundCues::Play(SoundCue::Sun); b->ActiveSunEffect();
         co_await Wait(0.8f);
         LeafBreak(*b, 0);
         break;
@@ -184,7 +184,7 @@ Routine BubbleBlast::ThreeElements(Bubble* b) {
 Routine BubbleBlast::Dragon(Bubble* b) {
     const int y = b->_positionY;
     HideShowing(*b);
-    Audio::PlayOneShot("effect_dragon1");
+    SoundCues::Play(SoundCue::Dragon1);
     if (Fx()) Fx()->BurstDragon(b->transform()->position());
     co_await Wait(0.3f);
     if (Fx()) Fx()->CreateCrystal();
@@ -192,13 +192,13 @@ Routine BubbleBlast::Dragon(Bubble* b) {
     if (Fx()) Fx()->EnableBird();
     co_await Wait(0.6f);
     if (Fx()) Fx()->DisableBird();
-    Audio::PlayOneShot("effect_dragon2");
+    SoundCues::Play(SoundCue::Dragon2);
     if (Fx()) {
         // Fire runs out to the left from the middle of the field, water to the right.
         Fx()->ActiveFireCombineEffect(b->transform(), 5, 0, y - kDragonReach, y + kDragonReach);
         Fx()->ActiveWaterCombineEffect(b->transform(), 6, kLastColumn, y - kDragonReach, y + kDragonReach, 0);
     }
     co_await Wait(0.5f);
-    Audio::PlayOneShot("effect_dragon2");
+    SoundCues::Play(SoundCue::Dragon2);
     co_await Wait(0.5f);
 }

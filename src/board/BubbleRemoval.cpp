@@ -3,11 +3,11 @@
 #include "board/BoardHost.h"
 #include "board/Bubble.h"
 #include "board/BubbleBlast.h"
+#include "board/SoundCues.h"
 #include "level/BubbleIds.h"
 #include "board/BubbleKinds.h"
 #include "level/GlobalData.h"
 #include "platform/anim/Animator.h"
-#include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -56,7 +56,7 @@ Routine BubbleRemoval::FadeSmoke(Bubble* b) {
 void BubbleRemoval::ForcedPop(Bubble* b) {
     SetChildrenActive(b->ShowingPart.get(), false);
     ShowOwnSprite(b->ShowingPart.get());
-    Audio::PlayOneShot("pop");
+    SoundCues::Play(SoundCue::Pop);
     PlayState(b, "Break");
 }
 
@@ -94,7 +94,7 @@ Routine BubbleRemoval::PlainPop(Bubble* b) {
         host->DrainLanterns();
     }
     if (b->dataValue == BubbleId::Morph || b->IsCannon()) SetChildrenActive(b->ShowingPart.get(), false);
-    Audio::PlayOneShot("pop");
+    SoundCues::Play(SoundCue::Pop);
     PlayState(b, "Burst");
 }
 
@@ -107,7 +107,7 @@ Routine BubbleRemoval::Kill(Bubble* b, Vector3 lowestPosition, int killLength) {
     if (b->IsNormalID() && b->ShowingPart)
         if (auto* renderer = b->ShowingPart->GetComponent<SpriteRenderer>()) b->SetOrigSprite(renderer->spriteName());
     if (b->ID == BubbleId::Death && host && host->TargetKits() != host->RescuedKits()) {
-        Audio::PlayOneShot("death_active");
+        SoundCues::Play(SoundCue::DeathActive);
         b->StartRoutine(b->ActiveDeath(), "ActiveDeath");
         co_return;
     }
@@ -153,11 +153,11 @@ void BubbleRemoval::Launch(Bubble* b, float angularDrag, float forceX, float for
 void BubbleRemoval::PlayBreakAfterFall(Bubble* b) {
     if (Rigidbody2D* body = b->rigid()) body->SetBodyType(RigidbodyType2D::Kinematic);
     if (b->AccessoryPart) b->AccessoryPart->SetActive(false);
-    const char* sound = "pop";
-    if (b->ID == BubbleId::Metal) sound = "metal_pop";
-    else if (b->IsABounce()) sound = "bounce_hit";
-    else if (b->ID == BubbleId::Spike) sound = "spike_pop";
-    Audio::PlayOneShot(sound);
+    SoundCue sound = SoundCue::Pop;
+    if (b->ID == BubbleId::Metal) sound = SoundCue::MetaPop;
+    else if (b->IsABounce()) sound = SoundCue::BounceHit;
+    else if (b->ID == BubbleId::Spike) sound = SoundCue::SpikePop;
+    SoundCues::Play(sound);
     if ((b->IsABounce() || b->IsCannon()) && b->ShowingPart) {
         std::vector<SpriteRenderer*> sprites;
         for (GameObject* child : b->ShowingPart->transform().children())
@@ -189,7 +189,7 @@ Routine BubbleRemoval::Drop(Bubble* b, Vector3 lowestPosition, int dropLength) {
 }
 
 Routine BubbleRemoval::ShootUp(Bubble* b, int point) {
-    Audio::PlayOneShot("firework_shoot");
+    SoundCues::Play(SoundCue::Shoot);
     b->isMoving = true;
     if (BoardHost* host = b->gameplayController()) host->GiveBubblePoint(point);
     if (GlobalData::gameMode == GlobalData::GameMode::PUZZLE_MODE)
@@ -198,7 +198,7 @@ Routine BubbleRemoval::ShootUp(Bubble* b, int point) {
         Launch(b, 0.15f, Random::Range(-100.0f, 150.0f), Random::Range(300.0f, 530.0f));
     co_await Wait(1.0f);
     if (Rigidbody2D* body = b->rigid()) body->SetBodyType(RigidbodyType2D::Kinematic);
-    Audio::PlayOneShot("firework_burst");
+    SoundCues::Play(SoundCue::Burst);
     PlayState(b, "Break");
     co_await Wait(0.2f);
     co_await Wait(0.6f);

@@ -7,9 +7,9 @@
 #include "board/BoardHost.h"
 #include "board/Bubble.h"
 #include "board/BubbleBoard.h"
+#include "board/SoundCues.h"
 #include "level/BubbleIds.h"
 #include "platform/anim/Animator.h"
-#include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Mathf.h"
@@ -82,7 +82,7 @@ void CannonBubbleManager::CreateBubbleCannonShot(int id, int x, int y) {
         a->SetEnabled(true);
         a->Play("CannonShot");
     }
-    Audio::PlayOneShot("explosion");
+    SoundCues::Play(SoundCue::Explosion);
     target.z = -1;
     shot->moveToLocal(target, 0.2f);
 }

@@ -70,6 +70,7 @@ Routine GamePopupSteps::CloseFreeCoinSteps(CartController* cart) const {
     SetOn(cart->GetFreeCoinPopup, false);
     if (cart->popupidx >= 3) {
         cart->gameObject()->SetActive(false);
+        if (cart->popupidx == 4) ReturnToPlayDialog(cart);
         co_return;
     }
     switch (cart->IndexPopup) {
@@ -81,6 +82,9 @@ Routine GamePopupSteps::CloseFreeCoinSteps(CartController* cart) const {
             break;
         case Index::ExtraPopup: cart->StartAnnounceDefeated(CoinManager::POPUP_DELAY_TIME); break;
         case Index::StartFromLevelSelect:
+            cart->gameObject()->SetActive(false);
+            ReturnToPlayDialog(cart);
+            break;
         case Index::BuyBooster: cart->gameObject()->SetActive(false); break;
         default: break;
     }

@@ -4,6 +4,7 @@
 #include "economy/CoinManager.h"
 #include "economy/GamePopupSteps.h"
 #include "economy/HomePopupSteps.h"
+#include "economy/MapPopupSteps.h"
 #include "economy/IStorePromotion.h"
 #include "economy/StorePhase.h"
 #include "platform/anim/Animator.h"
@@ -15,6 +16,7 @@ namespace {
 
 const GamePopupSteps kGame;
 const HomePopupSteps kHome;
+const MapPopupSteps kMap;
 
 void SetG(Configurations::State state) { CoinManager::action.gameState = state; }
 
@@ -22,6 +24,7 @@ void SetG(Configurations::State state) { CoinManager::action.gameState = state; 
 
 const StorePopupSteps& StorePopupSteps::ForScene(int buildIndex) {
     if (buildIndex == CartController::kHomeScene) return kHome;
+    if (buildIndex == CartController::kLevelSelectScene) return kMap;
     return kGame;
 }
 
@@ -132,4 +135,5 @@ Routine StorePopupSteps::Play_CloseBuyBoosterPopup(CartController* cart) const {
     co_await Pause();
     SetOn(cart->BuyBoosterPopup, false);
     cart->gameObject()->SetActive(false);
+    AfterBuyBoosterClosed(cart);
 }

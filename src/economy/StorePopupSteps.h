@@ -40,9 +40,13 @@ public:
     virtual const char* CloseFreeCoinName() const = 0;
     /// What follows the buy-coins popup's closing: the store popup again (home, game).
     virtual void AfterBuyCoinsClosed(CartController* cart) const;
+    /// What follows the buy popup's closing, the store off (the map brings its dialog back).
+    virtual void AfterBuyBoosterClosed(CartController* /*cart*/) const {}
+    /// What follows a free-coins popup opened from the map's dialog once the store is off: the
+    /// dialog again on the map, nothing elsewhere.
+    virtual void ReturnToPlayDialog(CartController* /*cart*/) const {}
 
-    /// The steps of a scene by build index. The level-select variant needs the map scene and
-    /// is not built yet: until then the map gets the game scene's.
+    /// The steps of a scene by build index (the game scene's for any other index).
     static const StorePopupSteps& ForScene(int buildIndex);
 
 protected:

@@ -4,6 +4,7 @@
 
 #include "board/BoardHost.h"
 #include "board/Bubble.h"
+#include "board/SoundCues.h"
 #include "level/BubbleIds.h"
 #include "board/CannonBubbleManager.h"
 #include "board/IBubbleBoard.h"
@@ -183,7 +184,7 @@ Routine BubbleExecutor::FlyTextToCounter(ObjectRef text) {
 
 Routine BubbleExecutor::ReduceShootTrigger(Vector3 position) {
     m_host.ReduedShootBubble -= 1;
-    GameplayController::PlaySound("badboon_hit");
+    SoundCues::Play(SoundCue::BadBoonHit);
     const ObjectRef text = CreateFlyingText(m_scene.subBubbleTextPrefab.get(), position, "-2", false);
     m_supply.TakeTwoFromSupply();
     co_await FlyTextToCounter(text);
@@ -195,7 +196,7 @@ Routine BubbleExecutor::ReduceShootTrigger(Vector3 position) {
 
 Routine BubbleExecutor::AddShootTrigger(Vector3 position) {
     m_host.AddedShootBubble -= 1;
-    GameplayController::PlaySound("mama_happy");
+    SoundCues::Play(SoundCue::MamaHappy);
     const ObjectRef text = CreateFlyingText(m_scene.addBubbleTextPrefab.get(), position, "+2", true);
     m_supply.GiveTwo();
     co_await FlyTextToCounter(text);

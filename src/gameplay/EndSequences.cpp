@@ -2,6 +2,7 @@
 
 #include "board/BoardHost.h"
 #include "board/Bubble.h"
+#include "board/SoundCues.h"
 #include "level/BubbleIds.h"
 #include "board/IBubbleBoard.h"
 #include "gameplay/EndlessProgress.h"
@@ -74,14 +75,15 @@ Routine EndSequences::StartVictorySequence() {
     m_play.SetState(GameplayController::WINNING);
     co_await Wait(m_host.waitToFinishTime);
     // A level without kits has no flight to wait for; waiting for one would never end.
-    co_await WaitUntil([] {
+    const std::function<bool()> kitsHome = [] {
         const GameManager* gm = GameManager::currentInstance;
         return gm && (gm->isCompleted || gm->targetPanda <= 0);
-    });
+    };
+    co_await WaitUntil(kitsHome);
     ClearShotsAndSlots(true);
     if (m_play.TakeHudRequest()) m_play.UpdateHUD();
     co_await Wait(1);
-    GameplayController::PlaySound("mama_happy");
+    SoundCues::Play(SoundCue::MamaHappy);
     m_input.SetMood(ThrowerMood::Won);
     co_await DropBoardAndShootUpBonus();
     co_await Wait(1.5f);
@@ -144,7 +146,7 @@ void EndSequences::StoreEndlessScore() {
 Routine EndSequences::ShowWinMenuSequence(int star, int bonusCoin) {
     if (!m_scene.isRated) PlayServices::Call(PlayServices::ShowFullScreenAd);
     co_await Wait(0.5f);
-    GameplayController::PlaySound("victory");
+    SoundCues::Play(SoundCue::Win);
     const int oldCoins = m_coinNum;
     m_coinNum += bonusCoin;
     Settings::SetInt("coin", m_coinNum);
@@ -153,7 +155,7 @@ Routine EndSequences::ShowWinMenuSequence(int star, int bonusCoin) {
     for (int i = 0; i < star && i < 3; ++i) {
         if (GameObject* s = m_scene.StarDisplay[i].get()) s->SetActive(true);
         co_await Wait(0.4f);
-        GameplayController::PlaySound("tally_star");
+        SoundCues::Play(SoundCue::TallyStar);
     }
     for (int i = 1; i <= bonusCoin; ++i) {
         SetText(m_scene.coinNumber.get(), std::to_string(oldCoins + i));
@@ -169,7 +171,7 @@ Routine EndSequences::StartDefeatSequence() {
     // Stored at once, so a run closed during the sequence keeps it; the lose menu stores again
     // with what the board's last fall added.
     if (!PuzzleMode()) StoreEndlessScore();
-    GameplayController::PlaySound("mama_sad");
+    SoundCues::Play(SoundCue::MamaSad);
     m_input.SetMood(ThrowerMood::Lost);
     if (!m_supply.Queue().empty()) {
         ShowLoseMenu();
@@ -184,7 +186,8 @@ Routine EndSequences::StartDefeatSequence() {
         co_return;
     }
     booster->ShowAddExtraBubblePopup();
-    co_await WaitUntil([booster] { return !booster || !booster->IsCoinStoreActive(); });
+    const std::function<bool()> storeClosed = [booster] { return !booster || !booster->IsCoinStoreActive(); };
+    co_await WaitUntil(storeClosed);
     if (!m_supply.Queue().empty()) {
         m_host.gameEnded = false;
         SetPauseInteractable(true);
@@ -206,7 +209,7 @@ void EndSequences::ShowLoseMenu() {
 Routine EndSequences::ShowLoseMenuSequence() {
     for (const auto& kid : m_play.Kits()) {
         if (!kid) continue;
-        GameplayController::PlaySound("kit_cry");
+        SoundCues::Play(SoundCue::Cry);
         kid->PlayFree("idle", true);
     }
     co_await Wait(1.5f);
@@ -214,10 +217,10 @@ Routine EndSequences::ShowLoseMenuSequence() {
         if (IBubbleBoard* board = m_play.board()) board->DropEveryThing();
         co_await Wait(2);
     }
-    GameplayController::PlaySound("badboon_laugh");
+    SoundCues::Play(SoundCue::BadBoonLaugh);
     Play(m_scene.FinishGameAnimator.get(), "Lose");
     co_await Wait(1.2f);
-    GameplayController::PlaySound("failed");
+    SoundCues::Play(SoundCue::Fail);
     m_play.UpdateHUD();
     co_await Wait(2);
     PlayServices::Call(PlayServices::ShowInterstitial);

@@ -1,6 +1,7 @@
 #include "gameplay/GameplayController.h"
 
 #include "board/BubbleBoard.h"
+#include "board/SoundCues.h"
 #include "level/BubbleIds.h"
 #include "board/IBubbleBoard.h"
 #include "gameplay/AimMath.h"
@@ -25,7 +26,6 @@
 #include "gameplay/ThrowerMood.h"
 #include "level/GlobalData.h"
 #include "platform/anim/Animator.h"
-#include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
@@ -78,7 +78,6 @@ Vector3 GameplayController::LoadedSlotPosition() const {
 
 PlayfieldWalls GameplayController::Walls() { return BoardGeometry::Walls(); }
 
-void GameplayController::PlaySound(const std::string& clip) { Audio::PlayOneShot(clip); }
 
 void GameplayController::ApplyScreenFit() {
     const Camera* cam = Camera::main();
@@ -273,7 +272,7 @@ Routine GameplayController::StartGamePhase2() {
         ready->SetActive(true);
         if (auto* anim = ready->GetComponent<Animator>()) anim->Play("ReadyGoAppear");
     }
-    PlaySound("ready_go");
+    SoundCues::Play(SoundCue::ReadyGo);
     co_await Wait(1);
     if (ITutorialController* tut = tutorial.get()) tut->ShowTutorial(GlobalData::GetCurrentLevel(), TutorialAppear::afterReadyGo);
     gameStarted = true;

@@ -162,8 +162,6 @@ public:
     Vector3 LoadedSlotPosition() const override;
     const std::vector<Ref<Kid>>& Kits() const override { return m_kits; }
     void RunRoutine(Routine routine, const char* name) override;
-    /// Plays a sound effect; the audio layer holds the sound switch, as the board plays its own.
-    static void PlaySound(const std::string& clip);
 
     // BoardHost
     Vector2 GetVelocity(float angle) override;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "board/SoundCues.h"
 #include "gameplay/GameplaySceneRefs.h"
 #include "gameplay/IBottle.h"
 #include "gameplay/IPlayControl.h"
 #include "gameplay/LanternKinds.h"
 #include "platform/anim/Animator.h"
-#include "platform/audio/Audio.h"
 #include "platform/ui/Image.h"
 
 void LanternFilling::UpdateBottleStatus(int bubbleType, bool isForced) {
@@ -18,7 +18,7 @@ void LanternFilling::UpdateBottleStatus(int bubbleType, bool isForced) {
                                       kind->ActiveAnim(), isForced),
                           "FillLantern");
     }
-    Audio::PlayOneShot("lantern_fill");
+    SoundCues::Play(SoundCue::LanternFill);
 }
 
 void LanternFilling::PopLanternFill(int colourId, Vector3 position) {
@@ -28,7 +28,7 @@ void LanternFilling::PopLanternFill(int colourId, Vector3 position) {
 void LanternFilling::LightUp(Image& water, Animator* anim, const std::string& animationName) {
     if (water.fillAmount < LanternKinds::GLOW) return;
     if (anim) anim->Play(animationName);
-    Audio::PlayOneShot("lantern_full");
+    SoundCues::Play(SoundCue::LanternFull);
 }
 
 Routine LanternFilling::FillLantern(Ref<Image> water, float fill, Ref<Animator> anim, std::string animationName,

@@ -17,4 +17,8 @@ void PlayServices::Reset() {
     ShowFullScreenAd = nullptr;
     PreloadInterstitial = nullptr;
     ShowInterstitial = nullptr;
+    HideBanner = nullptr;
+    RateURL = nullptr;
+    InviteFriends = nullptr;
+    ShareGame = nullptr;
 }

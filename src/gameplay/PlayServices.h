@@ -16,6 +16,13 @@ public:
     /// The ad layer's interstitial: preload and show.
     static inline std::function<void()> PreloadInterstitial;
     static inline std::function<void()> ShowInterstitial;
+    /// The ad layer's banner, hidden when an endless play goes home.
+    static inline std::function<void()> HideBanner;
+    /// The promotion configuration's rating link (`RateURL`); empty when there is none.
+    static inline std::function<std::string()> RateURL;
+    /// The social service's invite and share (the invite menu shows a button only for a set hook).
+    static inline std::function<void()> InviteFriends;
+    static inline std::function<void()> ShareGame;
 
     /// Wins between rating prompts when the configuration gives no usable number.
     static constexpr int DEFAULT_RATE_CONDITION = 5;

@@ -1,6 +1,7 @@
 #include "gameplay/ShotInput.h"
 
 #include "board/BoardHost.h"
+#include "board/SoundCues.h"
 #include "level/BubbleIds.h"
 #include "board/IBubbleBoard.h"
 #include "gameplay/AimMath.h"
@@ -139,7 +140,7 @@ void ShotInput::TouchEnded(Vector3 point) {
 
 Routine ShotInput::WaitThrow(Vector3 point) {
     co_await Wait(0.2f);
-    GameplayController::PlaySound("throw");
+    SoundCues::Play(SoundCue::Throw);
     ShootBubble(point);
     ResetArrowUp();
     co_await Wait(0.3f);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/BoardHost.h"
+#include "board/SoundCues.h"
 #include "level/BubbleIds.h"
 #include "board/IBubbleBoard.h"
 #include "gameplay/ArrowController.h"
@@ -302,7 +303,7 @@ Routine SupplyQueue::SwappingBubble() {
         MoveTo(*l, m_scene.WaitingPosition.get(), 0.12f, kArcDown);
         MoveTo(*w, m_scene.LoadedPosition.get(), 0.12f, kArcUp);
     }
-    GameplayController::PlaySound("swap");
+    SoundCues::Play(SoundCue::Swap);
     const Vector3 loadedScale = l->transform()->localScale;
     l->transform()->localScale = w->transform()->localScale;
     co_await Wait(0.25f);

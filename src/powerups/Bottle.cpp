@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/SoundCues.h"
 #include "board/catalogue/BubblePrefabManager.h"
 #include "board/catalogue/SpriteManager.h"
 #include "economy/CartController.h"
@@ -12,7 +13,6 @@
 #include "gameplay/LanternKinds.h"
 #include "level/GlobalData.h"
 #include "platform/anim/Animator.h"
-#include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "powerups/BoosterManager.h"
@@ -111,7 +111,7 @@ bool Bottle::CheckValid(int type) {
 void Bottle::UseBottle(int type) {
     const LanternKind* kind = LanternKinds::ByType(type);
     if (!kind || Refuses()) return;
-    Audio::PlayOneShot("lantern_tap");
+    SoundCues::Play(SoundCue::LanternTap);
     if (Fill(type) < LanternKinds::FULL) {
         OfferFill(*kind);
         return;

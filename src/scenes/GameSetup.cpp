@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "economy/StorePhase.h"
 #include "gameplay/PlayStatics.h"
 #include "level/GlobalData.h"
 #include "level/LevelSource.h"
@@ -14,10 +15,19 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Resources.h"
 #include "scenes/SampleScene.h"
+#include "scenes/audio/AudioClipManager.h"
 #include "scenes/ShippedLevels.h"
+#include "scenes/flow/FlowScenes.h"
+#include "scenes/flow/LoadingController.h"
+#include "scenes/flow/LoadingSceneController.h"
+#include "scenes/flow/SceneLoadAhead.h"
 #include "scenes/gallery/GalleryScenes.h"
 #include "scenes/game/GameSceneBuilder.h"
 #include "scenes/game/GameSceneController.h"
+#include "scenes/home/HomeScene.h"
+#include "scenes/home/HomeSceneBuilder.h"
+#include "scenes/map/LevelSelectController.h"
+#include "scenes/map/LevelSelectScene.h"
 
 namespace {
 // Only the level played is read at start: the game has no scene yet that needs all of them.
@@ -29,9 +39,13 @@ void LoadLevel(int level) {
 }  // namespace
 
 void GameSetup::Prepare(Engine& engine, int level) {
+    FlowScenes::Register(engine.scenes());
+    HomeSceneBuilder::Register(engine.scenes());
     SampleScene::Register(engine.scenes());
     GalleryScenes::Register(engine.scenes());
     GameSceneBuilder::Register(engine.scenes());
+    LevelSelectScene::Register(engine.scenes());
+    SceneLoadAhead::Register(engine.scenes());
     LevelSource::Set([](const std::string& path) { return Resources::LoadText(path); });
     GlobalData::gameMode = GlobalData::GameMode::PUZZLE_MODE;
     GlobalData::SetCurrentLevel(level);
@@ -39,9 +53,18 @@ void GameSetup::Prepare(Engine& engine, int level) {
     GlobalData::LoadTutorial();
 }
 
-void GameSetup::PrepareForPlay(Engine& engine, const AppOptions& options) {
+void GameSetup::ResetStatics() {
     PlayStatics::Reset();
     GameSceneController::needShowFade = false;
+    LoadingSceneController::ResetStatics();
+    HomeScene::ResetStatics();
+    LevelSelectController::ResetStatics();
+    AudioClipManager::ResetStatics();
+    StorePhase::Reset();
+}
+
+void GameSetup::PrepareForPlay(Engine& engine, const AppOptions& options) {
+    ResetStatics();
     Prepare(engine, options.level);
     if (options.endless) {
         // As the home scene's endless entry does: the endless mode on level 1.
@@ -56,7 +79,11 @@ void GameSetup::StartScene(Engine& engine, const AppOptions& options) {
         return;
     }
     if (options.scene.empty()) {
-        engine.scenes().LoadScene(GameSceneBuilder::kName);
+        // A level on the command line (or a bot, which plays one) starts in its play; a plain
+        // start is the player's road, from the splash.
+        const bool play = options.levelGiven || !options.bot.empty();
+        if (play) engine.scenes().LoadScene(GameSceneBuilder::kName);
+        else engine.scenes().LoadScene(LoadingController::kSceneName);
         return;
     }
     if (!engine.scenes().HasScene(options.scene)) {

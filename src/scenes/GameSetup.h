@@ -11,6 +11,9 @@ class GameSetup {
 public:
     /// Registers the scenes and reads the level the play starts on (and the tutorial list).
     static void Prepare(Engine& engine, int level);
+    /// Puts every static of the game that outlives a scene back to its start-up value (the
+    /// play's, the road's and the store's phase), as a new run of the program finds them.
+    static void ResetStatics();
     /// Puts the game's statics back for a new play (--plays sets up again for each seed), then
     /// Prepare for the level of the command line.
     static void PrepareForPlay(Engine& engine, const AppOptions& options);

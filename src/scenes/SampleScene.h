@@ -17,7 +17,7 @@ class Transform;
 class SampleScene {
 public:
     static constexpr const char* kName = "SampleScene";
-    static constexpr int kBuildIndex = 0;
+    static constexpr int kBuildIndex = 90;  // a showcase, off the game's road
     /// Centre of the free band near the bottom, in reference pixels of a 480 x 800 canvas,
     /// where the drop button sits.
     static constexpr Vector2 kButtonSpot{240, 225};

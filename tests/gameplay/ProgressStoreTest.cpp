@@ -3,6 +3,7 @@
 #include "gameplay/LevelProgress.h"
 #include "gameplay/ProgressStore.h"
 #include "platform/core/Log.h"
+#include "platform/storage/FileStore.h"
 #include "support/ScopedTempDir.h"
 
 #include <fstream>
@@ -96,6 +97,64 @@ TEST_F(ProgressStoreTest, FailedWriteIsLoggedWithThePathAndStaysPending) {
     EXPECT_FALSE(store.Flush());
     EXPECT_TRUE(store.dirty());
     EXPECT_TRUE(Log::Contains(blocker));
+}
+
+TEST_F(ProgressStoreTest, AMissingFileIsAnEmptyStoreThatTheFirstFlushCreates) {
+    ProgressStore store = Open();
+    EXPECT_FALSE(store.HasKey("LevelUnlocked-2"));
+    EXPECT_FALSE(store.GetBool("LevelUnlocked-2"));
+    EXPECT_TRUE(store.GetBool("MusicEnable", true));
+    EXPECT_EQ(Log::ErrorCount(), 0);
+    EXPECT_FALSE(std::ifstream(dir / ProgressStore::kFileName).good()) << "reading writes nothing";
+    EXPECT_TRUE(store.Flush()) << "nothing to write is no failure";
+    EXPECT_FALSE(std::ifstream(dir / ProgressStore::kFileName).good());
+    store.SetBool("LevelUnlocked-2", true);
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(FileText(), "LevelUnlocked-2 : True : System.Boolean");
+}
+
+TEST_F(ProgressStoreTest, AWriteCutShortLeavesTheOldFileWholeAndIsLoggedWithItsPath) {
+    const std::string old = "LevelStar-1 : 2 : System.Int32";
+    dir.Write(ProgressStore::kFileName, old);
+    ProgressStore store = Open();
+    store.SetInt("LevelStar-1", 3);
+    FileStore::SetCrashAfterTempWriteForTest(true);  // the new text is written, never put in place
+    const bool flushed = store.Flush();
+    FileStore::SetCrashAfterTempWriteForTest(false);
+    EXPECT_FALSE(flushed);
+    EXPECT_EQ(FileText(), old);
+    EXPECT_TRUE(Log::Contains(dir / ProgressStore::kFileName));
+    EXPECT_TRUE(store.dirty()) << "still to be written";
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(Open().GetInt("LevelStar-1"), 3);
+}
+
+TEST_F(ProgressStoreTest, EscapedSeparatorsAndBackslashesReadBackFromAWrittenFile) {
+    struct Case {
+        const char* key;
+        const char* value;
+        const char* fileText;
+    };
+    const Case cases[] = {
+        {"a;b", "x", "a\\;b : x : System.String"},
+        {"c:d", "y:z", "c\\:d : y\\:z : System.String"},
+        {"back\\slash", "end\\", "back\\\\slash : end\\\\ : System.String"},
+        {"mixed\\;:", ";;", "mixed\\\\\\;\\: : \\;\\; : System.String"},
+    };
+    for (const Case& c : cases) {
+        ScopedTempDir folder;
+        {
+            ProgressStore store{FileStore(folder.path())};
+            store.SetString(c.key, c.value);
+            ASSERT_TRUE(store.Flush());
+        }
+        std::ifstream in(folder / ProgressStore::kFileName);
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_EQ(text.str(), c.fileText) << c.key;
+        const ProgressStore again{FileStore(folder.path())};
+        EXPECT_EQ(again.GetString(c.key, "missing"), c.value) << c.key;
+    }
 }
 
 struct VictoryCase {

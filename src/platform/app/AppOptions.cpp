@@ -92,7 +92,14 @@ const std::vector<ValueOption>& ValueOptions() {
         {"--size", "WxH, each 64-8192", false, [](const char* v, AppOptions& o) { return ParseSize(v, o.width, o.height); }},
         IntOption("--safe-top", "pixels 0-4096", 0, 4096, &AppOptions::safeTop),
         // Which levels exist is the game's to say; it checks the number before the play.
-        IntOption("--level", "a level number from 1", 1, INT_MAX, &AppOptions::level),
+        {"--level", "a level number from 1", false,
+         [](const char* v, AppOptions& o) {
+             long long n = 0;
+             if (!ParseInt(v, 1, INT_MAX, n)) return false;
+             o.level = static_cast<int>(n);
+             o.levelGiven = true;
+             return true;
+         }},
         {"--bot", "expert|casual", false,
          [](const char* v, AppOptions& o) {
              if (std::strcmp(v, "expert") != 0 && std::strcmp(v, "casual") != 0) return false;

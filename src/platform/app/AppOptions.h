@@ -21,6 +21,7 @@ struct AppOptions {
     int height = 960;
     int safeTop = 0;         // pixels at the top kept clear as for a notch
     int level = 1;
+    bool levelGiven = false;  // --level was on the command line (a play starts on that level)
     std::string bot;       // "", "expert" or "casual"
     float aimNoise = -1;     // casual bot: aim spread in degrees (-1: the strength's own)
     float temperature = -1;  // casual bot: softmax temperature of the shot choice (-1: its own)

@@ -78,9 +78,14 @@ struct NextFrame {
 };
 
 /// Suspends until the condition holds, checked once per frame; no wait when it already holds.
+/// The condition is a named std::function: `std::function<bool()> done = [..] {..};
+/// co_await WaitUntil(done);`.
 struct WaitUntil {
     std::function<bool()> condition;
-    explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
+    explicit WaitUntil(const std::function<bool()>& c) : condition(c) {}
+    // Refused: g++ 12 destroys a temporary made inside a co_await expression twice (a lambda or
+    // the std::function made from it), which frees what the lambda captured while it is in use.
+    WaitUntil(std::function<bool()>&&) = delete;
     bool await_ready() const { return condition(); }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
     void await_resume() const noexcept {}

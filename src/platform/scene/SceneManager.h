@@ -1,10 +1,14 @@
 #pragma once
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
+
 /// The progress of a background scene load; isDone turns true in the frame the new scene is in.
+/// progress is 0 while the scene's data loads on a worker, 0.9 once it is ready to switch, 1 when done.
 struct AsyncOperation {
     bool isDone = false;
     float progress = 0;
@@ -15,6 +19,14 @@ struct AsyncOperation {
 class SceneManager {
 public:
     using Builder = std::function<void()>;
+    /// What a scene's background load hands back to the main thread, run just before its builder.
+    using Commit = std::function<void()>;
+    /// The part of a load that may run on a worker thread: it reads files and parses, touches no
+    /// object, routine or static of the game, and returns what applies its result.
+    using Work = std::function<Commit()>;
+    /// Called on the main thread when the scene is about to load: the work of this load (empty
+    /// when there is nothing to load ahead).
+    using Preparer = std::function<Work()>;
 
     SceneManager();
     ~SceneManager();
@@ -22,11 +34,17 @@ public:
 
     /// Registers a scene under a name and a build index (replacing one of the same name).
     void Register(const std::string& name, int buildIndex, Builder builder);
+    /// Gives a registered scene the work its loads do ahead of the builder: on a worker during
+    /// LoadSceneAsync (the scene switches at the end of the first frame after it is finished), on
+    /// the main thread for LoadScene and where there are no worker threads. The worker's log
+    /// lines are written when its result is applied.
+    void SetPreparer(const std::string& name, Preparer preparer);
     /// Loads the scene at the end of the current frame (at once when called between frames).
     /// Unknown names log an error and change nothing.
     void LoadScene(const std::string& name);
     void LoadScene(int buildIndex);
-    /// Loads the scene in the background: the switch happens at the end of the next frame.
+    /// Loads the scene in the background: the switch happens at the end of the next frame, or
+    /// later while the scene's work still runs on its worker.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     /// The build index of the loaded scene (-1 before the first load).
     int activeSceneIndex() const { return m_activeIndex; }
@@ -43,11 +61,18 @@ private:
         std::string name;
         int buildIndex;
         Builder builder;
+        Preparer preparer;
+    };
+    /// A worker's result: what to apply, and the lines it logged meanwhile.
+    struct Prepared {
+        Commit commit;
+        std::vector<Log::Line> lines;
     };
     struct Pending {
         const Entry* entry = nullptr;
         int framesLeft = 0;
         std::shared_ptr<AsyncOperation> op;
+        std::shared_future<Prepared> work;  // invalid when nothing runs ahead
     };
     std::vector<Entry> m_scenes;
     std::vector<Pending> m_pending;
@@ -58,6 +83,8 @@ private:
 
     const Entry* FindEntry(const std::string& name) const;
     const Entry* FindEntry(int index) const;
-    void Queue(const Entry* entry, int frames, std::shared_ptr<AsyncOperation> op);
-    void Switch(const Entry& entry);
+    void Queue(const Entry* entry, int frames, std::shared_ptr<AsyncOperation> op, std::shared_future<Prepared> work = {});
+    void Switch(const Entry& entry, const std::shared_future<Prepared>& work);
+    static bool Ready(const Pending& p);
+    static std::shared_future<Prepared> StartWork(Work work, bool onWorker);
 };

@@ -3,7 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Toggle.h"
+#include "scenes/audio/CustomToggle.h"
 #include "scenes/popups/BuyCoinsPopup.h"
 #include "scenes/popups/BuyItemPopup.h"
 #include "scenes/popups/ConfirmPopup.h"
@@ -34,7 +34,7 @@ void Pause(Transform* at) { PausePopup::Build(at); }
 
 void Settings(Transform* at) {
     SettingsPopup popup = SettingsPopup::Build(at);
-    popup.music->SetIsOn(false, false);  // one of each look
+    popup.music->SetToggle(false);  // one of each look
 }
 
 void Win(Transform* at) {

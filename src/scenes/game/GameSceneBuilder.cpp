@@ -22,6 +22,7 @@
 #include "scenes/BackgroundFit.h"
 #include "level/GlobalData.h"
 #include "scenes/game/EndlessHud.h"
+#include "scenes/audio/AudioClipManager.h"
 #include "scenes/game/GameSceneCanvas.h"
 #include "scenes/game/GameSceneEffects.h"
 #include "scenes/game/GameSceneController.h"
@@ -46,6 +47,7 @@ void GameSceneBuilder::Register(SceneManager& scenes) {
 }
 
 GameplayController* GameSceneBuilder::Build() {
+    AudioClipManager::Ensure();
     const GameSceneLayout layout = GameSceneLayout::For(Screen::width(), Screen::height(), Screen::safeAreaTop());
     ApplyLimits(layout);
     Transform& camera = AddCamera();

@@ -1,8 +1,11 @@
 #include "scenes/game/GameSceneController.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "board/SoundCues.h"
 #include "economy/CartController.h"
+#include "economy/IStorePromotion.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/ITutorialController.h"
 #include "gameplay/PlayServices.h"
@@ -10,27 +13,28 @@
 #include "level/GlobalData.h"
 #include "level/MapData.h"
 #include "platform/anim/Animator.h"
-#include "platform/app/Engine.h"
-#include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
-#include "scenes/ShippedLevels.h"
+#include "scenes/audio/AudioClipManager.h"
+#include "scenes/game/GameSceneExits.h"
 
 namespace {
 constexpr float kButtonDelay = 0.3f;
 constexpr float kMenuHideTime = 0.5f;
+constexpr float kPopupTime = 0.55f;  // the invite menu steps as the store's popups do
 }  // namespace
 
 void GameSceneController::Start() {
     instance = this;
     canClickOutsdie = false;
-    Audio::SetEffectsEnabled(SoundEnabled());  // before the play starts, whose first sound is the ready-go
     if (GameplayController* play = gamePlayController.get()) play->StartGame();
     if (PlayServices::SetNewUnlockedLevel) PlayServices::SetNewUnlockedLevel(-1, false);
-    if (MusicEnabled()) Audio::PlayMusic(gamebackgroundMusic);
+    if (AudioClipManager* audio = AudioClipManager::GetInstance()) {
+        audio->SetMusicClip(gamebackgroundMusic);
+        audio->Play();
+    }
 }
 
 void GameSceneController::OnDestroy() {
@@ -47,9 +51,9 @@ void GameSceneController::Update() {
 
 void GameSceneController::ApplyBackRule() {
     if (Shown(InviteMenu)) {
-        SwapMenus(InviteMenu, LoseMenu);
+        HideInviteMenu();
     } else if (Shown(RateMenu)) {
-        RateMenu->SetActive(false);
+        HideRateMenu(false);
     } else if (Shown(OptionMenu)) {
         CloseSetting();
     } else if (Shown(PauseMenu)) {
@@ -69,7 +73,7 @@ bool GameSceneController::StoreOpen() const {
 }
 
 void GameSceneController::PauseButtonAction() {
-    GameplayController::PlaySound("button_release");
+    SoundCues::Play(SoundCue::ReleaseButton);
     canClickOutsdie = true;
     if (Button* pause = PauseButton.get()) PlayState(pause->gameObject(), "ButtonEffect");
     Invoke([this] { PauseGame(); }, kButtonDelay, "PauseGame");
@@ -77,13 +81,13 @@ void GameSceneController::PauseButtonAction() {
 
 void GameSceneController::ResumeButtonAction() {
     if (!canClickOutsdie) return;
-    GameplayController::PlaySound("button_release");
+    SoundCues::Play(SoundCue::ReleaseButton);
     Invoke([this] { PauseGame(); }, kButtonDelay, "PauseGame");
     canClickOutsdie = false;
 }
 
 void GameSceneController::ClosePause() {
-    GameplayController::PlaySound("button_release");
+    SoundCues::Play(SoundCue::ReleaseButton);
     Invoke([this] { PauseGame(); }, kButtonDelay, "PauseGame");
     if (Button* pause = PauseButton.get()) pause->transform()->localScale = {1, 1, 1};
 }
@@ -110,80 +114,94 @@ void GameSceneController::PauseGame() {
             kMenuHideTime, "HidePauseMenu");
         return;
     }
-    GameplayController::PlaySound("popup_appear");
+    SoundCues::Play(SoundCue::PopupApprear);
     play->SetPaused(true);
     ShowMenu(PauseMenu);
     SetPauseInteractable(false);
 }
 
 void GameSceneController::RestartLevel() {
-    GameplayController::PlaySound("button_release");
-    LoadScene("GameScene");
+    SoundCues::Play(SoundCue::ReleaseButton);
+    GameSceneExits::Restart();
 }
 
 void GameSceneController::OpenSetting() {
-    GameplayController::PlaySound("button_release");
-    SwapMenus(PauseMenu, OptionMenu);
+    SoundCues::Play(SoundCue::ReleaseButton);
+    SwapMenus(PauseMenu, OptionMenu, kMenuHideTime, true);
 }
 
 void GameSceneController::CloseSetting() {
-    GameplayController::PlaySound("button_release");
-    SwapMenus(OptionMenu, PauseMenu);
+    SoundCues::Play(SoundCue::ReleaseButton);
+    SwapMenus(OptionMenu, PauseMenu, kMenuHideTime, true);
 }
 
-void GameSceneController::SwapMenus(const ObjectRef& from, const ObjectRef& to) {
+void GameSceneController::SwapMenus(const ObjectRef& from, const ObjectRef& to, float delay, bool sound) {
     PlayState(from.get(), "HideCoinPopup");
     Invoke(
-        [this, from, to] {
+        [from, to, sound] {
             if (GameObject* menu = from.get()) menu->SetActive(false);
-            GameplayController::PlaySound("popup_appear");
+            if (sound) SoundCues::Play(SoundCue::PopupApprear);
             if (GameObject* menu = to.get()) PlayState(menu, "OpenCoinPopup");
         },
-        kMenuHideTime, "SwapMenus");
+        delay, "SwapMenus");
 }
 
 void GameSceneController::GoToHomeScene() {
-    GameplayController::PlaySound("button_release");
-    SceneManager& scenes = Engine::Current().scenes();
-    if (!scenes.HasScene("LevelSelect")) {
-        LoadScene("GameScene");
-        return;
-    }
+    SoundCues::Play(SoundCue::ReleaseButton);
     needShowFade = true;
-    LoadScene("LevelSelect");
+    GameSceneExits::Leave();
 }
 
 void GameSceneController::NextLevel() {
     if (GlobalData::gameMode != GlobalData::GameMode::PUZZLE_MODE) return;
-    // After the last level made, or past levels that cannot be played, the way on is the next
-    // playable one, which without a home scene or map is the first level again.
-    const int next = ShippedLevels::NextPlayable(GlobalData::GetCurrentLevel());
-    if (next != 0) GlobalData::SetCurrentLevel(next);
-    else Log::Error("GameScene: no level can be played after level " + std::to_string(GlobalData::GetCurrentLevel()));
+    GameSceneExits::QueueNextLevel();
     GoToHomeScene();
 }
 
-void GameSceneController::LoadScene(const std::string& name) {
-    SceneManager& scenes = Engine::Current().scenes();
-    if (scenes.HasScene(name)) scenes.LoadScene(name);
-    else Log::Error("GameScene: no scene named " + name + " to go to");
+void GameSceneController::ShowRateMenu(std::function<void()> onHide) {
+    queuedCorountine = std::move(onHide);
+    if (GameObject* menu = RateMenu.get()) {
+        menu->SetActive(true);
+        if (auto* animator = menu->GetComponent<Animator>()) animator->Play("OpenCoinPopup");
+    }
+    if (GameObject* back = PopupBackground.get()) back->SetActive(true);
 }
 
-bool GameSceneController::SoundEnabled() { return ProgressStore::Shared().GetBool("AudioEnable", true); }
-
-void GameSceneController::SetSoundEnabled(bool on) {
-    ProgressStore::Shared().SetBool("AudioEnable", on);
-    ProgressStore::Shared().Flush();
-    Audio::SetEffectsEnabled(on);
+bool GameSceneController::ShowRateMenu(int star, int bonusCoin) {
+    if (!RateMenu) return false;
+    ShowRateMenu([this, star, bonusCoin] {
+        if (GameplayController* play = gamePlayController.get())
+            play->RunRoutine(play->ending.ShowWinMenuSequence(star, bonusCoin), "ShowWinMenuSequence");
+    });
+    return true;
 }
 
-bool GameSceneController::MusicEnabled() { return ProgressStore::Shared().GetBool("MusicEnable", true); }
+void GameSceneController::HideRateMenu(bool showAds) {
+    if (GameObject* menu = RateMenu.get()) menu->SetActive(false);
+    if (showAds) PlayServices::Call(PlayServices::ShowInterstitial);
+    // Taken first: the win menu it starts may be closed and a new rate menu queued meanwhile.
+    const std::function<void()> then = std::move(queuedCorountine);
+    queuedCorountine = nullptr;
+    if (then) then();
+}
 
-void GameSceneController::SetMusicEnabled(bool on) {
-    ProgressStore::Shared().SetBool("MusicEnable", on);
+void GameSceneController::ShowRate() {
+    const std::string url = PlayServices::RateURL ? PlayServices::RateURL() : std::string();
+    if (!url.empty()) IStorePromotion::Current().OpenURL(url);
+    IStorePromotion::Current().SendEvent("Game Play Rating", "Rating", "Click");
+    ProgressStore::Shared().SetBool("Rated", true);
     ProgressStore::Shared().Flush();
-    if (on) Audio::ResumeMusic();
-    else Audio::PauseMusic();
+    HideRateMenu(false);
+}
+
+void GameSceneController::ShowInviteMenu() { SwapMenus(LoseMenu, InviteMenu, kPopupTime, false); }
+
+void GameSceneController::HideInviteMenu() { SwapMenus(InviteMenu, LoseMenu, kPopupTime, false); }
+
+void GameSceneController::ClosePauseIfClickOutside() {
+    if (!canClickOutsdie) return;
+    canClickOutsdie = false;
+    ClosePause();
 }
 
 void GameSceneController::ShowGameScene() { PlayState(FadeObject.get(), "FadeIn"); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "gameplay/IGameSceneController.h"
@@ -17,6 +18,8 @@ public:
     static inline bool needShowFade = false;
 
     bool canClickOutsdie = false;
+    /// What the closing of the rate menu starts (the win menu's sequence).
+    std::function<void()> queuedCorountine;
     std::string gamebackgroundMusic = "music_game";
 
     Ref<GameplayController> gamePlayController;
@@ -45,23 +48,29 @@ public:
     /// Swaps the pause menu for the settings menu, and back.
     void OpenSetting();
     void CloseSetting();
-    /// Leaves the play: to the level map when the game has one, else the level starts again.
+    /// Leaves the play: to the map in puzzle mode, to the home scene in endless mode.
     void GoToHomeScene();
-    /// Puzzle mode: plays the next level; after the last level that exists, goes home (for now
-    /// the first level).
+    /// Puzzle mode: the map opens with the next level's play dialog; nothing in endless mode.
     void NextLevel();
 
-    /// The stored sound and music switches; setting one stores and applies it at once.
-    static bool SoundEnabled();
-    static void SetSoundEnabled(bool on);
-    static bool MusicEnabled();
-    static void SetMusicEnabled(bool on);
+    /// Shows the rate menu; `onHide` runs when it closes.
+    void ShowRateMenu(std::function<void()> onHide);
+    /// Hides the rate menu, with an interstitial first when `showAds`, and runs what waited.
+    void HideRateMenu(bool showAds);
+    /// Opens the rating link, remembers the rating and closes the menu.
+    void ShowRate();
+    /// Swaps the lose menu for the invite menu, and back.
+    void ShowInviteMenu();
+    void HideInviteMenu();
+    /// A press outside the open pause panel closes the pause as ClosePause does, once per pause.
+    void ClosePauseIfClickOutside();
 
     // IGameSceneController
     void ShowGameScene() override;
     void SetPauseInteractable(bool interactable) override;
     void ShowWinMenu() override;
     void ShowLoseMenu() override;
+    bool ShowRateMenu(int star, int bonusCoin) override;
 
 private:
     void ApplyBackRule();
@@ -70,6 +79,6 @@ private:
     static void PlayState(GameObject* obj, const char* state);
     static bool Shown(const ObjectRef& obj);
     void ShowMenu(const ObjectRef& menu);
-    void SwapMenus(const ObjectRef& from, const ObjectRef& to);
-    static void LoadScene(const std::string& name);
+    /// Hides `from`, and after `delay` shows `to` (with the popup sound when `sound`).
+    void SwapMenus(const ObjectRef& from, const ObjectRef& to, float delay, bool sound);
 };

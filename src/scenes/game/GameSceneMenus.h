@@ -18,4 +18,5 @@ private:
     static void AddPauseAndSettings(Transform& canvas, GameSceneController& scene);
     static void AddWinMenu(Transform& canvas, GameplayController& c, GameSceneController& scene);
     static void AddLoseMenu(Transform& canvas, GameplayController& c, GameSceneController& scene);
+    static void AddRateAndInvite(Transform& canvas, GameSceneController& scene);
 };

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "board/SoundCues.h"
 #include "gameplay/GameplayController.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
@@ -17,7 +18,7 @@ void PlayState(GameObject* obj, const char* state) {
 }  // namespace
 
 void GameSceneModal::Open(GameObject* popup, GameObject* background) {
-    GameplayController::PlaySound("popup_appear");
+    SoundCues::Play(SoundCue::PopupApprear);
     if (background) background->SetActive(true);
     if (!popup) return;
     popup->SetActive(true);
@@ -26,7 +27,7 @@ void GameSceneModal::Open(GameObject* popup, GameObject* background) {
 
 void GameSceneModal::Close(Component& owner, ObjectRef popup, ObjectRef background, std::function<void()> then,
                            const char* name) {
-    GameplayController::PlaySound("button_release");
+    SoundCues::Play(SoundCue::ReleaseButton);
     PlayState(popup.get(), PopupFrame::kHideState);
     owner.Invoke(
         [popup, background, then = std::move(then)] {

@@ -46,22 +46,27 @@ GetFreeCoinItem TextsOf(const FreeCoinOffer& offer) {
 }  // namespace
 
 CartController* GameSceneStore::Build(BoosterManager* bar, GameSceneController& scene) {
+    CartController* cart = BuildForScene(CartController::kGameScene);
+    cart->booster = bar;
+    if (bar) bar->shop = cart;
+    scene.store = cart;
+    return cart;
+}
+
+CartController* GameSceneStore::BuildForScene(int buildIndex) {
     GameObject* canvas = GameObject::Create("StoreCanvas");
     canvas->AddComponent<Canvas>()->sortingOrder = kCanvasOrder;
     GameObject* store = GameObject::Create("Store", &canvas->transform());
     RectTransform::Of(store)->FillParent();
     // The store's own dim: it shows exactly while the store does, and takes the presses meant
-    // for the play and the booster bar.
+    // for what lies below.
     GameObject* dim = GameObject::Create("PopupBackground", &store->transform());
     RectTransform::Of(dim)->FillParent();
     dim->AddComponent<Image>()->color = kDim;
 
     auto* cart = store->AddComponent<CartController>();
-    cart->buildIndex = CartController::kGameScene;
+    cart->buildIndex = buildIndex;
     cart->PopUp = dim;
-    cart->booster = bar;
-    if (bar) bar->shop = cart;
-    scene.store = cart;
     Transform& at = store->transform();
     AddStore(*cart, at);
     AddWarning(*cart, at);
@@ -88,8 +93,9 @@ void GameSceneStore::AddStore(CartController& cart, Transform& at) {
         cart.boosterTextCount.*countTexts[i] = row.count;
         Bind(row.buy, cart, [i](CartController& c) { c.BuyItem(i); });
     }
-    // The game scene's own closing, which records that play goes on.
-    Bind(popup.frame.close, cart, [](CartController& c) { c.ClosePopup(); });
+    // The game scene's own closing records that play goes on; elsewhere the store just closes.
+    if (cart.IsGameScene()) Bind(popup.frame.close, cart, [](CartController& c) { c.ClosePopup(); });
+    else Bind(popup.frame.close, cart, [](CartController& c) { c.CloseStorePopup(); });
     Bind(popup.getCoins, cart, [](CartController& c) { c.OpenBuyCoinsPopup(2); });
     // The store's own free-coins button leaves the store at once for the free coins, which
     // come back to the coin packs when closed.

@@ -17,6 +17,9 @@ public:
 
     /// Builds the store, ties it to the booster bar both ways and to the scene controller.
     static CartController* Build(BoosterManager* bar, GameSceneController& scene);
+    /// The same store for the scene of that build index (home 1, level select 2, game 3), with
+    /// that scene's popup steps and no booster bar.
+    static CartController* BuildForScene(int buildIndex);
 
 private:
     static void AddStore(CartController& cart, Transform& at);

@@ -5,7 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Toggle.h"
+#include "scenes/audio/CustomToggle.h"
 
 namespace {
 
@@ -131,13 +131,13 @@ void PopupParts::Stars(Transform* parent, const Vector2 (&spots)[3], const float
     }
 }
 
-Toggle* PopupParts::Switch(const std::string& name, Transform* parent, Vector2 position) {
+CustomToggle* PopupParts::Switch(const std::string& name, Transform* parent, Vector2 position) {
     RectTransform* rect = Rect(name, parent, position, {124, 64});
     Image* hit = rect->gameObject()->AddComponent<Image>();
     hit->color = Color::Clear();  // only catches the taps; the art is in the children
-    Toggle* toggle = rect->gameObject()->AddComponent<Toggle>();
-    toggle->onGraphic = Picture("On", rect->transform(), "toggle_on", {0, 0}, {124, 64})->gameObject();
-    toggle->offGraphic = Picture("Off", rect->transform(), "toggle_off", {0, 0}, {124, 64})->gameObject();
-    toggle->SetIsOn(true, false);
+    auto* toggle = rect->gameObject()->AddComponent<CustomToggle>();
+    toggle->OnGroup = Picture("On", rect->transform(), "toggle_on", {0, 0}, {124, 64})->gameObject();
+    toggle->OffGroup = Picture("Off", rect->transform(), "toggle_off", {0, 0}, {124, 64})->gameObject();
+    toggle->OffGroup->SetActive(false);
     return toggle;
 }

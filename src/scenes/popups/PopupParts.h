@@ -9,7 +9,7 @@ class GameObject;
 class Image;
 class RectTransform;
 class Text;
-class Toggle;
+class CustomToggle;
 class Transform;
 
 /// A button of a popup with the label on its face (null when it has none).
@@ -63,5 +63,5 @@ public:
     /// as child "On", built switched off; the lit stars are written to `lit`.
     static void Stars(Transform* parent, const Vector2 (&spots)[3], const float (&sizes)[3], Image* (&lit)[3]);
     /// The on/off switch: children "On" and "Off" with the switch art, starting on.
-    static Toggle* Switch(const std::string& name, Transform* parent, Vector2 position);
+    static CustomToggle* Switch(const std::string& name, Transform* parent, Vector2 position);
 };

@@ -1,13 +1,15 @@
 #pragma once
 #include "scenes/popups/PopupFrame.h"
 
-class Toggle;
+class CustomToggle;
 
-/// The settings menu: switches for sound effects and music, and the close button.
+/// The settings menu: switches for sound effects, music and the colour-blind symbols, and the
+/// close button. Only the art: SettingsPanel wires the switches.
 struct SettingsPopup {
     PopupFrame frame;
-    Toggle* sound = nullptr;
-    Toggle* music = nullptr;
+    CustomToggle* sound = nullptr;
+    CustomToggle* music = nullptr;
+    CustomToggle* colourBlind = nullptr;
 
     static SettingsPopup Build(Transform* parent);
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,7 +55,8 @@ Routine Parent(std::vector<std::string>* log) {
 }
 
 Routine UntilFlag(const bool* flag, Probe* p) {
-    co_await WaitUntil([flag] { return *flag; });
+    const std::function<bool()> raised = [flag] { return *flag; };
+    co_await WaitUntil(raised);
     p->frames.push_back(Time::frameCount());
 }
 
@@ -243,6 +246,31 @@ TEST_F(RoutineTest, StoppingItselfEndsAtTheNextSuspension) {
     EXPECT_TRUE(p.destroyed);
     engine.RunFrames(3);
     EXPECT_EQ(p.frames, (std::vector<long long>{1}));
+}
+
+}  // namespace
+
+namespace {
+
+Routine HoldUntilNever(std::shared_ptr<int> held) {
+    const std::function<bool()> never = [held] { return *held < 0; };
+    co_await WaitUntil(never);
+}
+
+// A routine waiting on a condition that holds a shared value, ended by its object's
+// destruction, lets go of each copy it made once: the value outside is left whole. (A
+// condition made inside the co_await expression was destroyed twice by g++ 12, so WaitUntil
+// takes only a named one; a lambda written in place no longer compiles.)
+TEST_F(RoutineTest, ARoutineEndedWithItsObjectReleasesWhatItsConditionHolds) {
+    auto value = std::make_shared<int>(7);
+    GameObject* obj = GameObject::Create("Holder");
+    obj->AddComponent<Host>()->StartRoutine(HoldUntilNever(value), "HoldUntilNever");
+    engine.RunFrames(2);
+    EXPECT_GT(value.use_count(), 1);
+    GameObject::Destroy(obj);
+    engine.RunFrames(2);
+    EXPECT_EQ(value.use_count(), 1);
+    EXPECT_EQ(*value, 7);
 }
 
 }  // namespace

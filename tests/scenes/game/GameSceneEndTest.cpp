@@ -7,6 +7,8 @@
 #include "platform/ui/Text.h"
 #include "economy/CoinManager.h"
 #include "scenes/ShippedLevels.h"
+#include "scenes/map/LevelSelectController.h"
+#include "scenes/map/LevelSelectScene.h"
 #include "scenes/popups/ExtraBubblesPopup.h"
 #include "scenes/game/GameScenePlayFixture.h"
 
@@ -54,39 +56,24 @@ TEST_F(GameSceneEndTest, AShotMeetingOnlyDeathBubblesLosesWithoutAnOffer) {
     EXPECT_FALSE(GameplayController::Instance->gameEnded);
 }
 
-TEST_F(GameSceneEndTest, NextPlaysTheNextLevelAndAfterTheLastThereIsTheFirst) {
-    const int last = ShippedLevels::Count();
-    ASSERT_GE(last, 2);
-    const struct {
-        int won, next;
-    } cases[] = {{last - 1, last}, {last, 1}};
-    for (const auto& t : cases) {
-        SCOPED_TRACE("won level " + std::to_string(t.won));
-        UseLevel(t.won, FixtureSource::Fixture("TinyWin.json"));  // made easy to win
-        FixtureSource shipped;  // what the game's resources hold as the next level
-        shipped.Add(MapData::ResourceName(t.next), FixtureSource::Asset(MapData::ResourceName(t.next)));
-        GlobalData::PreloadedMapData.erase(t.next);
-        Load(540, 960);
-        ThrowAt(KitBubble()->transform()->position());
-        ASSERT_TRUE(PlayUntilShown(GameSceneController::instance->WinMenu, 40)) << "the easy level was not won";
-        engine.RunFrames(90);  // the stars and the coins are counted
-        render->Render();      // lays the canvas out, so the button's position is its screen point
-        const Transform* next = GameSceneController::instance->WinMenu->transform().Find("Next");
-        ASSERT_NE(next, nullptr);
-        Tap(next->position().xy());
-        const int won = t.won;
-        ASSERT_TRUE(engine.RunUntil([won] { return GlobalData::GetCurrentLevel() != won; }, 60));
-        EXPECT_EQ(GlobalData::GetCurrentLevel(), t.next);
-        engine.RunFrames(5);
-        c = GameplayController::Instance;
-        ASSERT_NE(c, nullptr);
-        ASSERT_TRUE(engine.RunUntil([this] { return c->gameStarted; }, 900)) << "the next play never starts";
-        EXPECT_FALSE(GameSceneController::instance->WinMenu->activeSelf());
-        EXPECT_GE(c->board()->GetBubbleList()->size(), 20u) << "no board to play";
-        EXPECT_TRUE(engine.RunUntil([this] { return static_cast<bool>(c->_loadedBubble); }, 60)) << "nothing to throw";
-    }
-    render->Render();
-    Keep("next_after_last_level");
+TEST_F(GameSceneEndTest, NextOnTheWinMenuOpensTheMapWithTheNextLevelsDialog) {
+    engine.scenes().Register(LevelSelectScene::kName, 2, [] {});  // stands for the map
+    LevelSelectController::ResetStatics();
+    UseLevel(4, FixtureSource::Fixture("TinyWin.json"));  // made easy to win
+    Load(540, 960);
+    ThrowAt(KitBubble()->transform()->position());
+    ASSERT_TRUE(PlayUntilShown(GameSceneController::instance->WinMenu, 40)) << "the easy level was not won";
+    engine.RunFrames(90);  // the stars and the coins are counted
+    render->Render();      // lays the canvas out, so the button's position is its screen point
+    const Transform* next = GameSceneController::instance->WinMenu->transform().Find("Next");
+    ASSERT_NE(next, nullptr);
+    Tap(next->position().xy());
+    engine.RunFrames(2);
+    EXPECT_EQ(engine.scenes().activeSceneName(), LevelSelectScene::kName);
+    EXPECT_TRUE(LevelSelectController::needShowPlayDialog);
+    EXPECT_EQ(LevelSelectController::QueuedLevel, 5);
+    EXPECT_EQ(GlobalData::GetCurrentLevel(), 4) << "the map's dialog chooses the level, not the win menu";
+    LevelSelectController::ResetStatics();
 }
 
 TEST(ExtraBubbleOfferLineTest, SaysPetAndItUnderTwoKitsAndPetsAndThemFromTwo) {

@@ -7,6 +7,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/core/GameObject.h"
+#include "scenes/audio/GameAudioSetting.h"
 #include "scenes/game/GameSceneFixture.h"
 
 namespace {
@@ -61,7 +62,7 @@ TEST_P(GameSceneSoundSwitchTest, SilencesEveryEffectOfAShotAndOnlyThat) {
     ProgressStore::Shared().SetBool("AudioEnable", k.storedOn);
     NullAudioBackend& null = Audio::UseNullBackend();
     Load(540, 960);
-    if (k.turnedOff) GameSceneController::SetSoundEnabled(false);
+    if (k.turnedOff) GameAudioSetting::SetSFXEnable(false);
     const size_t beforeShot = null.played.size();
     ThrowOffTheRightWall();
 

@@ -6,12 +6,12 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Toggle.h"
 #include "platform/ui/UITestSupport.h"
 #include "scenes/gallery/PopupSamples.h"
 #include "scenes/popups/ExtraBubblesPopup.h"
 #include "scenes/popups/FreeCoinsPopup.h"
 #include "scenes/popups/PausePopup.h"
+#include "scenes/audio/CustomToggle.h"
 #include "scenes/popups/SettingsPopup.h"
 #include "scenes/popups/StoreItemArt.h"
 
@@ -67,15 +67,16 @@ TEST_F(PopupTest, EveryButtonOfEveryPopupTakesATapAtItsCentre) {
 TEST_F(PopupTest, SettingsSwitchesShowTheArtOfTheirState) {
     SettingsPopup popup = SettingsPopup::Build(Screen());
     engine.RunFrames(kSettleFrames);
-    for (Toggle* toggle : {popup.sound, popup.music}) {
-        ASSERT_TRUE(toggle->isOn());
+    for (CustomToggle* toggle : {popup.sound, popup.music, popup.colourBlind}) {
+        ASSERT_TRUE(toggle->toggleState);
         Tap(ScreenOf(RectTransform::Of(toggle->gameObject())));
-        EXPECT_FALSE(toggle->isOn());
-        EXPECT_FALSE(toggle->onGraphic->activeSelf());
-        EXPECT_TRUE(toggle->offGraphic->activeSelf());
+        EXPECT_FALSE(toggle->toggleState);
+        EXPECT_FALSE(toggle->OnGroup->activeSelf());
+        EXPECT_TRUE(toggle->OffGroup->activeSelf());
         Tap(ScreenOf(RectTransform::Of(toggle->gameObject())));
-        EXPECT_TRUE(toggle->isOn());
-        EXPECT_TRUE(toggle->onGraphic->activeSelf());
+        EXPECT_TRUE(toggle->toggleState);
+        EXPECT_TRUE(toggle->OnGroup->activeSelf());
+        EXPECT_FALSE(toggle->OffGroup->activeSelf());
     }
 }
 

@@ -51,6 +51,10 @@ ICONS = {
              ("f", "M27,49 a5,5 0 1 0 -10,0 a5,5 0 1 0 10,0 Z"), ("f", "M51,49 a5,5 0 1 0 -10,0 a5,5 0 1 0 10,0 Z")],
     "plus": [("s", "M32,13 L32,51 M13,32 L51,32", 11)],
     "back": [("s", "M50,32 L20,32", 9), ("j", "M11,32 L29,16 L29,48 Z", 5)],
+    # an eye whose pupil carries a symbol: the switch that marks the colours by shapes
+    "colourblind": [("f", "M5,32 C17,13 47,13 59,32 C47,51 17,51 5,32 Z "
+                          "M44,32 a12,12 0 1 0 -24,0 a12,12 0 1 0 24,0 Z"),
+                    ("j", "M32,25 L38,37 L26,37 Z", 3)],
 }
 ICONS["music_off"] = ICONS["music_on"] + [("x", "M12,12 L52,52", 6)]
 

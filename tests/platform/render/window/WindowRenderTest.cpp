@@ -89,6 +89,7 @@ protected:
         options.seed = kSeed;
         options.seedGiven = true;
         options.scene = scene;
+        options.levelGiven = scene.empty();  // a plain start would open the splash
         Screen::SetSize(kWidth, kHeight);
         PlaySetup::SetUp(*engine, options);
     }
@@ -196,7 +197,7 @@ TEST_F(WindowRenderTest, TheGamesWindowDrawsWhatItsHeadlessRunDraws) {
     const int midFade = RunToMidFade();
     ASSERT_GT(midFade, 0);
     std::printf("the start fade is half way at frame %d\n", midFade);
-    const std::string frames = " --seed 1 --frames " + std::to_string(midFade);
+    const std::string frames = " --level 1 --seed 1 --frames " + std::to_string(midFade);
     const std::pair<std::string, std::string> runs[] = {
         {"start_fade", frames},
         {"popup_settings", " --scene GalleryPopupSettings --frames 20"},

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/app/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneManager.h"
+
+namespace {
+
+/// Two scenes, "A" and "B", each leaving one object named after it; B's loads run work ahead
+/// that waits until the test lets it finish.
+class SceneManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetEcho(false);
+        Log::Clear();
+        for (const char* name : {"A", "B"})
+            engine.scenes().Register(name, name[0] == 'A' ? 0 : 1, [this, name] {
+                order.push_back(std::string("build ") + name);
+                GameObject::Create(name);
+            });
+        engine.scenes().LoadScene("A");
+    }
+    // A failed check must not leave the worker waiting: the engine's end would wait for it.
+    void TearDown() override {
+        if (!released) Release();
+    }
+    void Release() {
+        released = true;
+        release.set_value();
+    }
+
+    void GiveBWork() {
+        engine.scenes().SetPreparer("B", [this]() -> SceneManager::Work {
+            std::shared_future<void> go = release.get_future().share();
+            return [this, go]() -> SceneManager::Commit {
+                go.wait();
+                Log::Info("worker read the file");
+                return [this] { order.push_back("commit"); };
+            };
+        });
+    }
+
+    Engine engine;
+    std::promise<void> release;
+    bool released = false;
+    std::vector<std::string> order;
+};
+
+TEST_F(SceneManagerTest, ABackgroundLoadWaitsForItsWorkAndAppliesItBeforeTheBuilder) {
+    GiveBWork();
+    std::shared_ptr<AsyncOperation> op = engine.scenes().LoadSceneAsync("B");
+    engine.RunFrames(5);  // the work has not been let through: the old scene stays
+    EXPECT_FALSE(op->isDone);
+    EXPECT_NE(GameObject::Find("A"), nullptr);
+    EXPECT_FALSE(Log::Contains("worker read the file"));
+    Release();
+    // The worker needs real time to finish, which headless frames do not take.
+    for (int tries = 0; tries < 2000 && !op->isDone; ++tries) {
+        engine.Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(op->isDone);
+    EXPECT_EQ(GameObject::Find("A"), nullptr);
+    EXPECT_NE(GameObject::Find("B"), nullptr);
+    EXPECT_EQ(engine.scenes().activeSceneName(), "B");
+    const std::vector<std::string> expected{"build A", "commit", "build B"};
+    EXPECT_EQ(order, expected);
+    // The worker's line reaches the main thread's log when its result is applied.
+    EXPECT_TRUE(Log::Contains("worker read the file"));
+}
+
+TEST_F(SceneManagerTest, APlainLoadDoesTheWorkAtOnceBeforeTheBuilder) {
+    GiveBWork();
+    Release();
+    engine.scenes().LoadScene("B");  // between frames: at once
+    const std::vector<std::string> expected{"build A", "commit", "build B"};
+    EXPECT_EQ(order, expected);
+}
+
+TEST_F(SceneManagerTest, TheLastOfTwoBackgroundRequestsInAFrameIsLoaded) {
+    std::shared_ptr<AsyncOperation> first, second;
+    engine.scenes().SetPreparer("A", [] { return SceneManager::Work{}; });
+    first = engine.scenes().LoadSceneAsync("B");
+    second = engine.scenes().LoadSceneAsync("A");
+    engine.RunFrames(3);
+    EXPECT_TRUE(second->isDone);
+    EXPECT_FALSE(first->isDone);
+    const std::vector<std::string> expected{"build A", "build A"};
+    EXPECT_EQ(order, expected);
+}
+
+}  // namespace

@@ -1,0 +1,265 @@
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "gameplay/ITutorialController.h"
+#include "gameplay/PlayServices.h"
+#include "level/FixtureSource.h"
+#include "powerups/Bottle.h"
+#include "scenes/flow/LoadingSceneController.h"
+#include "scenes/game/GameScenePlayFixture.h"
+#include "scenes/home/HomeScene.h"
+#include "scenes/map/LevelSelectController.h"
+#include "scenes/map/LevelSelectScene.h"
+
+namespace {
+
+/// A tutorial step that waits for a tap.
+class WaitingTutorial : public Behaviour<WaitingTutorial, ITutorialController> {};
+
+/// The game scene's menus and its ways out. The scenes it leads to stand as empty scenes under
+/// their names, so a test sees which one was loaded and what the game scene left for it.
+class GameSceneMenusTest : public GameScenePlayFixture {
+protected:
+    int banners = 0, interstitials = 0;
+
+    void SetUp() override {
+        GameScenePlayFixture::SetUp();
+        LevelSelectController::ResetStatics();
+        LoadingSceneController::ResetStatics();
+        Bottle::isShowed = true;
+        Bottle::lastLevel = 0;
+        PlayServices::HideBanner = [this] { ++banners; };
+        PlayServices::ShowInterstitial = [this] { ++interstitials; };
+        for (const auto& [name, index] : {std::pair{LevelSelectScene::kName, 2}, std::pair{HomeScene::kSceneName, 1},
+                                          std::pair{LoadingSceneController::kSceneName, 4}})
+            engine.scenes().Register(name, index, [] {});
+    }
+    void TearDown() override {
+        LevelSelectController::ResetStatics();
+        LoadingSceneController::ResetStatics();
+        GameScenePlayFixture::TearDown();
+    }
+
+    GameSceneController* Scene() const { return GameSceneController::instance; }
+    void Back(int frames = 60) {
+        Input::InjectBack();
+        engine.RunFrames(frames);
+    }
+    static bool Shown(const ObjectRef& menu) { return menu && menu->activeSelf(); }
+    std::string Active() { return engine.scenes().activeSceneName(); }
+};
+
+class GameSceneBackKeyTest;
+
+/// One case of the back key: what is open, and what the key must leave.
+struct BackCase {
+    const char* name;
+    std::function<void(GameSceneBackKeyTest&, GameSceneController&)> open;
+    std::function<void(GameSceneBackKeyTest&, GameSceneController&)> check;
+};
+void PrintTo(const BackCase& k, std::ostream* os) { *os << k.name; }
+
+class GameSceneBackKeyTest : public GameSceneMenusTest, public ::testing::WithParamInterface<BackCase> {
+public:
+    using GameSceneMenusTest::banners;
+    using GameSceneMenusTest::engine;
+    using GameSceneMenusTest::Shown;
+    using GameSceneMenusTest::Active;
+    using GameSceneMenusTest::c;
+    int rateClosed = 0;
+};
+
+TEST_P(GameSceneBackKeyTest, ClosesTheFirstOpenThingOrLeaves) {
+    Load(540, 960);
+    GameSceneController& scene = *Scene();
+    GetParam().open(*this, scene);
+    engine.RunFrames(60);
+    Back();
+    GetParam().check(*this, scene);
+}
+
+using T = GameSceneBackKeyTest;
+using S = GameSceneController;
+void OpenPause(T& t, S& s) {
+    s.PauseGame();
+    t.engine.RunFrames(40);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameSceneBackKeyTest,
+    ::testing::Values(
+        BackCase{"InviteMenuBackToTheLoseMenu",
+                 [](T&, S& s) {
+                     s.ShowLoseMenu();
+                     s.ShowInviteMenu();
+                 },
+                 [](T& t, S& s) {
+                     EXPECT_FALSE(t.Shown(s.InviteMenu));
+                     EXPECT_TRUE(t.Shown(s.LoseMenu));
+                 }},
+        BackCase{"RateMenuClosesAndRunsWhatWaited",
+                 [](T& t, S& s) { s.ShowRateMenu([&t] { ++t.rateClosed; }); },
+                 [](T& t, S& s) {
+                     EXPECT_FALSE(t.Shown(s.RateMenu));
+                     EXPECT_EQ(t.rateClosed, 1);
+                     EXPECT_EQ(t.Active(), "GameScene");
+                 }},
+        BackCase{"SettingsBackToThePause",
+                 [](T& t, S& s) {
+                     OpenPause(t, s);
+                     s.OpenSetting();
+                 },
+                 [](T& t, S& s) {
+                     EXPECT_FALSE(t.Shown(s.OptionMenu));
+                     EXPECT_TRUE(t.Shown(s.PauseMenu));
+                     EXPECT_TRUE(t.c->IsPaused());
+                 }},
+        BackCase{"PauseCloses",
+                 [](T& t, S& s) { OpenPause(t, s); },
+                 [](T& t, S& s) {
+                     EXPECT_FALSE(t.Shown(s.PauseMenu));
+                     EXPECT_FALSE(t.Shown(s.PopupBackground));
+                     EXPECT_FALSE(t.c->IsPaused());
+                 }},
+        BackCase{"WinMenuInPuzzleModeToTheMap",
+                 [](T&, S& s) { s.ShowWinMenu(); },
+                 [](T& t, S&) {
+                     EXPECT_EQ(t.Active(), LevelSelectScene::kName);
+                     EXPECT_EQ(LevelSelectController::Count, 1);
+                     EXPECT_TRUE(LevelSelectController::NeedUpdateTouchInput);
+                     EXPECT_EQ(t.banners, 0);
+                 }},
+        BackCase{"LoseMenuInEndlessModeToHome",
+                 [](T&, S& s) {
+                     GlobalData::gameMode = GlobalData::GameMode::ENDLESS_MODE;
+                     s.ShowLoseMenu();
+                 },
+                 [](T& t, S&) {
+                     EXPECT_EQ(t.Active(), HomeScene::kSceneName);
+                     EXPECT_EQ(LevelSelectController::Count, 0);
+                     EXPECT_EQ(t.banners, 1);
+                 }},
+        BackCase{"NothingOpenPauses",
+                 [](T&, S&) {},
+                 [](T& t, S& s) {
+                     EXPECT_TRUE(t.Shown(s.PauseMenu));
+                     EXPECT_TRUE(t.c->IsPaused());
+                 }},
+        BackCase{"NothingWhileTheTutorialWaitsForATap",
+                 [](T& t, S&) {
+                     auto* tutorial = t.c->gameObject()->AddComponent<WaitingTutorial>();
+                     tutorial->isWaitingClick = true;
+                     t.c->tutorial = tutorial;
+                 },
+                 [](T& t, S& s) {
+                     EXPECT_FALSE(t.Shown(s.PauseMenu));
+                     EXPECT_FALSE(t.c->IsPaused());
+                 }}),
+    [](const ::testing::TestParamInfo<BackCase>& info) { return std::string(info.param.name); });
+
+TEST_F(GameSceneMenusTest, NextLevelQueuesTheMapsPlayDialogUpToTheLastLevel) {
+    const struct {
+        int won, queued;
+    } cases[] = {{7, 8}, {299, 300}, {300, 300}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE("won level " + std::to_string(k.won));
+        LevelSelectController::ResetStatics();
+        GlobalData::PreloadedMapData[k.won] = SmallLevel();
+        GlobalData::SetCurrentLevel(k.won);
+        Load(540, 960);
+        Scene()->NextLevel();
+        engine.RunFrames(2);
+        EXPECT_EQ(Active(), LevelSelectScene::kName);
+        EXPECT_TRUE(LevelSelectController::needShowPlayDialog);
+        EXPECT_EQ(LevelSelectController::QueuedLevel, k.queued);
+        EXPECT_EQ(LevelSelectController::Count, 1);
+        EXPECT_FALSE(Bottle::isShowed);
+        EXPECT_EQ(Bottle::lastLevel, k.won);
+        EXPECT_TRUE(GameSceneController::needShowFade) << "the next game scene fades in";
+    }
+}
+
+TEST_F(GameSceneMenusTest, NextLevelInEndlessModeDoesNothing) {
+    Load(540, 960);
+    GlobalData::gameMode = GlobalData::GameMode::ENDLESS_MODE;
+    Scene()->NextLevel();
+    engine.RunFrames(2);
+    EXPECT_EQ(Active(), "GameScene");
+    EXPECT_FALSE(LevelSelectController::needShowPlayDialog);
+    EXPECT_TRUE(Bottle::isShowed);
+}
+
+TEST_F(GameSceneMenusTest, RestartGoesThroughTheLoadingScreen) {
+    LoadingSceneController::NextSceneName = HomeScene::kSceneName;  // an older request
+    LoadingSceneController::NeedGraphic = false;
+    Load(540, 960);
+    Scene()->RestartLevel();
+    engine.RunFrames(2);
+    EXPECT_EQ(Active(), LoadingSceneController::kSceneName);
+    EXPECT_EQ(LoadingSceneController::NextSceneName, "GameScene");
+    EXPECT_TRUE(LoadingSceneController::NeedGraphic);
+}
+
+TEST_F(GameSceneMenusTest, ResumeTwiceResumesOnce) {
+    Load(540, 960);
+    Scene()->PauseButtonAction();
+    engine.RunFrames(60);
+    ASSERT_TRUE(c->IsPaused());
+    Scene()->ResumeButtonAction();
+    Scene()->ResumeButtonAction();
+    engine.RunFrames(60);
+    EXPECT_FALSE(c->IsPaused());
+    engine.RunFrames(60);
+    EXPECT_FALSE(c->IsPaused()) << "the second press paused again";
+    EXPECT_FALSE(Shown(Scene()->PauseMenu));
+}
+
+TEST_F(GameSceneMenusTest, APressOutsideThePausePanelClosesThePauseOnce) {
+    Load(540, 960);
+    Scene()->PauseButtonAction();
+    engine.RunFrames(60);
+    ASSERT_TRUE(Shown(Scene()->PauseMenu));
+    const Vector2 corner{8, 8};
+    Input::InjectPress(corner);
+    engine.RunFrames(20);  // held outside for a while
+    Input::InjectRelease(corner);
+    engine.RunFrames(60);
+    EXPECT_FALSE(c->IsPaused());
+    EXPECT_FALSE(Shown(Scene()->PauseMenu));
+    engine.RunFrames(60);
+    EXPECT_FALSE(c->IsPaused()) << "a press held outside toggled the pause more than once";
+}
+
+TEST_F(GameSceneMenusTest, AWinInARowOfWinsAsksForARatingAndTheWinMenuFollows) {
+    PlayServices::RateCondition = [] { return std::string("1"); };
+    PlayServices::RateURL = [] { return std::string("https://example.org/rate"); };
+    UseLevel(2, FixtureSource::Fixture("TinyWin.json"));
+    Load(540, 960);
+    ThrowAt(KitBubble()->transform()->position());
+    ASSERT_TRUE(PlayUntilShown(Scene()->RateMenu, 40)) << "no rate menu after the win";
+    EXPECT_FALSE(Shown(Scene()->WinMenu)) << "the win menu waits for the rating";
+    engine.RunFrames(40);
+    TapChild(Scene()->RateMenu, "Rate");
+    EXPECT_FALSE(Shown(Scene()->RateMenu));
+    EXPECT_TRUE(ProgressStore::Shared().GetBool("Rated", false));
+    EXPECT_EQ(interstitials, 0);
+    EXPECT_TRUE(PlayUntilShown(Scene()->WinMenu, 5));
+    ProgressStore::ResetShared();  // what the file holds
+    EXPECT_TRUE(ProgressStore::Shared().GetBool("Rated", false)) << "the rating was not written out";
+}
+
+TEST_F(GameSceneMenusTest, LaterOnTheRateMenuShowsAnInterstitialBeforeTheWinMenu) {
+    Load(540, 960);
+    int ran = 0;
+    Scene()->ShowRateMenu([&ran] { ++ran; });
+    engine.RunFrames(40);
+    TapChild(Scene()->RateMenu, "Later");
+    EXPECT_EQ(interstitials, 1);
+    EXPECT_EQ(ran, 1);
+    EXPECT_FALSE(ProgressStore::Shared().GetBool("Rated", false));
+    Scene()->HideRateMenu(false);
+    EXPECT_EQ(ran, 1) << "what waited ran twice";
+}
+
+}  // namespace
