@@ -12,7 +12,9 @@
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Image.h"
+#include "scenes/audio/AudioClipManager.h"
 #include "scenes/flow/LoadingSceneController.h"
+#include "scenes/map/BranchPairSetup.h"
 
 namespace {
 constexpr const char* kGameScene = "GameScene";
@@ -206,13 +208,19 @@ void HomeScene::ResetStatics() {
     EnterFirstTime = true;
 }
 
-void HomeScene::PlayReleaseSound() {}
+void HomeScene::PlayReleaseSound() {
+    if (AudioClipManager* audio = AudioClipManager::instance) audio->ReleaseButton();
+}
 
-void HomeScene::ResetMapState() {}
+void HomeScene::ResetMapState() { BranchPairSetup::ResetAllValue(); }
 
-void HomeScene::StartMenuMusic() {}
+void HomeScene::StartMenuMusic() {
+    if (AudioClipManager* audio = AudioClipManager::instance) audio->PlayMenuMusic();
+}
 
-void HomeScene::PauseMenuMusic() {}
+void HomeScene::PauseMenuMusic() {
+    if (AudioClipManager* audio = AudioClipManager::instance) audio->Pause();
+}
 
 void HomeScene::Show(const ObjectRef& obj, bool on) {
     if (GameObject* o = obj.get()) o->SetActive(on);

@@ -14,7 +14,8 @@
 #include "scenes/home/HomeScene.h"
 #include "scenes/popups/ButtonBinding.h"
 #include "scenes/popups/PopupParts.h"
-#include "scenes/popups/SettingsPopup.h"
+#include "scenes/audio/AudioClipManager.h"
+#include "scenes/audio/SettingsPanel.h"
 
 namespace {
 constexpr Color kDim{0, 0, 0, 0.55f};
@@ -43,6 +44,7 @@ void HomeSceneBuilder::Register(SceneManager& scenes) {
 }
 
 HomeScene* HomeSceneBuilder::Build() {
+    AudioClipManager::Ensure();
     Canvas* canvas = ScreenStage::Build("home_bg");
     Transform& at = *canvas->transform();
     PopupParts::Picture("TitleLogo", &at, "title_logo", kTitleSpot, kTitleSize);
@@ -104,7 +106,9 @@ void HomeSceneBuilder::AddOptionMenu(Transform& canvas, HomeScene& home) {
     GameObject* menu = FullScreenLayer("OptionMenu", canvas);
     GameObject* dim = FullScreenLayer("PopupBackground", menu->transform());
     dim->AddComponent<Image>()->color = kDim;  // and it takes the presses meant for the home buttons
-    const SettingsPopup settings = SettingsPopup::Build(&menu->transform());
+    const SettingsPopup settings = SettingsPanel::Place(&menu->transform());
+    // The menu object stands for the popup and its dim together: the popup shows with it.
+    settings.frame.root->SetActive(true);
     Bind(settings.frame.close, home, &HomeScene::HideOptionMenu);
     menu->SetActive(false);
     home.OptionMenu = menu;
