@@ -33,10 +33,6 @@ GameObject* TutorialController::Cat() const {
     return t && t->childCount() > 0 ? t->GetChild(0)->gameObject() : nullptr;
 }
 
-bool TutorialController::HoldsPause() const {
-    return isShowingHelp || isWaitingTime || isWaitingClick || isWaitingSwap || isWaitingCoin || FillLantern > 0;
-}
-
 void TutorialController::ShowTutorial(int level, TutorialAppear value) {
     isWaitingSwap = false;
     isWaitingCoin = false;

@@ -52,7 +52,6 @@ public:
     /// Where a booster the step introduces stands; zero when none.
     Vector3 arrowPos;
     bool isShowingHelp = false;
-    bool isWaitingTime = false;
     int waitDone = NOT_DONE;
     /// Where the arrows' anchors stand on this screen; absent, arrows take their list positions.
     std::shared_ptr<ITutorialAnchors> anchors;
@@ -75,9 +74,6 @@ public:
     Routine WaitToSwap();
     Routine WaitToFillLantern();
     Routine WaitToCoinTutorial();
-
-    /// True while a step is on show or waits for the player: the pause stays off.
-    bool HoldsPause() const;
 
 private:
     void ShowOne(const TutorialItem& item, int level, TutorialAppear value);

@@ -148,32 +148,49 @@ TEST_F(TutorialControllerTest, ATapWhileAStepWaitsOnlyDismissesItAndTheNextTapAi
     EXPECT_EQ(c->SHOOT_COUNT, shots + 1);
 }
 
-TEST_F(TutorialControllerTest, ShotsAreRefusedWhileASwapLanternOrCoinStepWaits) {
+struct HeldShot {
+    DismissMethod method;
+    void (*end)(ITutorialController&);  // what the player does to end the wait
+};
+
+// One play per case: the fixture level ends at its first shot, and that shot raises the
+// first-throw moment, which clears every wait.
+class TutorialHeldShotTest : public TutorialControllerTest, public ::testing::WithParamInterface<HeldShot> {};
+
+TEST_P(TutorialHeldShotTest, ShotsAndPauseAreRefusedWhileTheStepWaitsAndAllowedAfter) {
     StartAndPlay();
-    const std::function<void(TutorialController&)> ends[] = {
-        [](TutorialController& x) { x.isWaitingSwap = false; },
-        [](TutorialController& x) { x.FillLantern = 0; },
-        [](TutorialController& x) { x.isWaitingCoin = false; }};
-    const DismissMethod methods[] = {DismissMethod::swapClick, DismissMethod::laternToFill, DismissMethod::buySomething};
-    for (int i = 0; i < 3; ++i) {
-        SCOPED_TRACE(i);
-        TutorialItem step = Step(1, TutorialAppear::afterReadyGo, methods[i], "tutorial_1_1_2");
-        step.fillHorz = true;
-        t->list = {step};
-        t->ShowTutorial(1, TutorialAppear::afterReadyGo);
-        engine.RunFrames(60);
-        const int shots = c->SHOOT_COUNT;
-        Tap({0, 1, 0});
-        EXPECT_EQ(c->SHOOT_COUNT, shots);
-        EXPECT_TRUE(t->HoldsPause());
-        ends[i](*t);
-        engine.RunFrames(3);
-        EXPECT_FALSE(t->HoldsPause());
-        Tap({0, 1, 0});
-        EXPECT_EQ(c->SHOOT_COUNT, shots + 1);
-        ASSERT_TRUE(engine.RunUntil([this] { return !c->isShooting; }, 600));  // the shot settles
-        engine.RunFrames(40);
-    }
+    TutorialItem step = Step(1, TutorialAppear::afterReadyGo, GetParam().method, "tutorial_1_1_2");
+    step.fillHorz = true;
+    t->list = {step};
+    t->ShowTutorial(1, TutorialAppear::afterReadyGo);
+    engine.RunFrames(60);  // past the lock of the show
+    ASSERT_FALSE(c->isShooting);
+    Tap({0, 1, 0});
+    EXPECT_EQ(c->SHOOT_COUNT, 0);
+    EXPECT_TRUE(t->HoldsPause());
+    EXPECT_TRUE(Shown());
+    GetParam().end(*t);
+    engine.RunFrames(3);
+    EXPECT_FALSE(t->HoldsPause());
+    EXPECT_FALSE(Shown());
+    Tap({0, 1, 0});
+    EXPECT_EQ(c->SHOOT_COUNT, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, TutorialHeldShotTest,
+                         ::testing::Values(HeldShot{DismissMethod::swapClick, [](ITutorialController& x) { x.isWaitingSwap = false; }},
+                                           HeldShot{DismissMethod::laternToFill, [](ITutorialController& x) { x.FillLantern -= 1; }},
+                                           HeldShot{DismissMethod::buySomething, [](ITutorialController& x) { x.isWaitingCoin = false; }}));
+
+TEST_F(TutorialControllerTest, ATimedStepHoldsThePauseUntilItsTimeRunsOut) {
+    StartAndPlay();
+    t->list = {Step(1, TutorialAppear::afterReadyGo, DismissMethod::afterFiveSecond, "tutorial_1_1_2")};
+    t->ShowTutorial(1, TutorialAppear::afterReadyGo);
+    engine.RunFrames(5 * 60);
+    EXPECT_TRUE(t->HoldsPause());
+    engine.RunFrames(2 * 60);
+    EXPECT_FALSE(t->HoldsPause());
+    EXPECT_FALSE(Shown());
 }
 
 TEST_F(TutorialControllerTest, AShowWithoutMatchingStepsStillClearsEveryWait) {
