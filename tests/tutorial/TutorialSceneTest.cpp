@@ -9,6 +9,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/input/Input.h"
 #include "scenes/game/GameSceneFixture.h"
+#include "powerups/Bottle.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialWorld.h"
 
@@ -36,13 +37,21 @@ public:
         MapData map = SmallLevel();
         map.bombFill = map.horzFill = map.snakeFill = map.fireFill = 0.25f;
         GlobalData::PreloadedMapData[kLevel] = map;
+        Bottle::lastLevel = 0;
+        Bottle::isShowed = false;
     }
     void TearDown() override {
         GlobalData::lstTutorial.clear();
+        Bottle::lastLevel = 0;
+        Bottle::isShowed = false;
         GameSceneFixture::TearDown();
     }
 
     static TutorialController* Tutorial() { return TutorialController::instance; }
+    bool CardShown() const {
+        const TutorialController* t = Tutorial();
+        return t && t->tutorial && t->tutorial->activeSelf();
+    }
     bool StepShown() const {
         const TutorialController* t = Tutorial();
         return t && t->helpContent && t->helpContent->activeSelf();
@@ -65,6 +74,17 @@ public:
     }
     void TapSwap() { Tap(Screen(c->swapBubbleArea->transform()->position())); }
     void TapField() { Tap(Screen(AimStart())); }
+    /// A level whose first shots match nothing, so the play goes on after them.
+    static void UseUnmatchedLevel() {
+        MapData map = SmallLevel();
+        map.forcedSecondBubble = BubbleId::Blue;
+        map.bubbleData.clear();
+        for (int y = 3; y <= 4; ++y)
+            for (int x = 0; x < 12; ++x)
+                map.bubbleData.push_back({x, y, (x + y) % 2 ? BubbleId::Yellow : BubbleId::Green,
+                                          x == 5 && y == 3 ? BubbleSubtype::Kit : BubbleSubtype::None, -1});
+        GlobalData::PreloadedMapData[kLevel] = map;
+    }
     static int Red() { return LanternKinds::ByColour(BubbleId::Red)->type; }
     /// Opens the buy popup of the empty red lantern by a tap on it.
     void OpenRedFill() {
@@ -80,6 +100,22 @@ public:
         TapInPopup("Close");
     }
     void WaitOut() { engine.RunFrames(7 * 60); }
+    /// Frames until `shown` holds, up to `limit`; -1 when it never does.
+    int FramesUntil(const std::function<bool()>& shown, int limit) {
+        for (int frame = 0; frame <= limit; ++frame) {
+            if (shown()) return frame;
+            engine.Frame();
+        }
+        return -1;
+    }
+    /// Fills the red lantern, taps it and lets the charged bubble settle in the launcher.
+    void UseRedLantern() {
+        c->UpdateBottleStatus(BubbleId::Red, true);
+        engine.RunFrames(30);
+        ASSERT_GE(c->bottles->Fill(Red()), LanternKinds::FULL);
+        TapLantern(Red());
+        ASSERT_EQ(c->State(), GameplayController::USINGLANTERN);
+    }
 };
 
 struct PauseCase {
@@ -140,6 +176,69 @@ TEST_F(TutorialSceneTest, TheCoinGiftOfABuyingStepComesOnceAlsoAfterARestart) {
         Settings::Save();
         Settings::Reset();
     }
+}
+
+TEST_F(TutorialSceneTest, AFirstThrowStepShowsNineTenthsOfASecondAfterTheFirstShotOnly) {
+    GlobalData::lstTutorial = {SceneStep(DismissMethod::afterClick)};
+    GlobalData::lstTutorial[0].tutorialAppear = TutorialAppear::afterFirstThrow;
+    UseUnmatchedLevel();
+    Load(540, 960);
+    EXPECT_FALSE(StepShown());
+    ThrowAt(Loaded() + Vector3{0.5f, 6, 0});
+    const int frames = FramesUntil([this] { return StepShown(); }, 120);
+    // 0.2 s to the shot, 0.3 s of the throw and 0.6 s after it, at 60 frames a second.
+    EXPECT_GE(frames, 63);
+    EXPECT_LE(frames, 69);
+    engine.RunFrames(60);  // past the lock of the show
+    TapField();  // the step's tap
+    ASSERT_TRUE(engine.RunUntil([this] { return !StepShown() && !c->isShooting; }, 120));
+    engine.RunFrames(60);
+    ASSERT_FALSE(c->gameEnded);
+    ThrowAt(Loaded() + Vector3{-0.5f, 6, 0});
+    EXPECT_EQ(FramesUntil([this] { return StepShown(); }, 120), -1);  // the second throw raises nothing
+    EXPECT_EQ(c->SHOOT_COUNT, 2);
+}
+
+TEST_F(TutorialSceneTest, ALanternFillStepFillsSilentlyUnlessItHasAPictureCardThenItShowsAndFillsNothing) {
+    struct Case {
+        const char* art;
+        bool filled;
+        bool card;
+    };
+    const Case cases[] = {{"", true, false}, {"CardFire", false, true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.art);
+        TutorialItem step = SceneStep(DismissMethod::afterClick);
+        step.tutorialAppear = TutorialAppear::laternFill;
+        step.fillBomb = true;
+        step.useArtPrefab = k.art;
+        GlobalData::lstTutorial = {step};
+        Load(540, 960);
+        ThrowAt(Loaded() + Vector3{0.5f, 6, 0});
+        engine.RunFrames(90);
+        EXPECT_EQ(c->bottles->Fill(Red()) >= LanternKinds::FULL, k.filled);
+        EXPECT_EQ(CardShown(), k.card);
+        EXPECT_FALSE(StepShown());
+    }
+}
+
+TEST_F(TutorialSceneTest, AFullLanternStepShowsAfterTheFirstLanternUseOfTheLevelOnly) {
+    TutorialItem step = SceneStep(DismissMethod::afterClick);
+    step.tutorialAppear = TutorialAppear::laternIsFull;
+    step.useArtPrefab = "CardFire";
+    GlobalData::lstTutorial = {step};
+    Load(540, 960);
+    UseRedLantern();
+    const int frames = FramesUntil([this] { return CardShown(); }, 240);
+    ASSERT_GT(frames, 0);
+    EXPECT_TRUE(Bottle::isShowed);
+    EXPECT_EQ(Bottle::lastLevel, kLevel);
+    engine.RunFrames(60);
+    TapField();
+    ASSERT_TRUE(engine.RunUntil([this] { return !CardShown(); }, 120));
+    engine.RunFrames(30);
+    UseRedLantern();
+    EXPECT_EQ(FramesUntil([this] { return CardShown(); }, 240), -1);
 }
 
 }  // namespace
