@@ -241,4 +241,19 @@ TEST_F(TutorialSceneTest, AFullLanternStepShowsAfterTheFirstLanternUseOfTheLevel
     EXPECT_EQ(FramesUntil([this] { return CardShown(); }, 240), -1);
 }
 
+TEST_F(TutorialSceneTest, TheNextLevelMayShowItsFullLanternStepAgain) {
+    TutorialItem step = SceneStep(DismissMethod::afterClick);
+    step.tutorialAppear = TutorialAppear::laternIsFull;
+    step.useArtPrefab = "CardFire";
+    GlobalData::lstTutorial = {step};
+    Load(540, 960);
+    UseRedLantern();
+    ASSERT_GT(FramesUntil([this] { return CardShown(); }, 240), 0);
+    ASSERT_TRUE(Bottle::isShowed);
+    GameSceneController::instance->NextLevel();
+    // Only the level just shown keeps its step back.
+    EXPECT_FALSE(Bottle::isShowed);
+    EXPECT_EQ(Bottle::lastLevel, kLevel);
+}
+
 }  // namespace

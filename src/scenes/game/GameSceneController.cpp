@@ -17,6 +17,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
+#include "powerups/Bottle.h"
 #include "scenes/ShippedLevels.h"
 
 namespace {
@@ -155,6 +156,9 @@ void GameSceneController::GoToHomeScene() {
 
 void GameSceneController::NextLevel() {
     if (GlobalData::gameMode != GlobalData::GameMode::PUZZLE_MODE) return;
+    // The full-lantern help is kept back only in the level that has shown it.
+    Bottle::isShowed = false;
+    Bottle::lastLevel = GlobalData::GetCurrentLevel();
     // After the last level made, or past levels that cannot be played, the way on is the next
     // playable one, which without a home scene or map is the first level again.
     const int next = ShippedLevels::NextPlayable(GlobalData::GetCurrentLevel());
