@@ -13,4 +13,7 @@ public:
     /// The world point the arrow's tip should touch; nullopt for an arrow without an anchor
     /// (its xloc and yloc are then the world point) or one whose thing is not on this screen.
     virtual std::optional<Vector3> Find(const TutorialArrowItem& arrow) const = 0;
+    /// Where the text bubble stands for the list's point: moved in as far as it would stick out
+    /// of this screen, so that all of its text shows on narrow screens too.
+    virtual Vector3 HelpPoint(Vector3 listed) const { return listed; }
 };

@@ -16,6 +16,7 @@
 #include "powerups/BoosterManager.h"
 #include "powerups/Bottle.h"
 #include "powerups/ScreenSpace.h"
+#include "tutorial/ITutorialAnchors.h"
 #include "tutorial/TutorialArrows.h"
 #include "tutorial/TutorialWorld.h"
 
@@ -146,8 +147,8 @@ void TutorialController::ShowHelp(const TutorialItem& item) {
     if (!help) return;
     help->SetActive(true);
     if (Text* t = txt.get()) t->text = BubblePrefabManager::GetTutorialText(item.text);
-    const float depth = help->transform().position().z;
-    help->transform().SetPosition({item.xloc, item.yloc, depth});
+    const Vector3 listed{item.xloc, item.yloc, help->transform().position().z};
+    help->transform().SetPosition(anchors ? anchors->HelpPoint(listed) : listed);
     CreateTutorialArrow(item);
     isShowingHelp = true;
 }

@@ -21,7 +21,7 @@ struct ScreenSize {
     int width, height;
 };
 
-/// The first levels as shipped, with the shipped tutorial list, played from their first frame
+/// The first world's levels as shipped, with the shipped tutorial list, played from their first frame
 /// through every step they show by touches on the screen only: each step is seen with its text,
 /// answered as it asks, and gone afterwards.
 class TutorialLevelsTest : public GameSceneFixture, public ::testing::WithParamInterface<std::tuple<int, ScreenSize>> {
@@ -71,10 +71,22 @@ protected:
         const Text* text = step.useArtPrefab.empty() ? T()->txt.get() : T()->tutorialText.get();
         return text ? text->text : std::string();
     }
+    /// A lantern in play, full and not yet in the loaded bubble, or short of full.
     int Lantern(bool full) const {
-        for (int type = 1; type <= 4; ++type)
-            if (c->bottles->IsInPlay(type) && (c->bottles->Fill(type) >= LanternKinds::FULL) == full) return type;
+        for (const LanternKind& kind : LanternKinds::All()) {
+            const bool isFull = c->bottles->Fill(kind.type) >= LanternKinds::FULL;
+            const bool used = (IBottle::EffectID & kind.bit) != 0;
+            if (c->bottles->IsInPlay(kind.type) && isFull == full && !(full && used)) return kind.type;
+        }
         return 0;
+    }
+    /// Uses full lanterns one after the other until the step has every use it waits for.
+    void UseLanterns() {
+        while (T()->FillLantern > 0) {
+            const int before = T()->FillLantern;
+            TapLantern(Lantern(true));
+            ASSERT_TRUE(engine.RunUntil([before] { return T()->FillLantern < before; }, 5 * 60));
+        }
     }
     void TapLantern(int type) {
         ASSERT_NE(type, 0);
@@ -89,11 +101,12 @@ protected:
         case DismissMethod::afterClick:
         case DismissMethod::eitherFiveSecondOrClick: Tap(Screen(AimStart())); break;
         case DismissMethod::swapClick: Tap(Screen(c->swapBubbleArea->transform()->position())); break;
-        case DismissMethod::laternToFill: TapLantern(Lantern(true)); break;
+        case DismissMethod::laternToFill: UseLanterns(); break;
         case DismissMethod::buySomething:
             TapLantern(Lantern(false));
             ASSERT_TRUE(UntilOpen(Store()->BuyBoosterPopup));
             TapChild(Store()->BuyBoosterPopup, "Buy");
+            ASSERT_TRUE(UntilStoreCloses());
             break;
         }
     }
@@ -104,6 +117,9 @@ protected:
             EXPECT_EQ(TextShown(step), BubblePrefabManager::GetTutorialText(step.text));
             engine.RunFrames(60);  // past the lock of the show
             ASSERT_TRUE(OnScreen());
+            render->Render();
+            Keep("L" + std::to_string(Level()) + "_" + step.text + "_" + std::to_string(std::get<1>(GetParam()).width) +
+                 "x" + std::to_string(std::get<1>(GetParam()).height));
             Answer(step);
             EXPECT_TRUE(engine.RunUntil([] { return !OnScreen(); }, 4 * 60)) << "the step stays after its answer";
             EXPECT_FALSE(T()->HoldsPause());
@@ -129,7 +145,7 @@ TEST_P(TutorialLevelsTest, EveryStepOfTheLevelShowsAndGoesByTouches) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstLevels, TutorialLevelsTest,
-                         ::testing::Combine(::testing::Range(1, 6), ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 2340})),
+                         ::testing::Combine(::testing::Range(1, 11), ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 2340})),
                          [](const ::testing::TestParamInfo<std::tuple<int, ScreenSize>>& info) {
                              return "Level" + std::to_string(std::get<0>(info.param)) + "_" +
                                     std::to_string(std::get<1>(info.param).width);

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "scenes/game/GameSceneFixture.h"
 #include "powerups/Bottle.h"
+#include "scenes/game/GameSceneTutorial.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialWorld.h"
 
@@ -254,6 +256,32 @@ TEST_F(TutorialSceneTest, TheNextLevelMayShowItsFullLanternStepAgain) {
     // Only the level just shown keeps its step back.
     EXPECT_FALSE(Bottle::isShowed);
     EXPECT_EQ(Bottle::lastLevel, kLevel);
+}
+
+TEST_F(TutorialSceneTest, ATextBubbleListedPastTheScreensSideIsMovedInWhole) {
+    struct Case {
+        int width, height;
+        float xloc;
+    };
+    const Case cases[] = {{540, 960, -3}, {540, 960, 3}, {1080, 2340, -3}, {1080, 2340, 3}, {540, 960, 0.2f}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.width) + " " + std::to_string(k.xloc));
+        TutorialItem step = SceneStep(DismissMethod::afterClick);
+        step.xloc = k.xloc;
+        GlobalData::lstTutorial = {step};
+        Load(k.width, k.height);
+        ASSERT_TRUE(StepShown());
+        const Transform& help = Tutorial()->helpContent->transform();
+        const float half = GameSceneTutorial::kHelpWidth / 2 * help.lossyScale().x;
+        const float left = Camera::main()->ScreenToWorldPoint({0, 0, 0}).x;
+        const float right = Camera::main()->ScreenToWorldPoint({static_cast<float>(k.width), 0, 0}).x;
+        EXPECT_GE(help.position().x - half, left);
+        EXPECT_LE(help.position().x + half, right);
+        // A bubble that fits where it is listed stays there.
+        if (std::abs(k.xloc) + half < right) {
+            EXPECT_FLOAT_EQ(help.position().x, k.xloc);
+        }
+    }
 }
 
 }  // namespace

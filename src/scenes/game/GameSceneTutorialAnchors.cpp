@@ -1,5 +1,6 @@
 #include "scenes/game/GameSceneTutorialAnchors.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/BoardGeometry.h"
@@ -12,8 +13,12 @@
 #include "economy/CoinManager.h"
 #include "powerups/BoosterManager.h"
 #include "powerups/ScreenSpace.h"
+#include "scenes/game/GameSceneTutorial.h"
 
 namespace {
+
+// Canvas pixels kept between the text bubble and the screen's side.
+constexpr float kHelpMargin = 6;
 
 Vector3 Ahead(Direction direction) {
     switch (direction) {
@@ -92,4 +97,13 @@ std::optional<Vector3> GameSceneTutorialAnchors::PointOf(GameObject* obj) {
     Vector3 at = ScreenSpace::WorldPoint(*obj);
     at.z = 0;
     return at;
+}
+
+Vector3 GameSceneTutorialAnchors::HelpPoint(Vector3 listed) const {
+    // The canvas spans the screen's width; a small margin keeps the bubble's rim in view.
+    const float left = m_layout.ToWorld({0, 0}).x, right = m_layout.ToWorld({m_layout.canvas.x, 0}).x;
+    const float half = (GameSceneTutorial::kHelpWidth / 2 + kHelpMargin) * m_layout.pixelsToWorld;
+    if (right - left <= 2 * half) return {(left + right) / 2, listed.y, listed.z};
+    listed.x = std::clamp(listed.x, left + half, right - half);
+    return listed;
 }

@@ -21,6 +21,7 @@ public:
     GameSceneTutorialAnchors(const GameSceneLayout& layout, GameplayController& c, BoosterManager* bar);
 
     std::optional<Vector3> Find(const TutorialArrowItem& arrow) const override;
+    Vector3 HelpPoint(Vector3 listed) const override;
 
 private:
     std::optional<Vector3> Thing(const TutorialArrowItem& arrow) const;
