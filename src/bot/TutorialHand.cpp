@@ -3,6 +3,7 @@
 #include "bot/LanternCharge.h"
 #include "bot/ScreenTap.h"
 #include "economy/CartController.h"
+#include "economy/CoinManager.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/IBottle.h"
 #include "gameplay/ITutorialController.h"
@@ -19,18 +20,23 @@ namespace {
 // twice as long was refused and looks again.
 constexpr int kUsePatience = 2 * 3 * 60;
 constexpr int kStorePatience = 2 * 60;
+// A popup takes no press before its opening is over.
+constexpr int kOpeningFrames = 40;
 
 CartController* StoreOf(const GameplayController& c) {
     auto* bar = dynamic_cast<BoosterManager*>(c.booster.get());
     return bar ? bar->shop.get() : nullptr;
 }
 
-GameObject* BuyButton(const GameplayController& c) {
+/// The buy popup's button a player presses: "Buy" when the purse (with the step's gift, if it
+/// came) pays the offer, "Close" otherwise; null while the popup is not open.
+GameObject* PopupAnswer(const GameplayController& c) {
     const CartController* store = StoreOf(c);
     GameObject* popup = store ? store->BuyBoosterPopup.get() : nullptr;
     if (!popup || !popup->activeInHierarchy()) return nullptr;
-    Transform* buy = popup->transform().Find("Buy");
-    return buy ? buy->gameObject() : nullptr;
+    const bool pays = CoinManager::Balance() >= CoinManager::PriceOf(store->item);
+    Transform* button = popup->transform().Find(pays ? "Buy" : "Close");
+    return button ? button->gameObject() : nullptr;
 }
 }  // namespace
 
@@ -49,7 +55,7 @@ void TutorialHand::Press(Vector2 point, Phase after) {
     Input::InjectPress(point);
     m_phase = Phase::RELEASE;
     m_afterRelease = after;
-    m_waited = 0;
+    m_waited = m_open = 0;
 }
 
 int TutorialHand::Lantern(const GameplayController& c, bool full) {
@@ -106,9 +112,8 @@ bool TutorialHand::Follow(GameplayController& c) {
         }
         return true;
     case Phase::STORE_OPEN:
-        // The step's gift pays the fill: a player takes it.
-        if (GameObject* buy = BuyButton(c)) {
-            Press(ScreenTap::Of(*buy), Phase::STORE_CLOSE);
+        if (GameObject* answer = PopupAnswer(c)) {
+            if (++m_open > kOpeningFrames) Press(ScreenTap::Of(*answer), Phase::STORE_CLOSE);
         } else if (++m_waited > kStorePatience) {
             Log::Warning("TutorialHand: the lantern tapped opened no buy popup");
             m_phase = Phase::IDLE;
@@ -116,7 +121,13 @@ bool TutorialHand::Follow(GameplayController& c) {
         return true;
     case Phase::STORE_CLOSE: {
         const CartController* store = StoreOf(c);
-        if (!store || !store->gameObject()->activeSelf() || ++m_waited > kStorePatience) m_phase = Phase::IDLE;
+        if (!store || !store->gameObject()->activeSelf()) {
+            m_phase = Phase::IDLE;
+        } else if (++m_waited > kStorePatience) {
+            // The press went unseen: answer the popup again.
+            m_phase = Phase::STORE_OPEN;
+            m_waited = m_open = 0;
+        }
         return true;
     }
     case Phase::IDLE: break;

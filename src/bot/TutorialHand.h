@@ -8,9 +8,9 @@ class GameplayController;
 
 /// Passes the tutorial's steps as a player does: while a step holds the play, taps where it
 /// asks (anywhere on the field for a tap, the waiting bubble for a swap, a full lantern for a
-/// lantern use, an empty lantern and then the buy button for a purchase) through injected
-/// touches, one press and its release on the next frame. A step that only waits for its time
-/// asks nothing: the bot plays on under it.
+/// lantern use, an empty lantern and then the buy popup for a purchase, bought when the purse
+/// pays it and closed when not) through injected touches, one press and its release on the
+/// next frame. A step that only waits for its time asks nothing: the bot plays on under it.
 class TutorialHand {
 public:
     /// Finds a point of the aiming area, where a tap aims nothing; false when there is none.
@@ -29,6 +29,7 @@ private:
     Phase m_afterRelease = Phase::IDLE;
     Vector2 m_point;
     int m_waited = 0;
+    int m_open = 0;  // frames the popup has been open
     int m_fillsBefore = 0;
     int m_lanternUses = 0;
 
