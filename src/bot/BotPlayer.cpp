@@ -309,6 +309,12 @@ void BotPlayer::Update() {
         Step();
         return;
     }
+    const bool answering = m_tutorial.Step(*Play(), [this](Vector3& point) { return AimPoint(90, point); });
+    lanternUses += m_tutorial.TakeLanternUses();
+    if (answering) {
+        m_ready = 0;
+        return;
+    }
     if (!ReadyToShoot()) {
         m_ready = 0;
         return;

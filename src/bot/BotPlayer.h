@@ -6,6 +6,7 @@
 #include "bot/BotSettings.h"
 #include "bot/LanternTapper.h"
 #include "bot/ShotPlanner.h"
+#include "bot/TutorialHand.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -55,6 +56,7 @@ private:
     int m_swapsLeft = 0;      // taps on the swap area still to make before the aim
     LanternTapper m_tapper;
     BoosterHand m_boosters;
+    TutorialHand m_tutorial;
     bool m_aimAfterBooster = false;  // the booster changed the shot planned: throw it next
     Ref<Bubble> m_thrown;
     ShotOutcome m_foreseen;

@@ -12,8 +12,15 @@ public:
     bool isWaitingClick = false;
     bool isWaitingSwap = false;
     bool isWaitingCoin = false;
+    /// A timed step is on and its time has not run out.
+    bool isWaitingTime = false;
     /// Lantern uses the tutorial still expects.
     int FillLantern = 0;
+
+    /// While the tutorial waits for anything, the pause would leave the player stuck behind it.
+    bool HoldsPause() const {
+        return isWaitingClick || isWaitingTime || isWaitingSwap || isWaitingCoin || FillLantern > 0;
+    }
 
     /// Takes the tutorial list loaded at program start.
     virtual void SetTutorialList(const std::vector<TutorialItem>& /*items*/) {}

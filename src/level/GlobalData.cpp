@@ -3,6 +3,7 @@
 #include "level/AttributeError.h"
 #include "level/AttributeReader.h"
 #include "level/LevelSource.h"
+#include "level/TutorialStepCheck.h"
 #include "platform/core/LogValue.h"
 #include "platform/core/Log.h"
 
@@ -86,16 +87,32 @@ bool GlobalData::LoadTutorial() {
     if (!document) return false;
     try {
         const AttributeReader root(*document, "");
+        bool whole = true;
         for (const AttributeReader& step : root.Child("TutorialList").Children("Tutorial", false))
-            lstTutorial.push_back(ReadStep(step));
+            whole = LoadStep(step) && whole;
+        return whole;
     } catch (const AttributeError& e) {
         Log::Error(std::string("tutorial list ") + kTutorialResource + ": key " + e.what());
-        return false;
     } catch (const nlohmann::json::exception& e) {
         Log::Error(std::string("tutorial list ") + kTutorialResource + ": " + LogValue::Short(e.what(), LogValue::kMaxMessageChars));
-        return false;
     }
-    return true;
+    return false;
+}
+
+bool GlobalData::LoadStep(const AttributeReader& step) {
+    // One bad step costs only that step: the others still teach their levels.
+    try {
+        TutorialItem item = ReadStep(step);
+        TutorialStepCheck::Check(item, step);
+        lstTutorial.push_back(std::move(item));
+        return true;
+    } catch (const AttributeError& e) {
+        Log::Error(std::string("tutorial list ") + kTutorialResource + ": step skipped, key " + e.what());
+    } catch (const nlohmann::json::exception& e) {
+        Log::Error(std::string("tutorial list ") + kTutorialResource + ": step skipped, " +
+                   LogValue::Short(e.what(), LogValue::kMaxMessageChars));
+    }
+    return false;
 }
 
 TutorialArrowItem GlobalData::ParseTutorialArrow(const nlohmann::json& tutArrowItem) {

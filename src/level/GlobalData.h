@@ -5,6 +5,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+class AttributeReader;
+
 #include <map>
 #include <vector>
 
@@ -38,12 +40,18 @@ public:
     /// is missing or malformed is logged, listed in failedLevels and skipped, and DataLoaded stays
     /// false; the others load all the same. Returns DataLoaded.
     static bool LoadLevelData();
-    /// Fills lstTutorial from "TutorialList" unless it already holds a step. A missing or
-    /// malformed file is logged, keeps the steps read before the fault and returns false.
+    /// Fills lstTutorial from "TutorialList" unless it already holds a step. A step with a
+    /// missing or malformed key, an unknown trigger, dismiss method or direction, or a text or
+    /// picture name that names nothing is logged with its index and key and skipped; the other
+    /// steps load. Returns false when the file is missing or malformed or a step was skipped.
     static bool LoadTutorial();
     /// Reads one arrow object; throws AttributeError naming a missing or malformed key.
     static TutorialArrowItem ParseTutorialArrow(const nlohmann::json& tutArrowItem);
 
     /// Back to the start-up values (a new test, a new run).
     static void Reset();
+
+private:
+    /// Reads and checks one step and appends it; logs and skips it when it is bad.
+    static bool LoadStep(const AttributeReader& step);
 };

@@ -104,9 +104,9 @@ TEST_F(GlobalDataTest, TutorialStepsKeepFileOrderFieldsAndArrows) {
     EXPECT_EQ(third.tutorialArrows[1].direction, Direction::right);
     EXPECT_FLOAT_EQ(third.tutorialArrows[1].xloc, -2.25f);
 
-    // Trigger values are kept as they stand, known or not.
-    EXPECT_EQ(static_cast<int>(steps[3].tutorialAppear), 42);
-    EXPECT_EQ(static_cast<int>(steps[3].dismissMethod), 7);
+    // Triggers that no play raises are still steps of the list.
+    EXPECT_EQ(steps[3].tutorialAppear, TutorialAppear::coinStoreOpen);
+    EXPECT_EQ(steps[3].dismissMethod, DismissMethod::afterFiveSecond);
 }
 
 TEST_F(GlobalDataTest, TutorialLoadsOnce) {
@@ -117,21 +117,38 @@ TEST_F(GlobalDataTest, TutorialLoadsOnce) {
     EXPECT_EQ(GlobalData::lstTutorial.size(), 4u);
 }
 
-TEST_F(GlobalDataTest, BadTutorialStepStopsTheLoadAndKeepsTheStepsBeforeIt) {
+TEST_F(GlobalDataTest, BadTutorialStepIsLoggedAndSkippedAndTheOthersLoad) {
     struct Case {
         const char* what;
         std::function<void(nlohmann::json&)> change;
-        size_t kept;
+        size_t bad;
         const char* key;
     };
     const Case cases[] = {
         {"missing text", [](nlohmann::json& s) { s[1].erase("@text"); }, 1, "TutorialList/Tutorial[1]/@text"},
+        {"missing world", [](nlohmann::json& s) { s[3].erase("@world"); }, 3, "TutorialList/Tutorial[3]/@world"},
         {"arrow without x", [](nlohmann::json& s) { s[2]["TutorialArrow"][1].erase("@xloc"); }, 2,
          "TutorialList/Tutorial[2]/TutorialArrow[1]/@xloc"},
         {"flag not a flag", [](nlohmann::json& s) { s[0]["@showsOnce"] = "yes"; }, 0, "TutorialList/Tutorial[0]/@showsOnce"},
+        {"number of wrong type", [](nlohmann::json& s) { s[0]["@level"] = 1; }, 0, "TutorialList/Tutorial[0]/@level"},
+        {"decimal not a number", [](nlohmann::json& s) { s[2]["@yloc"] = "low"; }, 2, "TutorialList/Tutorial[2]/@yloc"},
         {"arrow of wrong type", [](nlohmann::json& s) { s[1]["TutorialArrow"] = "up"; }, 1,
          "TutorialList/Tutorial[1]/TutorialArrow"},
+        {"unknown trigger", [](nlohmann::json& s) { s[3]["@tutorialAppear"] = "42"; }, 3,
+         "TutorialList/Tutorial[3]/@tutorialAppear"},
+        {"unknown dismiss method", [](nlohmann::json& s) { s[0]["@dismissMethod"] = "7"; }, 0,
+         "TutorialList/Tutorial[0]/@dismissMethod"},
+        {"unknown direction", [](nlohmann::json& s) { s[2]["TutorialArrow"][0]["@direction"] = "9"; }, 2,
+         "TutorialList/Tutorial[2]/TutorialArrow[0]/@direction"},
+        {"unknown text name", [](nlohmann::json& s) { s[1]["@text"] = "tutorial_1_99_1"; }, 1,
+         "TutorialList/Tutorial[1]/@text"},
+        {"unknown picture", [](nlohmann::json& s) { s[2]["@useArtPrefab"] = "CardNothing"; }, 2,
+         "TutorialList/Tutorial[2]/@useArtPrefab"},
     };
+    GlobalData::Reset();
+    source.Add("TutorialList", FixtureSource::Fixture("TutorialSample.json"));
+    ASSERT_TRUE(GlobalData::LoadTutorial());
+    const std::vector<TutorialItem> whole = GlobalData::lstTutorial;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GlobalData::Reset();
@@ -140,9 +157,16 @@ TEST_F(GlobalDataTest, BadTutorialStepStopsTheLoadAndKeepsTheStepsBeforeIt) {
         c.change(document["TutorialList"]["Tutorial"]);
         source.Add("TutorialList", document.dump());
         EXPECT_FALSE(GlobalData::LoadTutorial());
-        EXPECT_EQ(GlobalData::lstTutorial.size(), c.kept);
+        // Every other step is there, in file order.
+        ASSERT_EQ(GlobalData::lstTutorial.size(), whole.size() - 1);
+        for (size_t i = 0, kept = 0; i < whole.size(); ++i) {
+            if (i == c.bad) continue;
+            EXPECT_EQ(GlobalData::lstTutorial[kept].text, whole[i].text);
+            EXPECT_EQ(GlobalData::lstTutorial[kept].level, whole[i].level);
+            ++kept;
+        }
         ASSERT_EQ(Log::ErrorCount(), 1);
-        EXPECT_NE(Log::Lines().back().text.find("TutorialList"), std::string::npos);
+        EXPECT_NE(Log::Lines().back().text.find("skipped"), std::string::npos) << Log::Lines().back().text;
         EXPECT_NE(Log::Lines().back().text.find(c.key), std::string::npos) << Log::Lines().back().text;
     }
 }

@@ -235,7 +235,7 @@ TEST_F(HostileLevelTest, TutorialListWithANumberTooLargeForADoubleIsRefused) {
     }
 }
 
-TEST_F(HostileLevelTest, TutorialStepsNamingNoLevelStopTheLoad) {
+TEST_F(HostileLevelTest, TutorialStepsNamingNoLevelAreSkipped) {
     const std::pair<const char*, const char*> cases[] = {
         {"@level", "0"}, {"@level", "11"}, {"@world", "0"}, {"@world", "31"}, {"@world", "-2147483648"}};
     for (const auto& [key, value] : cases) {
@@ -246,7 +246,7 @@ TEST_F(HostileLevelTest, TutorialStepsNamingNoLevelStopTheLoad) {
         document["TutorialList"]["Tutorial"][2][key] = value;
         source.Add("TutorialList", document.dump());
         EXPECT_FALSE(GlobalData::LoadTutorial());
-        EXPECT_EQ(GlobalData::lstTutorial.size(), 2u);
+        EXPECT_EQ(GlobalData::lstTutorial.size(), document["TutorialList"]["Tutorial"].size() - 1);
         ASSERT_EQ(Log::ErrorCount(), 1);
         const std::string& line = Log::Lines().back().text;
         EXPECT_NE(line.find(std::string("Tutorial[2]/") + key), std::string::npos) << line;

@@ -3,6 +3,7 @@
 #include "level/BubbleIds.h"
 #include "board/catalogue/BubbleTemplateFactory.h"
 #include "level/GlobalData.h"
+#include "level/TutorialArt.h"
 #include "level/TutorialTexts.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -11,6 +12,7 @@
 void BubblePrefabManager::Awake() {
     _instance = this;
     if (NormalBubblePrefabs.empty()) BubbleTemplateFactory::Build(*this);
+    if (TutorialList.empty()) TutorialList = TutorialArt::Names();
 }
 
 void BubblePrefabManager::OnDestroy() {

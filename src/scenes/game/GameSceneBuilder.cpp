@@ -32,6 +32,7 @@
 #include "scenes/game/GameSceneMenus.h"
 #include "scenes/game/GameSceneRandomizeControl.h"
 #include "scenes/game/GameSceneStore.h"
+#include "scenes/game/GameSceneTutorial.h"
 #include "scenes/game/SceneArt.h"
 
 namespace {
@@ -71,6 +72,7 @@ GameplayController* GameSceneBuilder::Build() {
     BoosterManager* bar = GameSceneCanvas::Build(layout, *c, *scene, launcher);
     GameSceneMenus::Build(*c, *scene);
     GameSceneStore::Build(bar, *scene);
+    GameSceneTutorial::Build(layout, *c, *scene, bar);
     AddComboPopup(layout, *c);
     if (GlobalData::gameMode == GlobalData::GameMode::ENDLESS_MODE) EndlessHud::Build(layout, camera, *c, *scene);
     return c;

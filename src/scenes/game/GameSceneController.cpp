@@ -95,7 +95,7 @@ void GameSceneController::ClosePause() {
 bool GameSceneController::TutorialHoldsPause() const {
     const GameplayController* play = gamePlayController.get();
     const ITutorialController* tut = play ? play->tutorial.get() : nullptr;
-    return tut && (tut->isWaitingClick || tut->isWaitingSwap || tut->isWaitingCoin || tut->FillLantern > 0);
+    return tut && tut->HoldsPause();
 }
 
 void GameSceneController::PauseGame() {

@@ -167,6 +167,12 @@ TEST_F(WindowRenderTest, PauseMenuOverTheDimmedLevel) {
     StartPlay();
     GameplayController* play = GameplayController::Instance;
     ASSERT_TRUE(engine->RunUntil([&] { return (play = GameplayController::Instance) && play->gameStarted; }, 900));
+    engine->RunFrames(60);
+    // The first level's help waits for a tap before the game may pause; a player gives it one.
+    const Vector2 middle{kWidth / 2.0f, kHeight / 2.0f};
+    Input::InjectPress(middle);
+    engine->Frame();
+    Input::InjectRelease(middle);
     engine->RunFrames(30);
     GameSceneController* scene = GameSceneController::instance;
     scene->PauseButtonAction();
