@@ -1,5 +1,7 @@
 #include "tutorial/TutorialController.h"
 
+#include <functional>
+
 #include "board/catalogue/BubblePrefabManager.h"
 #include "economy/CoinManager.h"
 #include "gameplay/GameplayController.h"
@@ -206,27 +208,32 @@ Routine TutorialController::WaitToFinishTime() {
 }
 
 Routine TutorialController::WaitToClick() {
-    co_await WaitUntil([this] { return !isWaitingClick; });
+    const std::function<bool()> done = [this] { return !isWaitingClick; };
+    co_await WaitUntil(done);
     if (waitDone == NOT_DONE) waitDone = DONE_CLICK;
 }
 
 Routine TutorialController::WaitToSwap() {
-    co_await WaitUntil([this] { return !isWaitingSwap; });
+    const std::function<bool()> done = [this] { return !isWaitingSwap; };
+    co_await WaitUntil(done);
     if (waitDone == NOT_DONE) waitDone = DONE_SWAP;
 }
 
 Routine TutorialController::WaitToFillLantern() {
-    co_await WaitUntil([this] { return FillLantern <= 0; });
+    const std::function<bool()> done = [this] { return FillLantern <= 0; };
+    co_await WaitUntil(done);
     if (waitDone == NOT_DONE) waitDone = DONE_LANTERN;
 }
 
 Routine TutorialController::WaitToCoinTutorial() {
-    co_await WaitUntil([this] { return !isWaitingCoin; });
+    const std::function<bool()> done = [this] { return !isWaitingCoin; };
+    co_await WaitUntil(done);
     if (waitDone == NOT_DONE) waitDone = DONE_COIN;
 }
 
 Routine TutorialController::Hide(TutorialItem item) {
-    co_await WaitUntil([this] { return waitDone != NOT_DONE; });
+    const std::function<bool()> done = [this] { return waitDone != NOT_DONE; };
+    co_await WaitUntil(done);
     if (!item.useArtPrefab.empty()) {
         if (GameObject* card = tutorial.get())
             if (Animator* player = card->GetComponent<Animator>()) player->Play(CARD_HIDE_STATE);
