@@ -1,6 +1,7 @@
 #include "scenes/map/LevelSelectController.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "board/SoundCues.h"
 #include "economy/CartController.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/audio/AudioClipManager.h"
 #include "scenes/map/BranchPairSetup.h"
 #include "scenes/map/MapGeometry.h"
 #include "scenes/map/MapScenes.h"
@@ -101,6 +103,7 @@ void LevelSelectController::OnDestroy() {
 }
 
 void LevelSelectController::Start() {
+    if (AudioClipManager* audio = AudioClipManager::GetInstance()) audio->PlayMenuMusic();
     if (Button* free = btFreeCoin.get()) free->SetInteractable(IStorePromotion::Current().CheckFreeCoinAvailable());
     FitToScreen();
     BranchPairSetup* loader = mapLoader.get();
@@ -177,8 +180,8 @@ Routine LevelSelectController::SquirrelWalk() {
     if (walk) SetSquirrel(LastButtonPos + ICON_OFFSET);
     PlaceCamera(SquirrelHeight());
     LoadMap(true);
-    const std::function<bool()> setUp = [] { return FinishedSetup; };
-    co_await WaitUntil(setUp);
+    const std::function<bool()> laidOut = [] { return FinishedSetup; };
+    co_await WaitUntil(laidOut);
     co_await Wait(kFadeInTime);
     if (walk && SquirrelIcon) {
         FinishedMoveSquirrelIcon = false;

@@ -91,8 +91,8 @@ public:
     /// Installs the play's hook that reports a new unlock to the map's statics.
     static void InstallPlayServices();
 
-    /// Fits the map to the screen, finds the marked level, places the camera, and lays out the
-    /// map (after the squirrel's walk when a level was just unlocked).
+    /// Plays the menu music, fits the map to the screen, finds the marked level, places the
+    /// camera, and lays out the map (after the squirrel's walk when a level was just unlocked).
     void Start() override;
     /// Registers itself as the map of the scene (instance, and the store's host).
     void Awake() override;
@@ -121,6 +121,9 @@ public:
     float CameraHeight() const;
     /// True while the play dialog is shown.
     bool PlayDialogShown() const;
+    /// True when the map's press in progress (or just released) scrolled it: the level button
+    /// under the finger must not take it for a tap.
+    static bool PressScrolledMap() { return instance && instance->drag.Dragged(); }
 
     // IMapStoreHost
     ObjectRef PlayDialogMenu() const override { return ConfirmPlayMenu; }

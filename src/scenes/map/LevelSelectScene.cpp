@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
+#include "scenes/audio/AudioClipManager.h"
 #include "scenes/map/LevelSelectController.h"
 #include "scenes/map/MapCanvasBuilder.h"
 #include "scenes/map/MapSceneUi.h"
@@ -17,6 +18,7 @@ void LevelSelectScene::Register(SceneManager& scenes) {
 }
 
 LevelSelectController* LevelSelectScene::Build() {
+    AudioClipManager::Ensure();
     GameObject* cameraObject = GameObject::Create("Main Camera");
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->orthographicSize = kCameraSize;

@@ -31,6 +31,7 @@ constexpr float kNumberFont = 30;
 constexpr Vector2 kCloudTopSize{480, 360}, kGlowSize{180, 180}, kSquirrelSize{100, 124};
 constexpr float kGlowAlpha = 0.6f;
 constexpr Vector2 kChestSize{96, 85};
+constexpr Vector2 kFirstLevelSpot{288, 104};
 }  // namespace
 
 BranchPairSetup* MapCanvasBuilder::Build(LevelSelectController& map) {
@@ -45,6 +46,10 @@ BranchPairSetup* MapCanvasBuilder::Build(LevelSelectController& map) {
     loader->CurrentIcon[1] = "level_button_unlocked";
     Transform& at = canvasObject->transform();
     loader->FirstMap = AddBlock("FirstMap", at, 0, 0);
+    // The lowest camera shows the first block from a little above its foot: level 1 moves up
+    // the road so that a new player sees it and its stars whole.
+    RectTransform::Of(loader->FirstMap->transform().GetChild(0)->gameObject())
+        ->SetAnchoredPosition(kFirstLevelSpot - kSegmentSize / 2);
     // Each block keeps one art, so neighbours differ; the arts tile in any order. Block j starts
     // on segment 37 + j, the top window the loader starts from.
     for (int j = 0; j < BranchPairSetup::kBlockCount; ++j) {

@@ -11,13 +11,16 @@ void MapDrag::Press(float pointerY, float camY) {
     velocity = 0;
     MouseStartPosY = MouseLastPosition = pointerY;
     CamStartPosY = camY;
+    m_travelled = 0;
 }
 
 float MapDrag::Move(float pointerY, float screenHeight) {
     isSwiping = true;
     MouseLastPosition = pointerY;
     const float travel = screenHeight > 0 ? (pointerY - MouseStartPosY) / screenHeight : 0;
-    return Clamp(CamStartPosY - travel * kUnitsPerScreen);
+    const float y = Clamp(CamStartPosY - travel * kUnitsPerScreen);
+    m_travelled = std::max(m_travelled, std::fabs(y - CamStartPosY));
+    return y;
 }
 
 void MapDrag::Release(float camY) {

@@ -10,6 +10,8 @@ public:
     static constexpr float kDamping = 0.95f;
     static constexpr float kStopSpeed = 0.001f;
     static constexpr float kFlingDistance = 1;
+    /// A press that moved the camera further than this is a drag, not a tap on a button.
+    static constexpr float kTapSlop = 0.15f;
 
     bool isDown = false;
     bool isSwiping = false;
@@ -33,4 +35,10 @@ public:
     /// Stops any inertia (until the next release).
     void Stop() { velocity = 0; }
     float Clamp(float y) const;
+    /// True when the current (or last) press moved the camera: its release over a button is
+    /// the end of a scroll, not a tap.
+    bool Dragged() const { return m_travelled > kTapSlop; }
+
+private:
+    float m_travelled = 0;
 };

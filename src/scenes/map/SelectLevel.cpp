@@ -41,7 +41,7 @@ void SelectLevel::SetLevel(int id) {
 }
 
 void SelectLevel::Select() {
-    if (!LevelSelectController::FinishedSetup) return;
+    if (!LevelSelectController::FinishedSetup || LevelSelectController::PressScrolledMap()) return;
     SoundCues::Play(SoundCue::ReleaseButton);
     if (auto* animator = gameObject()->GetComponent<Animator>()) animator->Play("ButtonEffect111");
     Invoke([this] { Selected(); }, kSelectDelay, "Selected");

@@ -24,8 +24,8 @@ public:
     /// Sets the button up for the level: number, clickable only when unlocked (level 1 always),
     /// stars shown and added to the star total when clickable; locked hides number and stars.
     void SetLevel(int id);
-    /// A tap: ignored until the map has finished its lay-out; else the tap sound, the button's
-    /// effect, and Selected after 0.3 s.
+    /// A tap: ignored until the map has finished its lay-out, and at the end of a scroll that
+    /// began on the button; else the tap sound, the button's effect, and Selected after 0.3 s.
     void Select();
     /// Remembers the level as the last visited (stored and flushed) and queues its play dialog.
     void Selected();

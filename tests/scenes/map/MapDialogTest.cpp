@@ -74,6 +74,32 @@ TEST_F(MapDialogTest, ALockedLevelAndATapDuringARelayOpenNothing) {
     EXPECT_FALSE(LevelSelectController::needShowPlayDialog);
 }
 
+TEST_F(MapDialogTest, ADragThatStartsOnALevelScrollsWithoutOpeningIt) {
+    Progress(12);
+    LevelSelectController::LastVisit = 6;
+    Load();
+    SelectLevel* b = ButtonOf(6);
+    ASSERT_NE(b, nullptr);
+    render->Render();
+    const Vector2 from = ScreenOf(b->transform()->position());
+    const float camera = Camera::main()->transform()->position().y;
+    Input::InjectPress(from);
+    engine.Frame();
+    // The map follows the finger, so the button stays under it all the way.
+    for (int i = 1; i <= 6; ++i) {
+        Input::InjectMove(from - Vector2{0, 15.0f * static_cast<float>(i)});
+        engine.Frame();
+    }
+    Input::InjectRelease(from - Vector2{0, 90});
+    engine.Frame();
+    engine.RunFrames(60);
+    EXPECT_GT(Camera::main()->transform()->position().y, camera + 0.5f) << "the map scrolled";
+    EXPECT_FALSE(DialogShown());
+    EXPECT_FALSE(LevelSelectController::needShowPlayDialog);
+    TapLevel(6);
+    EXPECT_TRUE(engine.RunUntil([this] { return DialogShown(); }, 120)) << "a tap still opens it";
+}
+
 TEST_F(MapDialogTest, PlayStartsTheQueuedLevelThroughTheTransitionScene) {
     Progress(3);
     MapData level;

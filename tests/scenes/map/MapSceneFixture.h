@@ -23,6 +23,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Canvas.h"
+#include "scenes/audio/AudioClipManager.h"
 #include "scenes/flow/LoadingSceneController.h"
 #include "scenes/map/BranchPairSetup.h"
 #include "scenes/map/LevelSelectController.h"
@@ -59,10 +60,12 @@ protected:
         LevelSelectController::ResetStatics();
         LoadingSceneController::ResetStatics();
         StorePhase::Reset();
+        AudioClipManager::ResetStatics();
         IStorePromotion::Register(&promotion);
     }
     void TearDown() override {
         IStorePromotion::Register(nullptr);
+        AudioClipManager::ResetStatics();
         LevelSelectController::ResetStatics();
         LoadingSceneController::ResetStatics();
         PlayStatics::Reset();

@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/audio/AudioClipManager.h"
 #include "scenes/map/MapGeometry.h"
 #include "scenes/map/MapSceneFixture.h"
 #include "support/CaseName.h"
@@ -177,6 +178,20 @@ TEST_F(MapSceneTest, TheMapsStateOutlivesTheSceneAndTheTotalIsCountedAfreshOnRet
     EXPECT_EQ(LevelSelectController::CurrentID, 2) << "the last visit is marked, not the highest level";
     EXPECT_TRUE(Near(MarkerFoot(), ButtonOf(2)->transform()->position()));
     EXPECT_EQ(LevelSelectController::Count, 1);
+}
+
+TEST_F(MapSceneTest, TheMapPlaysTheMenuMusicUnlessTheMusicIsOff) {
+    for (const bool on : {true, false}) {
+        AudioClipManager::ResetStatics();
+        ProgressStore::Shared().SetBool("MusicEnable", on);
+        ProgressStore::Shared().Flush();
+        Load();
+        const AudioClipManager* audio = AudioClipManager::GetInstance();
+        ASSERT_NE(audio, nullptr);
+        EXPECT_EQ(audio->MusicClip(), audio->menuMusic);
+        EXPECT_EQ(audio->MusicPlaying(), on) << on;
+    }
+    AudioClipManager::ResetStatics();
 }
 
 TEST_F(MapSceneTest, TheCameraBoundsFollowTheScreenShape) {
