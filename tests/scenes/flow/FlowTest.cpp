@@ -1,7 +1,10 @@
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "level/GlobalData.h"
+#include "platform/app/AppOptions.h"
 #include "platform/render/SpriteRenderer.h"
 #include "scenes/flow/LoadingController.h"
 #include "scenes/flow/LoadingSceneController.h"
@@ -28,6 +31,31 @@ protected:
             10);
     }
 };
+
+TEST_F(FlowTest, APlainStartOpensTheSplashAndTheCommandLineStartsWhereItSays) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* scene;
+    };
+    const Case cases[] = {
+        {{}, LoadingController::kSceneName},
+        {{"--headless"}, LoadingController::kSceneName},
+        {{"--level", "1"}, "GameScene"},
+        {{"--level", "3", "--headless"}, "GameScene"},
+        {{"--scene", "HomeScene"}, HomeScene::kSceneName},
+        {{"--scene", "GameScene"}, "GameScene"},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> argv{"kitrescue"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        std::string error;
+        const std::optional<AppOptions> options = AppOptions::Parse(static_cast<int>(argv.size()), argv.data(), error);
+        ASSERT_TRUE(options) << error;
+        NewEngine(true);
+        GameSetup::StartScene(*engine, *options);
+        EXPECT_EQ(Scene(), c.scene) << c.args.size();
+    }
+}
 
 TEST_F(FlowTest, AColdStartTransitionLoadsTheHomeSceneWithTheLoadingScreen) {
     EXPECT_EQ(LoadingSceneController::NextSceneName, "HomeScene");
