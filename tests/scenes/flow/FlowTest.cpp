@@ -1,6 +1,8 @@
+#include <chrono>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "level/GlobalData.h"
@@ -102,6 +104,23 @@ TEST_F(FlowTest, AnUnknownTargetLoadsTheHomeSceneRatherThanWaitingForever) {
     LoadingSceneController::AsyncLoadScene("NoSuchScene", true);
     EXPECT_TRUE(RunUntilScene(HomeScene::kSceneName, 1));
     EXPECT_TRUE(Log::Contains("no scene named 'NoSuchScene'"));
+}
+
+TEST_F(FlowTest, TheGameSceneReadsALevelNoPreloadHoldsWhileTheLoadingScreenShows) {
+    GlobalData::PreloadedMapData.clear();
+    GlobalData::gameMode = GlobalData::GameMode::PUZZLE_MODE;
+    GlobalData::SetCurrentLevel(2);
+    LoadingSceneController::AsyncLoadScene("GameScene", true);
+    ASSERT_TRUE(UntilTransitionStarts());
+    // The file is read on a worker, which takes real time that headless frames do not.
+    for (int tries = 0; tries < 2000 && Scene() != "GameScene"; ++tries) {
+        engine->Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(Scene(), "GameScene");
+    ASSERT_EQ(GlobalData::PreloadedMapData.count(2), 1u);
+    EXPECT_GT(GlobalData::PreloadedMapData[2].moves, 0);
+    EXPECT_EQ(GlobalData::PreloadedMapData.count(1), 0u) << "only the level played";
 }
 
 TEST_F(FlowTest, TheSplashStandsFourSecondsAndThenLoadsTheHomeScene) {
