@@ -5,7 +5,11 @@
 #include "gameplay/ITutorialController.h"
 #include "gameplay/PlayServices.h"
 #include "level/FixtureSource.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "powerups/Bottle.h"
+#include "scenes/audio/AudioClipManager.h"
+#include "scenes/audio/GameAudioSetting.h"
 #include "scenes/flow/LoadingSceneController.h"
 #include "scenes/game/GameScenePlayFixture.h"
 #include "scenes/home/HomeScene.h"
@@ -260,6 +264,29 @@ TEST_F(GameSceneMenusTest, LaterOnTheRateMenuShowsAnInterstitialBeforeTheWinMenu
     EXPECT_FALSE(ProgressStore::Shared().GetBool("Rated", false));
     Scene()->HideRateMenu(false);
     EXPECT_EQ(ran, 1) << "what waited ran twice";
+}
+
+TEST_F(GameSceneMenusTest, TheGameSceneSwitchesTheRunsMusicToTheGameTrackWhileTheMusicIsOn) {
+    for (const bool musicOn : {true, false}) {
+        SCOPED_TRACE(musicOn ? "music on" : "music off");
+        AudioClipManager::ResetStatics();
+        ProgressStore::Shared().SetBool(GameAudioSetting::kMusicKey, musicOn);
+        NullAudioBackend& null = Audio::UseNullBackend();
+        Load(540, 960);
+        AudioClipManager* manager = AudioClipManager::instance;
+        ASSERT_NE(manager, nullptr);
+        EXPECT_EQ(manager->MusicClip(), Scene()->gamebackgroundMusic);
+        EXPECT_EQ(Audio::musicPlaying(), musicOn);
+        int musicStarts = 0;
+        for (const auto& played : null.played) musicStarts += played.kind == NullAudioBackend::Played::Kind::Music;
+        EXPECT_EQ(musicStarts, musicOn ? 1 : 0);
+        Scene()->RestartLevel();
+        engine.RunFrames(2);
+        EXPECT_EQ(AudioClipManager::instance, manager) << "the manager lives for the whole run";
+        GameObject::Destroy(manager->gameObject());
+        engine.RunFrames(1);
+    }
+    AudioClipManager::ResetStatics();
 }
 
 }  // namespace
