@@ -4,6 +4,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/flow/LoadingController.h"
 #include "scenes/flow/LoadingSceneController.h"
 #include "scenes/flow/LoadingScreenMotion.h"
@@ -14,9 +15,18 @@ namespace {
 constexpr Vector2 kLogoSize{380, 300};
 constexpr Vector2 kSpinnerSpot{0, -160};
 constexpr float kSpinnerSize = 90;
-constexpr Vector2 kCloudSize{480, 640};
-constexpr float kCloudOut = 330;  // the banks' centres off the sides, their inner edges on screen
+// Two banks hanging from the top, wider than the screen so their ends never show as they drift.
+constexpr Vector2 kCloudSize{620, 465};
+constexpr Vector2 kCloudBack{-40, -170}, kCloudFront{40, -250};
 constexpr int kLoadingOrder = 50;
+GameObject* CloudBank(const char* name, Transform* at, Vector2 spot, bool mirrored) {
+    RectTransform* rect = PopupParts::Rect(name, at, spot, kCloudSize, {0.5f, 1});
+    auto* image = rect->gameObject()->AddComponent<Image>();
+    image->SetSpriteName("map_cloud_top");
+    image->raycastTarget = false;
+    if (mirrored) rect->transform()->localScale = {-1, 1, 1};
+    return rect->gameObject();
+}
 }  // namespace
 
 void FlowScenes::Register(SceneManager& scenes) {
@@ -36,8 +46,8 @@ void FlowScenes::BuildTransition() {
     Transform* at = screen->transform();
     ScreenStage::AddCover("LoadingBackground", at, "loading_bg");
     auto* motion = screen->gameObject()->AddComponent<LoadingScreenMotion>();
-    motion->cloudLeft = PopupParts::Picture("CloudLeft", at, "map_cloud_cover", {-kCloudOut, 0}, kCloudSize)->gameObject();
-    motion->cloudRight = PopupParts::Picture("CloudRight", at, "map_cloud_cover", {kCloudOut, 0}, kCloudSize)->gameObject();
+    motion->cloudLeft = CloudBank("CloudBack", at, kCloudBack, false);
+    motion->cloudRight = CloudBank("CloudFront", at, kCloudFront, true);
     motion->spinner = PopupParts::Picture("Spinner", at, "loading_spinner", kSpinnerSpot, {kSpinnerSize, kSpinnerSize})
                           ->gameObject();
     PopupParts::BoldLabel("LoadingText", at, "Loading...", kSpinnerSpot + Vector2{0, -80}, {300, 40}, 30);

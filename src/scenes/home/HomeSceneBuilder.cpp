@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/flow/ScreenStage.h"
 #include "scenes/game/GameSceneStore.h"
+#include "scenes/home/CentredRow.h"
 #include "scenes/home/HomeScene.h"
 #include "scenes/popups/ButtonBinding.h"
 #include "scenes/popups/PopupParts.h"
@@ -85,21 +86,24 @@ void HomeSceneBuilder::AddButtons(Transform& canvas, HomeScene& home) {
         {"ShopBTN", "home_button_store", &HomeScene::OpenStore, &HomeScene::ShopBTN},
         {"RateBTN", "button_round", &HomeScene::ShowRate, nullptr},
         {"FreeCoinBTN", "home_button_free_coins", &HomeScene::OpenFreeCoins, &HomeScene::FreeCoinBTN},
-        {"MoreAppBTN", "home_button_more_apps", &HomeScene::MoreAppShow, &HomeScene::MoreAppBTN},
     };
-    const float left = -2 * kRoundGap;
-    for (int i = 0; i < 5; ++i) {
-        const Round& r = rounds[i];
+    // The free-coins and more-apps buttons show only with an offer; the row stays centred.
+    GameObject* row = PopupParts::Rect("RoundRow", at, {0, kRoundRowY}, {480, kRoundSize})->gameObject();
+    row->AddComponent<CentredRow>()->gap = kRoundGap;
+    for (const Round& r : rounds) {
         const std::string icon = r.action == &HomeScene::ShowRate ? "icon_rate" : "";
-        Button* button = PopupParts::IconButton(r.name, at, r.sprite, icon, {left + i * kRoundGap, kRoundRowY}, kRoundSize);
+        Button* button = PopupParts::IconButton(r.name, &row->transform(), r.sprite, icon, {}, kRoundSize);
         Bind(button, home, r.action);
         if (r.slot && button) home.*r.slot = button->gameObject();
     }
-    GameObject* moreLight = PopupParts::Picture("MoreLight", at, "map_glow", {left + 4 * kRoundGap, kRoundRowY},
-                                                {kRoundSize * 1.5f, kRoundSize * 1.5f})
-                                ->gameObject();
-    RectTransform::Of(moreLight)->transform()->SetSiblingIndex(0);
-    home.moreLight = moreLight;
+    // The more-apps button with its highlight behind it, shown and hidden together.
+    GameObject* more = PopupParts::Rect("MoreAppBTN", &row->transform(), {}, {kRoundSize, kRoundSize})->gameObject();
+    home.moreLight = PopupParts::Picture("MoreLight", &more->transform(), "map_glow", {},
+                                         {kRoundSize * 1.5f, kRoundSize * 1.5f})
+                         ->gameObject();
+    Bind(PopupParts::IconButton("MoreAppButton", &more->transform(), "home_button_more_apps", "", {}, kRoundSize), home,
+         &HomeScene::MoreAppShow);
+    home.MoreAppBTN = more;
 }
 
 void HomeSceneBuilder::AddOptionMenu(Transform& canvas, HomeScene& home) {

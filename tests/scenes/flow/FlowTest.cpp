@@ -1,7 +1,12 @@
+#include <chrono>
+#include <optional>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "level/GlobalData.h"
+#include "platform/app/AppOptions.h"
 #include "platform/render/SpriteRenderer.h"
 #include "scenes/flow/LoadingController.h"
 #include "scenes/flow/LoadingSceneController.h"
@@ -28,6 +33,31 @@ protected:
             10);
     }
 };
+
+TEST_F(FlowTest, APlainStartOpensTheSplashAndTheCommandLineStartsWhereItSays) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* scene;
+    };
+    const Case cases[] = {
+        {{}, LoadingController::kSceneName},
+        {{"--headless"}, LoadingController::kSceneName},
+        {{"--level", "1"}, "GameScene"},
+        {{"--level", "3", "--headless"}, "GameScene"},
+        {{"--scene", "HomeScene"}, HomeScene::kSceneName},
+        {{"--scene", "GameScene"}, "GameScene"},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> argv{"kitrescue"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        std::string error;
+        const std::optional<AppOptions> options = AppOptions::Parse(static_cast<int>(argv.size()), argv.data(), error);
+        ASSERT_TRUE(options) << error;
+        NewEngine(true);
+        GameSetup::StartScene(*engine, *options);
+        EXPECT_EQ(Scene(), c.scene) << c.args.size();
+    }
+}
 
 TEST_F(FlowTest, AColdStartTransitionLoadsTheHomeSceneWithTheLoadingScreen) {
     EXPECT_EQ(LoadingSceneController::NextSceneName, "HomeScene");
@@ -74,6 +104,23 @@ TEST_F(FlowTest, AnUnknownTargetLoadsTheHomeSceneRatherThanWaitingForever) {
     LoadingSceneController::AsyncLoadScene("NoSuchScene", true);
     EXPECT_TRUE(RunUntilScene(HomeScene::kSceneName, 1));
     EXPECT_TRUE(Log::Contains("no scene named 'NoSuchScene'"));
+}
+
+TEST_F(FlowTest, TheGameSceneReadsALevelNoPreloadHoldsWhileTheLoadingScreenShows) {
+    GlobalData::PreloadedMapData.clear();
+    GlobalData::gameMode = GlobalData::GameMode::PUZZLE_MODE;
+    GlobalData::SetCurrentLevel(2);
+    LoadingSceneController::AsyncLoadScene("GameScene", true);
+    ASSERT_TRUE(UntilTransitionStarts());
+    // The file is read on a worker, which takes real time that headless frames do not.
+    for (int tries = 0; tries < 2000 && Scene() != "GameScene"; ++tries) {
+        engine->Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(Scene(), "GameScene");
+    ASSERT_EQ(GlobalData::PreloadedMapData.count(2), 1u);
+    EXPECT_GT(GlobalData::PreloadedMapData[2].moves, 0);
+    EXPECT_EQ(GlobalData::PreloadedMapData.count(1), 0u) << "only the level played";
 }
 
 TEST_F(FlowTest, TheSplashStandsFourSecondsAndThenLoadsTheHomeScene) {

@@ -29,12 +29,17 @@ protected:
         Application::Reset();
         Settings::Reset();
         GameSetup::ResetStatics();
-        ::Screen::SetSize(kWidth, kHeight);
-        backend = SdlRenderBackend::CreateSoftware(kWidth, kHeight);
+        UseScreen(kWidth, kHeight);
+        NewEngine();
+    }
+    /// Draws on a screen of that size from now on.
+    void UseScreen(int width, int height) {
+        ::Screen::SetSize(width, height);
+        render.reset();  // it draws through the old backend
+        backend = SdlRenderBackend::CreateSoftware(width, height);
         ASSERT_TRUE(backend);
         render = std::make_unique<RenderSystem>(*backend);
         ASSERT_TRUE(render->LoadAtlas());
-        NewEngine();
     }
     void TearDown() override {
         engine.reset();

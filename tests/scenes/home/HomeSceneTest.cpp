@@ -9,6 +9,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Resources.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/flow/LoadingSceneController.h"
 #include "scenes/flow/RoadFixture.h"
 #include "scenes/home/HomeScene.h"
@@ -205,6 +206,33 @@ TEST_F(HomeSceneTest, TheFirstHomeOfARunPreloadsEveryLevelAndTheTutorialSkipping
     home = LoadHome();
     EXPECT_TRUE(home->LoadDataFinished);
     EXPECT_EQ(source.TotalLoads(), loads);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HomeSceneTest, TheMoreAppsButtonAndItsHighlightShowOnlyWithAnEntryAndTheRowStaysCentred) {
+    for (const bool entries : {false, true}) {
+        SCOPED_TRACE(entries);
+        HomeScene::HasMoreApps = [entries] { return entries; };
+        HomeScene* home = LoadHome();
+        engine->Frame();
+        EXPECT_EQ(On(home->MoreAppBTN), entries);
+        EXPECT_EQ(home->moreLight->activeInHierarchy(), entries);
+        EXPECT_FALSE(On(home->FreeCoinBTN)) << "the offline promotion offers no free coins";
+        Transform* row = &GameObject::Find("RoundRow")->transform();
+        float sum = 0;
+        int shown = 0;
+        for (int i = 0; i < row->childCount(); ++i)
+            if (row->GetChild(i)->gameObject()->activeSelf()) {
+                sum += RectTransform::Of(row->GetChild(i)->gameObject())->anchoredPosition().x;
+                ++shown;
+            }
+        EXPECT_EQ(shown, entries ? 4 : 3);
+        EXPECT_NEAR(sum, 0, 0.01f);
+    }
+    HomeScene::HasMoreApps = nullptr;
 }
 
 }  // namespace
