@@ -1,5 +1,7 @@
 #include "level/GlobalData.h"
 
+#include <algorithm>
+
 #include "level/AttributeError.h"
 #include "level/AttributeReader.h"
 #include "level/LevelSource.h"
@@ -66,19 +68,33 @@ void GlobalData::SetCurrentLevel(int lvl) { Level = lvl; }
 bool GlobalData::LoadLevelData() {
     if (DataLoaded) return true;
     failedLevels.clear();
+    std::vector<int> missing;
     for (int level = 1; level <= LEVEL_COUNT; ++level) {
         if (PreloadedMapData.count(level) != 0) continue;  // loaded by an earlier, partly failed call
+        const std::string name = MapData::ResourceName(level);
+        // Levels not made yet are expected while the game grows: one line for all of them, so
+        // the log still shows a file that is there but bad.
+        const std::optional<std::string> text = LevelSource::Load(name);
         MapData data;
-        if (data.LoadData(level))
-            PreloadedMapData.emplace(level, std::move(data));
-        else
-            failedLevels.push_back(level);
+        if (!text) missing.push_back(level);
+        else if (data.LoadText(*text, name)) PreloadedMapData.emplace(level, std::move(data));
+        if (!text || PreloadedMapData.count(level) == 0) failedLevels.push_back(level);
     }
     DataLoaded = failedLevels.empty();
-    if (!DataLoaded)
-        Log::Error("level data: " + std::to_string(failedLevels.size()) + " of " + std::to_string(LEVEL_COUNT) +
-                   " levels did not load, the first is level " + std::to_string(failedLevels.front()));
+    if (!missing.empty())
+        Log::Warning("level data: " + std::to_string(missing.size()) + " of " + std::to_string(LEVEL_COUNT) +
+                     " levels have no level file, the first is level " + std::to_string(missing.front()));
+    const size_t bad = failedLevels.size() - missing.size();
+    if (bad != 0)
+        Log::Error("level data: " + std::to_string(bad) + " level files did not load, the first is level " +
+                   std::to_string(FirstBad(missing)));
     return DataLoaded;
+}
+
+int GlobalData::FirstBad(const std::vector<int>& missing) {
+    for (int level : failedLevels)
+        if (std::find(missing.begin(), missing.end(), level) == missing.end()) return level;
+    return 0;
 }
 
 bool GlobalData::LoadTutorial() {

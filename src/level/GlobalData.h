@@ -37,8 +37,9 @@ public:
     static void SetCurrentLevel(int lvl);
 
     /// Preloads every level not loaded yet, unless DataLoaded is already true. A level whose file
-    /// is missing or malformed is logged, listed in failedLevels and skipped, and DataLoaded stays
-    /// false; the others load all the same. Returns DataLoaded.
+    /// is missing or malformed is listed in failedLevels and skipped, and DataLoaded stays false;
+    /// the others load all the same. Each malformed file is logged; the missing ones are logged
+    /// together in one line. Returns DataLoaded.
     static bool LoadLevelData();
     /// Fills lstTutorial from "TutorialList" unless it already holds a step. A step with a
     /// missing or malformed key, an unknown trigger, dismiss method or direction, or a text or
@@ -52,6 +53,8 @@ public:
     static void Reset();
 
 private:
+    /// The first of failedLevels that is not in `missing` (0 when there is none).
+    static int FirstBad(const std::vector<int>& missing);
     /// Reads and checks one step and appends it; logs and skips it when it is bad.
     static bool LoadStep(const AttributeReader& step);
 };

@@ -46,7 +46,10 @@ void GameSetup::Prepare(Engine& engine, int level) {
     GameSceneBuilder::Register(engine.scenes());
     LevelSelectScene::Register(engine.scenes());
     SceneLoadAhead::Register(engine.scenes());
-    LevelSource::Set([](const std::string& path) { return Resources::LoadText(path); });
+    // A missing resource is the level data's to report (the preload sums up the levels not made yet).
+    LevelSource::Set([](const std::string& path) {
+        return Resources::Has(path) ? Resources::LoadText(path) : std::optional<std::string>();
+    });
     GlobalData::gameMode = GlobalData::GameMode::PUZZLE_MODE;
     GlobalData::SetCurrentLevel(level);
     LoadLevel(level);

@@ -41,7 +41,9 @@ TEST_F(GlobalDataTest, PreloadKeepsGoingPastBadLevelsAndLoadsEachLevelOnce) {
     EXPECT_EQ(GlobalData::failedLevels[0], 2);
     EXPECT_EQ(GlobalData::failedLevels[1], 4);
     EXPECT_TRUE(Log::Contains("levels/json/Level_1_2: key \"Level\""));
-    EXPECT_TRUE(Log::Contains("levels/json/Level_30_10: resource not found"));
+    EXPECT_TRUE(Log::Contains("297 of 300 levels have no level file, the first is level 4"));
+    EXPECT_TRUE(Log::Contains("1 level files did not load, the first is level 2"));
+    EXPECT_FALSE(Log::Contains("Level_30_10"));
 
     // Once the files are mended, a second call fetches only what is still missing.
     AddGoodLevels(2, GlobalData::LEVEL_COUNT);
