@@ -11,6 +11,16 @@ namespace {
 
 const char* const kErrorCode = "ErrorCode";
 
+// Where the parse of the moment notes what it skipped; set for one call by NotesScope.
+std::string* g_notes = nullptr;
+
+struct NotesScope {
+    explicit NotesScope(std::string& notes) { g_notes = &notes; }
+    ~NotesScope() { g_notes = nullptr; }
+    NotesScope(const NotesScope&) = delete;
+    NotesScope& operator=(const NotesScope&) = delete;
+};
+
 json Read(const std::string& text) {
     try {
         return json::parse(text);
@@ -19,10 +29,15 @@ json Read(const std::string& text) {
     }
 }
 
-/// The key's object when present, an object, and not an error report; else null.
-const json* Section(const json& parent, const char* key) {
+/// The key's object when present, an object, and not an error report; else null (a section
+/// present but refused is named in the notes, when kept).
+const json* Section(const json& parent, const char* key, std::string* notes = nullptr) {
     auto it = parent.find(key);
-    if (it == parent.end() || !it->is_object() || it->contains(kErrorCode)) return nullptr;
+    if (it == parent.end()) return nullptr;
+    if (!it->is_object() || it->contains(kErrorCode)) {
+        if (notes) *notes += std::string("skipped \"") + key + (it->is_object() ? "\" (ErrorCode); " : "\" (wrong type); ");
+        return nullptr;
+    }
     return &*it;
 }
 
@@ -30,7 +45,10 @@ const json* Section(const json& parent, const char* key) {
 bool Text(const json& object, const char* key, std::string& field) {
     auto it = object.find(key);
     if (it == object.end()) return true;
-    if (!it->is_string()) return false;
+    if (!it->is_string()) {
+        if (g_notes) *g_notes += std::string("\"") + key + "\" is not text; ";
+        return false;
+    }
     field = it->get<std::string>();
     return true;
 }
@@ -54,16 +72,16 @@ bool AnyCount(const json& object, const char* key, int& field) {
     return it->is_string();
 }
 
-void ReadShares(const json& doc, DataInfo& info) {
-    if (const json* s = Section(doc, "facebook_share")) {
+void ReadShares(const json& doc, DataInfo& info, std::string& notes) {
+    if (const json* s = Section(doc, "facebook_share", &notes)) {
         FacebookShare& f = info.facebook_share;
         Text(*s, "name", f.name), Text(*s, "caption", f.caption), Text(*s, "description", f.description);
         Text(*s, "link", f.link), Text(*s, "picture", f.picture);
     }
-    if (const json* s = Section(doc, "twiter_share")) Text(*s, "message", info.twiter_share.message), Text(*s, "picture", info.twiter_share.picture);
-    if (const json* s = Section(doc, "facebook_invite")) Text(*s, "message", info.facebook_invite.message);
-    if (const json* s = Section(doc, "number_level_passed_to_rate")) Text(*s, "rate_condition", info.number_level_passed_to_rate.rate_condition);
-    if (const json* s = Section(doc, "level_ad")) Text(*s, "url", info.levelAds.url), Text(*s, "image", info.levelAds.image);
+    if (const json* s = Section(doc, "twiter_share", &notes)) Text(*s, "message", info.twiter_share.message), Text(*s, "picture", info.twiter_share.picture);
+    if (const json* s = Section(doc, "facebook_invite", &notes)) Text(*s, "message", info.facebook_invite.message);
+    if (const json* s = Section(doc, "number_level_passed_to_rate", &notes)) Text(*s, "rate_condition", info.number_level_passed_to_rate.rate_condition);
+    if (const json* s = Section(doc, "level_ad", &notes)) Text(*s, "url", info.levelAds.url), Text(*s, "image", info.levelAds.image);
 }
 
 void AddSmart(const json& entry, std::vector<SmartMoreApp>& into) {
@@ -73,8 +91,8 @@ void AddSmart(const json& entry, std::vector<SmartMoreApp>& into) {
     into.push_back(app);
 }
 
-void ReadSmart(const json& doc, std::vector<SmartMoreApp>& into) {
-    const json* s = Section(doc, "smart_more_app");
+void ReadSmart(const json& doc, std::vector<SmartMoreApp>& into, std::string& notes) {
+    const json* s = Section(doc, "smart_more_app", &notes);
     if (!s) return;
     if (auto big = s->find("big_ad"); big != s->end()) AddSmart(*big, into);
     if (auto more = s->find("more_app"); more != s->end() && more->is_array())
@@ -90,11 +108,11 @@ void ReadNetworks(const json& part, std::vector<AdShow>& into) {
         std::sort(into.begin(), into.end(), [](const AdShow& a, const AdShow& b) { return a.index < b.index; });
 }
 
-void ReadAdShow(const json& doc, FullScreenAnswer& answer) {
-    auto it = doc.find("ad_show");
-    if (it == doc.end() || !it->is_object() || it->contains(kErrorCode)) return;
-    if (const json* banner = Section(*it, "banner")) ReadNetworks(*banner, answer.lstBanner);
-    if (const json* full = Section(*it, "fullscreen")) ReadNetworks(*full, answer.lstFullScreen);
+void ReadAdShow(const json& doc, FullScreenAnswer& answer, std::string& notes) {
+    const json* adShow = Section(doc, "ad_show", &notes);
+    if (!adShow) return;
+    if (const json* banner = Section(*adShow, "banner", &notes)) ReadNetworks(*banner, answer.lstBanner);
+    if (const json* full = Section(*adShow, "fullscreen", &notes)) ReadNetworks(*full, answer.lstFullScreen);
 }
 
 void ReadSocial(const json& doc, RewardInfo& reward, std::string& debug) {
@@ -134,20 +152,30 @@ int Parse::ToInt(const std::string& text) {
     return ec == std::errc() && ptr == end ? value : 0;
 }
 
-std::optional<FullScreenAnswer> Parse::GetFullScreen(const std::string& text) {
+std::string Parse::Problem(const std::string& text, bool array) {
+    if (text.empty()) return "empty answer";
+    const json doc = Read(text);
+    if (doc.is_discarded() || doc.is_null()) return "not JSON";
+    if (array ? !doc.is_array() : !doc.is_object()) return array ? "not a JSON array" : "not a JSON object";
+    return "";
+}
+
+std::optional<FullScreenAnswer> Parse::GetFullScreen(const std::string& text, std::string& notes) {
     if (text.empty()) return std::nullopt;
+    NotesScope scope(notes);
     FullScreenAnswer answer;
     const json doc = Read(text);
     if (!doc.is_object()) return answer;
     Text(doc, "appUrl", answer.dataInfo.appUrl);
     Text(doc, "thumbnailUrl", answer.dataInfo.thumbnailUrl);
-    ReadShares(doc, answer.dataInfo);
-    ReadSmart(doc, answer.smartMoreApps);
-    ReadAdShow(doc, answer);
+    ReadShares(doc, answer.dataInfo, notes);
+    ReadSmart(doc, answer.smartMoreApps, notes);
+    ReadAdShow(doc, answer, notes);
     return answer;
 }
 
-std::vector<MoreVo> Parse::GetMoreApp(const std::string& text) {
+std::vector<MoreVo> Parse::GetMoreApp(const std::string& text, std::string& notes) {
+    NotesScope scope(notes);
     const json doc = Read(text);
     std::vector<MoreVo> apps;
     if (!doc.is_array()) return apps;
@@ -156,7 +184,10 @@ std::vector<MoreVo> Parse::GetMoreApp(const std::string& text) {
         const bool ok = entry.is_object() && Text(entry, "appUrl", app.appUrl) && Text(entry, "title", app.title) &&
                         Text(entry, "description", app.description) && Text(entry, "thumbnailUrl", app.thumbnailUrl) &&
                         Text(entry, "star", app.star);
-        if (!ok) return {};
+        if (!ok) {
+            notes += "an app that is not an object of texts: the list is dropped; ";
+            return {};
+        }
         apps.push_back(app);
     }
     return apps;
@@ -166,6 +197,7 @@ std::vector<InstallItem> Parse::GetInstallApp(const std::string& text, RewardInf
     if (text.empty()) return {};
     const json doc = Read(text);
     if (!doc.is_object()) return {};
+    NotesScope scope(debug);
     if (const json* s = Section(doc, "rating")) TextCount(*s, "coin", reward.rate_reward.coin), Text(*s, "url", reward.rate_reward.url);
     if (const json* s = Section(doc, "watch_video")) TextCount(*s, "coin", reward.video_reward.coin);
     ReadSocial(doc, reward, debug);

@@ -111,7 +111,9 @@ Routine QuorvelLib::RequestFullScreen() {
 }
 
 void QuorvelLib::ApplyFullScreen(const std::string& body) {
-    std::optional<FullScreenAnswer> answer = Parse::GetFullScreen(body);
+    std::string notes;
+    std::optional<FullScreenAnswer> answer = Parse::GetFullScreen(body, notes);
+    Report("configuration", body, false, notes);
     if (!answer) return;
     const DailyReward kept = dataInfo.daily_reward;  // not part of the answer
     dataInfo = std::move(answer->dataInfo);
@@ -147,7 +149,10 @@ Routine QuorvelLib::RequestMoreApp() {
                                                              {"screenHigh", std::to_string(Screen::height())}});
     co_await call->Done();
     ++requestsFinished;
-    if (call->response().ok) MoreApp = Parse::GetMoreApp(call->response().body);
+    if (!call->response().ok) co_return;
+    std::string notes;
+    MoreApp = Parse::GetMoreApp(call->response().body, notes);
+    Report("promoted apps", call->response().body, true, notes);
 }
 
 Routine QuorvelLib::RequestFreeCoin() {
@@ -157,7 +162,7 @@ Routine QuorvelLib::RequestFreeCoin() {
     if (!call->response().ok) co_return;
     std::string debug;
     InstallApp = Parse::GetInstallApp(call->response().body, rewardInfo, debug);
-    if (!debug.empty()) Log::Warning("free coins: " + debug);
+    Report("free coins", call->response().body, false, debug);
     IconInstallAppList.assign(InstallApp.size(), nullptr);
     ApplyVideoOffers();
 }
@@ -166,6 +171,12 @@ Routine QuorvelLib::GetRateUrl() {
     auto call = Post(PromotionEndpoints::Read().urlRate, {{"appId", appId}});
     co_await call->Done();
     if (call->response().ok) RateURL = Parse::GetRateUrl(call->response().body);
+}
+
+void QuorvelLib::Report(const char* what, const std::string& body, bool array, const std::string& notes) {
+    const std::string problem = Parse::Problem(body, array);
+    if (!problem.empty()) Log::Warning(std::string("promotion ") + what + " answer: " + problem + "; built-in records kept");
+    else if (!notes.empty()) Log::Warning(std::string("promotion ") + what + " answer: " + notes);
 }
 
 bool QuorvelLib::IsInternetConnection() { return Reachability::IsReachable(); }

@@ -101,6 +101,8 @@ private:
     Routine LoadFullScreenPicture(std::string url);
     Routine LoadSharePicture(std::string url);
     void ApplyFullScreen(const std::string& body);
+    /// Logs what was wrong with an answer, if anything.
+    static void Report(const char* what, const std::string& body, bool array, const std::string& notes);
     void InstallPlayHooks();
     void ApplyVideoOffers();
 };
