@@ -23,6 +23,7 @@
 #include "platform/net/WebClient.h"
 #include "platform/storage/Settings.h"
 #include "promotion/Ads.h"
+#include "promotion/HouseAdLayer.h"
 #include "promotion/PromotionEndpoints.h"
 #include "promotion/PromotionLimits.h"
 #include "promotion/QuorvelLib.h"
