@@ -38,6 +38,13 @@ void InstallAppItem::SetInfo(const InstallItem& item) {
     if (Button* b = GetButton.get()) b->SetInteractable(!QuorvelLib::IsInstalled(item.installUrl));
 }
 
+void InstallAppItem::Start() {
+    // Bound here, not in the template: a copied listener would still call the template's row.
+    if (Button* b = GetButton.get()) b->onClick.AddListener([self = Ref<InstallAppItem>(this)] {
+            if (InstallAppItem* row = self.get()) row->InstallNow();
+        });
+}
+
 void InstallAppItem::OnEnable() {
     if (isLoaded && !HasIcon()) StartRoutine(LoadIcon(), "LoadIcon");
 }

@@ -22,6 +22,7 @@ public:
     bool isLoaded = false;
 
     void SetInfo(const InstallItem& item);
+    void Start() override;
     void OnEnable() override;
     /// Opens the install link, marks the app and pays its coins (once); the button goes off.
     void InstallNow();

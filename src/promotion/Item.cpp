@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Picture.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -17,6 +18,13 @@ std::string Item::getLimit(const std::string& input, int limit) {
     // Never end inside a letter of several bytes.
     while (cut > 0 && (static_cast<unsigned char>(input[cut]) & 0xC0) == 0x80) --cut;
     return input.substr(0, cut) + "...";
+}
+
+void Item::Start() {
+    // Bound here, not in the template: a copied listener would still call the template's cell.
+    if (Button* b = button.get()) b->onClick.AddListener([self = Ref<Item>(this)] {
+            if (Item* cell = self.get()) cell->ItemClick();
+        });
 }
 
 void Item::SetItem(const MoreVo& app) {

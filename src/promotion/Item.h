@@ -7,6 +7,7 @@
 #include "platform/core/Routine.h"
 #include "promotion/PromotedApps.h"
 
+class Button;
 class Picture;
 class RawImage;
 class Text;
@@ -25,12 +26,15 @@ public:
     Ref<Text> Title, Description;
     Ref<RawImage> image;
     Ref<GameObject> Star;
+    /// The cell's tap area; bound to ItemClick when the cell starts.
+    Ref<Button> button;
     /// Stars go upwards instead of to the right.
     bool landscape = false;
     std::shared_ptr<const Picture> text2d;
     /// The shown picture's name: the app's title.
     std::string sprite;
 
+    void Start() override;
     void SetItem(const MoreVo& app);
     /// The text unchanged if shorter than `limit`, else its first `limit` characters and "...".
     static std::string getLimit(const std::string& input, int limit);

@@ -56,6 +56,8 @@ void QuorvelLib::Start() {
     if (quorvelLib != this) return;
     // The engine's logic already runs at 60 frames a second; nothing to set here.
     appId = APPID_ANDROID;
+    const std::string server = PromotionEndpoints::Read().urlFreeScreen;
+    Log::Info("promotion client: configuration from " + (server.empty() ? std::string("nowhere (no address set)") : server));
     StartRoutine(RequestFullScreen(), "RequestFullScreen");
     StartRoutine(RequestMoreApp(), "RequestMoreApp");
     StartRoutine(RequestFreeCoin(), "RequestFreeCoin");
