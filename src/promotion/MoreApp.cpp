@@ -21,6 +21,7 @@ Routine MoreApp::LayOut() {
     RectTransform* grid = Container.get();
     if (!lib || !grid) co_return;
     const std::vector<MoreVo> apps = lib->MoreApp;
+    if (GameObject* note = emptyNote.get()) note->SetActive(apps.empty());
     dtsize = GridLength(static_cast<int>(apps.size()));
     const Vector2 size = grid->sizeDelta;
     if (!landscape) {

@@ -19,6 +19,8 @@ public:
     Ref<GameObject> ItemPrefab[2];
     Ref<RectTransform> Container;
     float dtsize = 0;
+    /// Shown instead of the grid while there is no app to promote (offline, or no answer yet).
+    Ref<GameObject> emptyNote;
     bool landscape = false;
 
     /// The grid's length for n apps: room for at least eight.

@@ -68,7 +68,7 @@ void QuorvelLib::Start() {
 }
 
 void QuorvelLib::Update() {
-    if (CartController::cartcontroller != m_cartSeen) ApplyVideoOffers();
+    if (CartController::cartcontroller != m_cartSeen.get()) ApplyVideoOffers();
 }
 
 void QuorvelLib::OnDestroy() {

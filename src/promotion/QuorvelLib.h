@@ -12,6 +12,7 @@
 #include "promotion/PromotedApps.h"
 #include "promotion/RewardInfo.h"
 
+class CartController;
 class Picture;
 class VideoAdsController;
 
@@ -92,7 +93,8 @@ public:
 
 private:
     std::string m_packageName;
-    const void* m_cartSeen = nullptr;
+    // Weak: a new scene's store may stand where the old one's memory was.
+    Ref<CartController> m_cartSeen;
 
     Routine RequestFullScreen();
     Routine RequestMoreApp();

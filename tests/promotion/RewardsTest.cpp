@@ -208,3 +208,25 @@ INSTANTIATE_TEST_SUITE_P(
                       FreeCoinCase{"RatingWithoutLink", true, 0, false, 10, "", false, false},
                       FreeCoinCase{"RatingWithoutCoins", true, 0, false, 0, "u", false, false}),
     [](const ::testing::TestParamInfo<FreeCoinCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+class AlwaysWatched : public IVideoProvider {
+public:
+    bool Available() const override { return true; }
+    void Play(std::function<void()> finished) override { finished(); }
+};
+
+}  // namespace
+
+TEST_F(RewardsFixture, TheStoresVideoOffersPayOnlyWhenAVideoCanPlay) {
+    EXPECT_EQ(cart->coinVideoVL, 0);
+    EXPECT_EQ(cart->coinVideoCB, 0);
+    VideoAdsController::SetProvider(std::make_shared<AlwaysWatched>());
+    GameObject::Destroy(cart->gameObject());
+    engine.Frame();
+    BuildStore();  // a new scene's store
+    engine.Frame();
+    EXPECT_EQ(cart->coinVideoVL, 20);
+    EXPECT_EQ(cart->coinVideoCB, 20);
+}

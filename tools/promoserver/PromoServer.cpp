@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -70,6 +71,8 @@ int PromoServer::Start(const std::string& host, int port) {
     else m_port = m_server->bind_to_port(host, port) ? port : -1;
     if (m_port < 0) return -1;
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    // A stop that came before the thread began listening would be lost, and the thread never end.
+    while (!m_server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return m_port;
 }
 
