@@ -1,5 +1,6 @@
 #include "promotion/HouseAdLayer.h"
 
+#include "gameplay/PlayServices.h"
 #include "platform/app/Links.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
@@ -10,10 +11,6 @@
 namespace {
 
 bool GameSceneLoaded() { return SceneManager::Current().activeSceneIndex() == QuorvelLib::kGameSceneIndex; }
-
-void Call(const std::function<void()>& hook) {
-    if (hook) hook();
-}
 
 }  // namespace
 
@@ -120,7 +117,7 @@ void HouseAdLayer::ShowInterstitial(QuorvelLib& lib) {
     HouseAds::Slot& ad = lib.ads.interstitial;
     if (!lib._isInterstitialshow || ad.onScreen) return;
     ad.onScreen = true;
-    Call(HouseAds::PauseMusic);
+    PlayServices::Call(HouseAds::PauseMusic);
 }
 
 void HouseAdLayer::CloseInterstitial(QuorvelLib& lib) {
@@ -129,7 +126,7 @@ void HouseAdLayer::CloseInterstitial(QuorvelLib& lib) {
     // Shown once: the next one is loaded again on request.
     ad = HouseAds::Slot{};
     lib._isInterstitialshow = false;
-    Call(HouseAds::PlayMusic);
+    PlayServices::Call(HouseAds::PlayMusic);
 }
 
 void HouseAdLayer::Click(QuorvelLib& lib, bool interstitial) {

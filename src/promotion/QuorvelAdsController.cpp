@@ -2,6 +2,7 @@
 
 #include "economy/Configurations.h"
 #include "gameplay/LevelProgress.h"
+#include "gameplay/PlayServices.h"
 #include "gameplay/ProgressStore.h"
 #include "platform/app/Application.h"
 #include "platform/core/GameObject.h"
@@ -10,14 +11,6 @@
 #include "promotion/HouseAds.h"
 #include "promotion/MoreApp.h"
 #include "promotion/QuorvelLib.h"
-
-namespace {
-
-void Call(const std::function<void()>& hook) {
-    if (hook) hook();
-}
-
-}  // namespace
 
 void QuorvelAdsController::Start() {
     QuorvelLib* lib = QuorvelLib::quorvelLib;
@@ -37,7 +30,7 @@ void QuorvelAdsController::ShowSmartMoreApps() {
 void QuorvelAdsController::HideSmartMoreApps() {
     if (GameObject* panel = SmartMoreApp.get()) panel->SetActive(false);
     SetState(LastState);
-    Call(HouseAds::PlayMusic);
+    PlayServices::Call(HouseAds::PlayMusic);
 }
 
 void QuorvelAdsController::ShowFullScreen() {
@@ -72,13 +65,13 @@ void QuorvelAdsController::MoreAppShow() {
     LastState = State();
     SetState(Configurations::MOREAPP);
     if (::MoreApp* more = MoreApp.get()) more->ShowMoreApp();
-    Call(HouseAds::PauseMusic);
+    PlayServices::Call(HouseAds::PauseMusic);
 }
 
 void QuorvelAdsController::MoreAppHide() {
     SetState(LastState);
     if (::MoreApp* more = MoreApp.get()) more->HideMoreApp();
-    Call(HouseAds::PlayMusic);
+    PlayServices::Call(HouseAds::PlayMusic);
 }
 
 void QuorvelAdsController::ExitOK() { Application::Quit(); }
