@@ -24,13 +24,13 @@ GameObject* BuildRow() {
     frame->type = ImageType::Sliced;
     InstallAppItem* item = row->AddComponent<InstallAppItem>();
     Transform* in = &row->transform();
-    item->icon = PromoParts::WebPicture("Icon", in, {-160, 0}, {64, 64});
+    item->icon = PromoParts::WebPicture("Icon", in, {-161, 1}, {78, 74});
     item->Loading = PromoParts::Spinner(in, {-160, 0}, 44);
-    item->appname = PopupParts::Label("Name", in, "", {-62, 16}, {130, 30}, 22);
+    item->appname = PopupParts::Label("Name", in, "", {-60, 16}, {112, 30}, 22);
     item->appname->alignment = TextAlignment::Left;
-    item->description = PopupParts::Label("Description", in, "", {-62, -16}, {130, 26}, 15);
+    item->description = PopupParts::Label("Description", in, "", {-60, -16}, {112, 26}, 14);
     item->description->alignment = TextAlignment::Left;
-    item->coin = PopupParts::CoinAmount("Coin", in, "", {50, 0}, 30);
+    item->coin = PopupParts::CoinAmount("Coin", in, "", {58, 0}, 30);
     PopupButton get = PopupParts::WideButton("Get", in, "button_green", "Install", {150, 0}, {110, 60});
     item->GetButton = get.button;
     return row;
