@@ -5,7 +5,9 @@
 #include "platform/app/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
 #include "platform/render/TextMesh.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -16,6 +18,7 @@
 #include "promotion/ParallaxScrolling.h"
 #include "promotion/ShareScreenshot.h"
 #include "promotion/UpdateTextColor.h"
+#include "promotion/VisibleController.h"
 #include "promotion/fpsdisplay1.h"
 
 TEST(FPSDisplayTest, ShowsTheAverageInTheColourOfItsBand) {
@@ -115,4 +118,21 @@ TEST(ShareTest, PressingShareOnlySwitchesItsImageOffAndPaysNothing) {
     EXPECT_EQ(Time::timeScale(), 0);
     ShareScreenshot::OnHideGame(true);
     EXPECT_EQ(Time::timeScale(), 1);
+}
+
+TEST(VisibleControllerTest, TheAnimationRunsOnlyWhileItsObjectIsInView) {
+    Engine engine;
+    GameObject::Create("Main Camera")->AddComponent<Camera>();
+    GameObject* obj = GameObject::Create("Kit");
+    Animator* animator = obj->AddComponent<Animator>();
+    obj->AddComponent<VisibleController>()->animator = animator;
+    struct Case {
+        Vector3 at;
+        bool runs;
+    };
+    for (const Case c : {Case{{0, 0, 0}, true}, Case{{0, 40, 0}, false}, Case{{-30, 0, 0}, false}, Case{{1, -2, 0}, true}}) {
+        obj->transform().SetPosition(c.at);
+        engine.Frame();
+        EXPECT_EQ(animator->enabled(), c.runs) << c.at.x << "," << c.at.y;
+    }
 }
