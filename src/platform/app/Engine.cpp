@@ -3,6 +3,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/net/WebClient.h"
 #include "platform/storage/Settings.h"
 
 namespace {
@@ -36,6 +37,7 @@ void Engine::Frame() {
     Time::BeginFrame();
     m_scenes->SetInFrame(true);
     Input::BeginFrame();
+    WebClient::Poll();
     m_world->UpdateAll();
     m_scheduler->Tick();
     m_physics->Step(Time::deltaTime());

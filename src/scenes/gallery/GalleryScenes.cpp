@@ -6,13 +6,15 @@
 #include "scenes/gallery/PopupSamples.h"
 #include "scenes/gallery/PowerGallery.h"
 #include "scenes/gallery/ThrowerGallery.h"
+#include "scenes/promo/PromotionGallery.h"
 
 void GalleryScenes::Register(SceneManager& scenes) {
     int next = PopupGallery::Register(scenes, kFirstBuildIndex);
     ThrowerGallery::Register(scenes, next++);
     BoardGallery::Register(scenes, next++);
     next = EffectsGallery::Register(scenes, next);
-    PowerGallery::Register(scenes, next);
+    PowerGallery::Register(scenes, next++);
+    PromotionGallery::Register(scenes, next);
 }
 
 std::vector<std::string> GalleryScenes::Names() {
@@ -24,5 +26,6 @@ std::vector<std::string> GalleryScenes::Names() {
     names.push_back(BoardGallery::kScene);
     for (const std::string& name : EffectsGallery::Names()) names.push_back(name);
     names.push_back(PowerGallery::kScene);
+    for (const std::string& name : PromotionGallery::Names()) names.push_back(name);
     return names;
 }
