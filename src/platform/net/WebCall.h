@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,14 +12,15 @@
 class WebCall {
 public:
     explicit WebCall(WebRequest request) : m_request(std::move(request)) {}
+    // The wait condition points at this call: it lives where it was made (behind a shared_ptr).
+    WebCall(const WebCall&) = delete;
+    WebCall& operator=(const WebCall&) = delete;
 
     const WebRequest& request() const { return m_request; }
     bool done() const { return m_done; }
     const WebResponse& response() const { return m_response; }
     /// Waits (one frame at a time, never blocking) until the call has finished.
-    WaitUntil Done() const {
-        return WaitUntil([this] { return m_done; });
-    }
+    WaitUntil Done() const { return WaitUntil(m_isDone); }
     /// Ends the call with that response (the web client, or a failure found before sending).
     void Finish(WebResponse response) {
         m_response = std::move(response);
@@ -34,6 +36,8 @@ private:
     std::string m_received;
     bool m_done = false;
     bool m_overLimit = false;
+    // A named condition, as every wait takes one (no temporary made inside a co_await).
+    std::function<bool()> m_isDone = [this] { return m_done; };
 
     friend class WebClient;
 };
