@@ -4,6 +4,7 @@
 #include "board/BubbleBoard.h"
 #include "board/catalogue/BubblePrefabManager.h"
 #include "board/catalogue/BubbleTemplateFactory.h"
+#include "gameplay/ColourBlindSymbols.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/Kid.h"
@@ -29,6 +30,7 @@
 #include "scenes/game/GameSceneRandomizeControl.h"
 #include "scenes/game/GameSceneStore.h"
 #include "scenes/game/SceneArt.h"
+#include "scenes/game/ScorePopups.h"
 
 namespace {
 constexpr int kBackgroundOrder = -100;
@@ -50,6 +52,7 @@ GameplayController* GameSceneBuilder::Build() {
     AddFieldEdges(layout, camera);
     AddKitTemplate(*GameObject::Create("BubblePrefabManager")->AddComponent<BubblePrefabManager>());
     GameObject::Create("GameManager")->AddComponent<GameManager>();
+    GameObject::Create("ColourBlindSymbols")->AddComponent<ColourBlindSymbols>();
 
     GameObject* controllerObject = GameObject::Create("GameSceneController");
     auto* c = controllerObject->AddComponent<GameplayController>();
@@ -61,6 +64,7 @@ GameplayController* GameSceneBuilder::Build() {
     c->BoardAttachPoint = GameObject::Create("BoardAttachPoint");
     AddPlayTemplates(layout, *c);
     GameSceneEffects::Build(layout);
+    ScorePopups::Build(layout.artScale, layout.fit.halfWidth);
     SpriteRenderer* launcher = GameSceneLauncher::Build(layout, *c);
     GameSceneHud::Build(layout, camera, *c);
     BoosterManager* bar = GameSceneCanvas::Build(layout, *c, *scene, launcher);
