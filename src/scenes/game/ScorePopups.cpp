@@ -53,6 +53,8 @@ void ScorePopups::Flush() {
     at.x = std::clamp(at.x, -limit, limit);
     GameObject* number = MakeNumber(m_pendingPoints, at);
     m_shown.push_back({ObjectRef(number), 0, at});
+    ++m_numbersShown;
+    m_lastShownPoints = m_pendingPoints;
     GameObject::Destroy(number, kLife);
     m_pendingPoints = 0;
     m_pendingCount = 0;

@@ -30,6 +30,10 @@ public:
 
     /// The points gathered for the shot not yet shown.
     int pendingPoints() const { return m_pendingPoints; }
+    /// The numbers shown so far.
+    int numbersShown() const { return m_numbersShown; }
+    /// The points of the last number shown (0 before any).
+    int lastShownPoints() const { return m_lastShownPoints; }
 
 private:
     struct Shown {
@@ -41,6 +45,8 @@ private:
     float m_halfWidth = 3;
     int m_pendingPoints = 0;
     int m_pendingCount = 0;
+    int m_numbersShown = 0;
+    int m_lastShownPoints = 0;
     Vector3 m_pendingSum;
     float m_sinceLast = 0;
     std::vector<Shown> m_shown;
