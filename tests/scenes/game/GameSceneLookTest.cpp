@@ -1,3 +1,4 @@
+#include <array>
 #include <string>
 #include <vector>
 
@@ -5,16 +6,20 @@
 #include "board/IBubbleBoard.h"
 #include "gameplay/ColourBlindSymbols.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/HudWidgets.h"
+#include "gameplay/ScoreRules.h"
 #include "level/BubbleIds.h"
 #include "level/FixtureSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Atlas.h"
 #include "platform/render/SpriteLookup.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Image.h"
 #include "scenes/game/GameScenePlayFixture.h"
 #include "scenes/game/ScorePopups.h"
+#include "scenes/game/StarFlagSpacing.h"
 
 namespace {
 
@@ -140,6 +145,93 @@ TEST_F(GameSceneLookTest, TheWinBannerLightsTheStarsTheScoreEarned) {
         for (GameObject* star : stars->children()) lit += star->GetComponent<Image>()->spriteName() == "star_big_on";
         EXPECT_EQ(lit, k.lit) << k.score;
     }
+}
+
+// Read back as rows top-down; a pixel is "ink" where a picture differs from the bare plate.
+struct Ink {
+    std::vector<bool> at;
+    int count = 0, left = 1 << 30, right = -1;
+};
+
+TEST_F(GameSceneLookTest, ALevelOfThreeDigitsFitsThePlateBesideItsCaption) {
+    Load(540, 960);
+    GameObject* caption = GameObject::Find("LevelCaption");
+    GameObject* number = c->txtLevelLabels[0].get();
+    ASSERT_TRUE(caption && number);
+    number->GetComponent<TextMesh>()->text = "300";
+    const Vector2 centre = Screen(GameObject::Find("LevelPlate")->transform().position());
+    auto frame = [this, caption, number](bool showCaption, bool showNumber) {
+        caption->SetActive(showCaption);
+        number->SetActive(showNumber);
+        render->Render();
+        std::vector<uint32_t> rgb;
+        int w = 0, h = 0;
+        EXPECT_TRUE(backend->ReadPixels(rgb, w, h));
+        return rgb;
+    };
+    const std::vector<uint32_t> bare = frame(false, false);
+    auto ink = [&](const std::vector<uint32_t>& shot) {
+        Ink i;
+        i.at.resize(shot.size());
+        for (size_t p = 0; p < shot.size(); ++p) {
+            if (shot[p] == bare[p]) continue;
+            i.at[p] = true;
+            ++i.count;
+            const int x = static_cast<int>(p % 540);
+            i.left = std::min(i.left, x);
+            i.right = std::max(i.right, x);
+        }
+        return i;
+    };
+    const Ink words = ink(frame(true, false));
+    const Ink digits = ink(frame(false, true));
+    ASSERT_GT(words.count, 0);
+    ASSERT_GT(digits.count, 0);
+    int shared = 0;
+    for (size_t p = 0; p < words.at.size(); ++p) shared += words.at[p] && digits.at[p];
+    EXPECT_EQ(shared, 0) << "the caption and the number overlap";
+    // The plate is 120 canvas px wide: 135 screen px at 540 wide.
+    const float half = 120.0f * 540 / 480 / 2;
+    EXPECT_GE(static_cast<float>(words.left), centre.x - half);
+    EXPECT_LE(static_cast<float>(digits.right), centre.x + half) << "the number runs past the plate";
+}
+
+TEST(StarFlagSpacingTest, FlagsCloserThanAFlagAreDrawnAFlagApartAndNeverPastTheEnd) {
+    const struct {
+        std::array<float, 3> at, drawn;
+    } cases[] = {
+        {{-50, 0, 50}, {-50, 0, 50}},    // far apart: untouched
+        {{-10, 45, 50}, {-10, 40, 50}},  // the middle one pushed back from the end
+        {{40, 48, 50}, {30, 40, 50}},    // all three near the end: spread leftwards
+        {{0, 2, 50}, {0, 10, 50}},       // the second pushed right, room before the third
+        {{50, 50, 50}, {30, 40, 50}},
+    };
+    for (const auto& k : cases) {
+        const std::array<float, 3> drawn = StarFlagSpacing::Spread(k.at, 10);
+        for (size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(drawn[i], k.drawn[i]) << k.at[0] << "," << k.at[1] << "," << k.at[2];
+    }
+}
+
+TEST_F(GameSceneLookTest, TheStarBarsFlagsAreDrawnAFlagsWidthApart) {
+    Load(540, 960);
+    // Thresholds of 3900 and 4000 of 4000 put the top two flags almost on one spot.
+    const int targets[3] = {3800, 3900, 4000};
+    for (int i = 0; i < 3; ++i)
+        HudWidgets::SetAnchoredX(c->StarTargetFlags[i].get(), ScoreRules::StarFlagPosition(targets[i], targets[2]));
+    engine.Frame();
+    float left[3], right[3];
+    for (int i = 0; i < 3; ++i) {
+        const Transform* off = c->StarTargetFlags[i]->transform().Find("Off");
+        ASSERT_NE(off, nullptr);
+        const SpriteRenderer* r = off->gameObject()->GetComponent<SpriteRenderer>();
+        const float half = r->sprite()->worldSize().x * off->lossyScale().x / 2;
+        left[i] = off->position().x - half;
+        right[i] = off->position().x + half;
+    }
+    EXPECT_LE(right[0], left[1] + 1e-4f);
+    EXPECT_LE(right[1], left[2] + 1e-4f);
+    const float flagEnd = c->StarTargetFlags[2]->transform().position().x;
+    EXPECT_FLOAT_EQ((left[2] + right[2]) / 2, flagEnd) << "the top flag stays at the bar's end";
 }
 
 TEST(ScorePopupsTest, DigitSpritesSpellTheNumber) {
