@@ -10,6 +10,7 @@
 #include "scenes/game/GameSceneLayout.h"
 #include "scenes/game/SceneArt.h"
 #include "scenes/game/StarFlagSpacing.h"
+#include "scenes/game/StreakBadge.h"
 
 namespace {
 
@@ -64,6 +65,21 @@ void GameSceneHud::AddPlates(const GameSceneLayout& l, Transform& root, Gameplay
 
     SceneArt::Sprite("ScorePlate", "hud_score_plate", &root, Local(l, l.scorePlate.center()), kUiArt, kPlateOrder);
     c.txtScore = HudLabel("txtScore", "0", root, Local(l, l.scorePlate.center()), kTextSize)->gameObject();
+    AddStreak(l, root, c);
+}
+
+void GameSceneHud::AddStreak(const GameSceneLayout& l, Transform& root, GameplayController& c) {
+    // In the gap between the score plate and the pause button.
+    const Vector2 at{(l.scorePlate.xMax() + l.pauseButton.x) / 2, l.scorePlate.center().y};
+    GameObject* shown = SceneArt::Anchor("Streak", &root, Local(l, at));
+    TextMesh* count = HudLabel("StreakCount", "", shown->transform(), {0, 4, 0}, kTextSize);
+    count->color = Color(1, 0.85f, 0.25f, 1);
+    HudLabel("StreakCaption", "streak", shown->transform(), {0, -16, 0}, 12);
+    shown->SetActive(false);
+    auto* badge = root.gameObject()->AddComponent<StreakBadge>();
+    badge->play = &c;
+    badge->count = count;
+    badge->shown = shown;
 }
 
 void GameSceneHud::AddStarBar(const GameSceneLayout& l, Transform& root, GameplayController& c) {

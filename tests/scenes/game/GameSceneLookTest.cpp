@@ -20,6 +20,7 @@
 #include "scenes/game/GameScenePlayFixture.h"
 #include "scenes/game/ScorePopups.h"
 #include "scenes/game/StarFlagSpacing.h"
+#include "scenes/game/StreakBadge.h"
 
 namespace {
 
@@ -232,6 +233,26 @@ TEST_F(GameSceneLookTest, TheStarBarsFlagsAreDrawnAFlagsWidthApart) {
     EXPECT_LE(right[1], left[2] + 1e-4f);
     const float flagEnd = c->StarTargetFlags[2]->transform().position().x;
     EXPECT_FLOAT_EQ((left[2] + right[2]) / 2, flagEnd) << "the top flag stays at the bar's end";
+}
+
+TEST_F(GameSceneLookTest, TheStreakShowsFromTheSecondScoringShotInARowAndGoesWithAMiss) {
+    Load(540, 960);
+    GameObject* streak = GameObject::Find("Streak");
+    EXPECT_EQ(streak, nullptr) << "no run at the start";
+    const struct {
+        int run;
+        bool shown;
+        const char* text;
+    } steps[] = {{1, false, ""}, {2, true, "x2"}, {3, true, "x3"}, {9, true, "x9"}, {0, false, ""}};
+    for (const auto& k : steps) {
+        c->shootScoredCount = k.run;
+        engine.Frame();
+        streak = GameObject::Find("Streak");
+        EXPECT_EQ(streak != nullptr, k.shown) << k.run;
+        EXPECT_EQ(StreakBadge::Text(k.run), k.text);
+        if (!streak) continue;
+        EXPECT_EQ(streak->transform().Find("StreakCount")->gameObject()->GetComponent<TextMesh>()->text, k.text);
+    }
 }
 
 TEST(ScorePopupsTest, DigitSpritesSpellTheNumber) {
