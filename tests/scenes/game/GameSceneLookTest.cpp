@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "gameplay/ScoreRules.h"
 #include "level/BubbleIds.h"
 #include "level/FixtureSource.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Atlas.h"
 #include "platform/render/SpriteLookup.h"
@@ -18,9 +20,11 @@
 #include "platform/storage/Settings.h"
 #include "platform/ui/Image.h"
 #include "scenes/game/GameScenePlayFixture.h"
+#include "scenes/game/LauncherKick.h"
 #include "scenes/game/ScorePopups.h"
 #include "scenes/game/StarFlagSpacing.h"
 #include "scenes/game/StreakBadge.h"
+#include "scenes/game/ThrowerRelief.h"
 
 namespace {
 
@@ -253,6 +257,44 @@ TEST_F(GameSceneLookTest, TheStreakShowsFromTheSecondScoringShotInARowAndGoesWit
         if (!streak) continue;
         EXPECT_EQ(streak->transform().Find("StreakCount")->gameObject()->GetComponent<TextMesh>()->text, k.text);
     }
+}
+
+TEST(ThrowerReliefTest, EachWorriedPoseHasACalmTwin) {
+    const struct {
+        const char* pose;
+        const char* calm;
+        bool loop;
+    } cases[] = {{"lolang1", "dung im1", true}, {"lolang3", "dung im3", true}, {"nem-lolang2", "nem2", false},
+                 {"dung im2", "", true},        {"nem1", "", true},         {"thang", "", true}};
+    for (const auto& k : cases) {
+        const ThrowerRelief::Pose calm = ThrowerRelief::CalmPose(k.pose);
+        EXPECT_EQ(calm.name, k.calm) << k.pose;
+        if (calm.name.empty()) continue;
+        EXPECT_EQ(calm.loop, k.loop) << k.pose;
+    }
+}
+
+TEST_F(GameSceneLookTest, TheThrowerStopsLookingWorriedOnceTheLastKitIsFreed) {
+    Load(540, 960);
+    SkeletonAnimation* rig = c->skeAnim.get();
+    ASSERT_NE(rig, nullptr);
+    GameManager* gm = GameManager::currentInstance;
+    ASSERT_EQ(gm->targetPanda, 1);
+    rig->SetAnimation("lolang2", true);
+    engine.Frame();
+    EXPECT_EQ(rig->AnimationName(), "lolang2") << "worried while the kit waits";
+    gm->result = 1;
+    engine.Frame();
+    EXPECT_EQ(rig->AnimationName(), "dung im2");
+}
+
+TEST(LauncherKickTest, TheCupSquashesAndComesBackToRest) {
+    EXPECT_EQ(LauncherKick::KickScale(-1).y, 1);
+    EXPECT_EQ(LauncherKick::KickScale(LauncherKick::kKickTime).y, 1);
+    float lowest = 1;
+    for (float t = 0; t < LauncherKick::kKickTime; t += 1.0f / 60) lowest = std::min(lowest, LauncherKick::KickScale(t).y);
+    EXPECT_LT(lowest, 0.9f) << "a kick a player sees";
+    EXPECT_NEAR(LauncherKick::KickScale(LauncherKick::kKickTime - 1e-4f).y, 1, 0.01f) << "no jump at the end";
 }
 
 TEST(ScorePopupsTest, DigitSpritesSpellTheNumber) {
