@@ -4,6 +4,8 @@
 
 #include "gameplay/ArcTween.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/GameplayController.h"
+#include "gameplay/KitRestSlots.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/GameObject.h"
@@ -75,12 +77,24 @@ void Kid::ShowFreeLook() {
     if (free) SetActive(free->gameObject(), true);
 }
 
+int Kid::RestingOnSide(bool right) const {
+    const GameplayController* c = GameplayController::Instance;
+    if (!c) return 0;
+    int index = 0;
+    for (const Ref<Kid>& other : c->KitList)
+        if (other && other.get() != this && other->m_released && other->m_restsRight == right) ++index;
+    return index;
+}
+
 void Kid::Move() {
     ShowFreeLook();
     const bool right = NearerRight();
     finallyY = Random::Range(-3.38f, 3.24f);
     if (right != FacesRight()) Turn();
-    destination = {RestX(right), finallyY, 0};
+    m_released = true;
+    m_restsRight = right;
+    destination = KitRestSlots::Configured() ? KitRestSlots::Slot(right, RestingOnSide(right), RestX(right))
+                                             : Vector3{RestX(right), finallyY, 0};
     transform()->Translate({0, -0.3f, 0});
     const float duration = 0.25f * Vector3::Distance(transform()->position(), destination);
     StartRoutine(tweenTo(destination, duration, 0.9f, {}), "tweenTo");

@@ -1,5 +1,7 @@
 #include "scenes/game/GameSceneBuilder.h"
 
+#include <algorithm>
+
 #include "board/BoardGeometry.h"
 #include "board/BubbleBoard.h"
 #include "board/catalogue/BubblePrefabManager.h"
@@ -8,6 +10,7 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/Kid.h"
+#include "gameplay/KitRestSlots.h"
 #include "gameplay/MovingQueue.h"
 #include "powerups/BoosterManager.h"
 #include "platform/anim/Animator.h"
@@ -47,6 +50,7 @@ void GameSceneBuilder::Register(SceneManager& scenes) {
 GameplayController* GameSceneBuilder::Build() {
     const GameSceneLayout layout = GameSceneLayout::For(Screen::width(), Screen::height(), Screen::safeAreaTop());
     ApplyLimits(layout);
+    PlaceKitRests(layout);
     Transform& camera = AddCamera();
     AddBackground(camera);
     AddFieldEdges(layout, camera);
@@ -72,6 +76,18 @@ GameplayController* GameSceneBuilder::Build() {
     GameSceneStore::Build(bar, *scene);
     AddComboPopup(layout, *c);
     return c;
+}
+
+void GameSceneBuilder::PlaceKitRests(const GameSceneLayout& l) {
+    // One row over the thrower's head and the launcher band, under the lowest the board comes
+    // down to: kits resting there cover no bubble, no thrower and no other kit.
+    const float floor = std::max(l.thrower.yMax(), GameSceneLayout::kLauncherBandTop);
+    KitRestSlots::Row row;
+    row.step = kKitRestStep * l.artScale;
+    row.y = l.ToWorld({0, floor}).y + row.step;
+    row.middle = l.ToWorld(l.field.center()).x;
+    row.inner = row.step / 2;
+    KitRestSlots::Configure(row);
 }
 
 void GameSceneBuilder::ApplyLimits(const GameSceneLayout& l) {

@@ -5,9 +5,12 @@
 
 #include "board/BurstTint.h"
 #include "board/IBubbleBoard.h"
+#include "board/catalogue/BubblePrefabManager.h"
 #include "gameplay/ColourBlindSymbols.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/HudWidgets.h"
+#include "gameplay/Kid.h"
+#include "gameplay/KitRestSlots.h"
 #include "gameplay/ScoreRules.h"
 #include "level/BubbleIds.h"
 #include "level/FixtureSource.h"
@@ -19,6 +22,8 @@
 #include "platform/render/TextMesh.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Image.h"
+#include "scenes/game/GameSceneBuilder.h"
+#include "scenes/game/GameSceneLayout.h"
 #include "scenes/game/GameScenePlayFixture.h"
 #include "scenes/game/LauncherKick.h"
 #include "scenes/game/ScorePopups.h"
@@ -295,6 +300,44 @@ TEST(LauncherKickTest, TheCupSquashesAndComesBackToRest) {
     for (float t = 0; t < LauncherKick::kKickTime; t += 1.0f / 60) lowest = std::min(lowest, LauncherKick::KickScale(t).y);
     EXPECT_LT(lowest, 0.9f) << "a kick a player sees";
     EXPECT_NEAR(LauncherKick::KickScale(LauncherKick::kKickTime - 1e-4f).y, 1, 0.01f) << "no jump at the end";
+}
+
+TEST(KitRestSlotsTest, KitsFillARowFromTheEdgeInwardsThenTheRowAbove) {
+    KitRestSlots::Configure({/*y*/ -2, /*step*/ 1, /*inner*/ 0.5f, /*middle*/ 0});
+    const struct {
+        bool right;
+        int index;
+        Vector3 slot;
+    } cases[] = {{true, 0, {3, -2, 0}},  {true, 1, {2, -2, 0}},  {true, 2, {1, -2, 0}},
+                 {true, 3, {3, -1, 0}},  {false, 0, {-3, -2, 0}}, {false, 2, {-1, -2, 0}},
+                 {false, 4, {-2, -1, 0}}};
+    EXPECT_EQ(KitRestSlots::PerRow(3), 3);
+    for (const auto& k : cases) EXPECT_EQ(KitRestSlots::Slot(k.right, k.index, k.right ? 3.0f : -3.0f), k.slot) << k.index;
+    KitRestSlots::Reset();
+    EXPECT_FALSE(KitRestSlots::Configured());
+}
+
+TEST_F(GameSceneLookTest, FreedKitsOnOneSideRestApartAndOverTheThrower) {
+    Load(540, 960);
+    ASSERT_TRUE(KitRestSlots::Configured());
+    const GameObject* thrower = GameObject::Find("Thrower");
+    ASSERT_NE(thrower, nullptr);
+    std::vector<Kid*> kits;
+    for (int i = 0; i < 4; ++i) {
+        GameObject* obj = GameObject::Instantiate(BubblePrefabManager::_instance->KidPrefab.get(), {-1.0f - 0.2f * i, 1, 0}, nullptr);
+        Kid* kid = obj->GetComponent<Kid>();
+        ASSERT_NE(kid, nullptr);
+        c->AddKitToKitList(kid);
+        kid->Move();
+        kits.push_back(kid);
+    }
+    const float step = GameSceneBuilder::kKitRestStep * GameSceneLayout::For(540, 960, 0).artScale;
+    for (size_t i = 0; i < kits.size(); ++i) {
+        EXPECT_LT(kits[i]->destination.x, 0) << "left kits rest on the left";
+        EXPECT_GT(kits[i]->destination.y, thrower->transform().position().y + 1.0f) << "over the thrower's head";
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_GE(Vector3::Distance(kits[i]->destination, kits[j]->destination), step - 1e-4f) << i << " and " << j;
+    }
 }
 
 TEST(ScorePopupsTest, DigitSpritesSpellTheNumber) {
