@@ -101,7 +101,23 @@ void ArrowController::PlaceExtension(const ArrowTrace& trace) {
 }
 
 void ArrowController::DrawExtension(const ArrowTrace& trace, bool powerUp) {
-    Apply(extenderParts, trace.TraceExtension(Positions(extenderParts), powerUp));
+    const std::vector<Vector2> at = Positions(extenderParts);
+    std::vector<bool> shown = trace.TraceExtension(at, powerUp);
+    if (!shown.empty() && shown[0] && !at.empty() && CrowdsTheLine(at[0])) shown[0] = false;
+    Apply(extenderParts, shown);
+}
+
+bool ArrowController::CrowdsTheLine(Vector2 first) const {
+    // The line's shown dots lie two steps apart: an extension dot closer than that to the last
+    // of them reads as one dot drawn twice at the wall.
+    const std::vector<Vector2> line = Positions(ArrowParts);
+    if (line.size() < 2) return false;
+    const float gap = 2 * Vector2::Distance(line[0], line[1]);
+    for (size_t i = line.size(); i-- > 0;) {
+        const SpriteRenderer* s = ArrowParts[i].get();
+        if (s && s->visible()) return Vector2::Distance(line[i], first) < gap * 0.75f;
+    }
+    return false;
 }
 
 int ArrowController::DotColorIndex(int id, int effectID) {

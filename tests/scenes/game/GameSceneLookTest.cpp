@@ -6,6 +6,7 @@
 #include "board/BurstTint.h"
 #include "board/IBubbleBoard.h"
 #include "board/catalogue/BubblePrefabManager.h"
+#include "gameplay/ArrowController.h"
 #include "gameplay/ColourBlindSymbols.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/HudWidgets.h"
@@ -338,6 +339,34 @@ TEST_F(GameSceneLookTest, FreedKitsOnOneSideRestApartAndOverTheThrower) {
         for (size_t j = 0; j < i; ++j)
             EXPECT_GE(Vector3::Distance(kits[i]->destination, kits[j]->destination), step - 1e-4f) << i << " and " << j;
     }
+}
+
+// Aims that bounce off a wall at many heights: wherever the line meets the wall, no two dots of
+// the guide may be drawn on top of each other there.
+TEST_F(GameSceneLookTest, TheAimGuideDrawsNoDoubledDotAtAWallBounce) {
+    Load(540, 960);
+    ArrowController* arrow = c->_shootArrow.get();
+    ASSERT_NE(arrow, nullptr);
+    int bounces = 0;
+    for (int step = 0; step < 40; ++step) {
+        const float side = step % 2 == 0 ? 1.0f : -1.0f;
+        const Vector3 target = Loaded() + Vector3{side * 3, 0.8f + 0.07f * static_cast<float>(step), 0};
+        PressAndDrag(AimStart(), target);
+        engine.Frame();
+        std::vector<Vector2> shown;
+        for (const auto* list : {&arrow->ArrowParts, &arrow->extenderParts})
+            for (const auto& dot : *list)
+                if (dot && dot->visible() && dot->gameObject()->activeInHierarchy()) shown.push_back(dot->transform()->position().xy());
+        if (arrow->extender && arrow->extender->activeInHierarchy()) ++bounces;
+        const float gap = 2 * Vector2::Distance(arrow->ArrowParts[0]->transform()->position().xy(),
+                                                arrow->ArrowParts[1]->transform()->position().xy());
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_GE(Vector2::Distance(shown[i], shown[j]), gap * 0.5f) << "aim " << step;
+        Input::InjectRelease(Screen(AimStart() + Vector3{0, -3, 0}));  // let go below the field: no shot
+        engine.RunFrames(2);
+    }
+    EXPECT_GT(bounces, 10) << "the aims reached the walls";
 }
 
 TEST(ScorePopupsTest, DigitSpritesSpellTheNumber) {
