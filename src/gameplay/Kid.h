@@ -51,6 +51,7 @@ public:
 private:
     bool m_released = false;   // Move has run: the kit has its resting place
     bool m_restsRight = false;
+    Vector3 m_timingTarget;  // the resting place at the random height, which times the flight
 
     /// How many other released kits rest on that side already: this kit's slot there.
     int RestingOnSide(bool right) const;

@@ -8,7 +8,12 @@
 #include "platform/core/Time.h"
 #include "platform/render/TextMesh.h"
 
-std::string StreakBadge::Text(int run) { return run < kShownFrom ? std::string() : "x" + std::to_string(run); }
+std::string StreakBadge::Text(int run) {
+    if (run < kShownFrom) return {};
+    std::string text = "x";  // appended: g++ 12 warns falsely (-Wrestrict) on "x" + text when optimising
+    text += std::to_string(run);
+    return text;
+}
 
 void StreakBadge::Update() {
     if (!play || !count || !shown) return;
