@@ -23,6 +23,9 @@
 #include "platform/render/TextMesh.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/popups/StoreItemArt.h"
 #include "scenes/game/GameSceneBuilder.h"
 #include "scenes/game/GameSceneLayout.h"
 #include "scenes/game/GameScenePlayFixture.h"
@@ -367,6 +370,48 @@ TEST_F(GameSceneLookTest, TheAimGuideDrawsNoDoubledDotAtAWallBounce) {
         engine.RunFrames(2);
     }
     EXPECT_GT(bounces, 10) << "the aims reached the walls";
+}
+
+TEST_F(GameSceneLookTest, TheLoseMenusButtonsCloseUpAroundTheHiddenInvite) {
+    Load(540, 960);
+    GameSceneController* scene = GameSceneController::instance;
+    ASSERT_TRUE(scene && scene->LoseMenu);
+    scene->LoseMenu->SetActive(true);
+    engine.Frame();
+    Transform* menu = &scene->LoseMenu->transform();
+    const Transform* invite = menu->Find("Invite");
+    ASSERT_NE(invite, nullptr);
+    ASSERT_FALSE(invite->gameObject()->activeSelf()) << "the scene hides the invite button";
+    RectTransform* home = RectTransform::Of(menu->Find("Home")->gameObject());
+    RectTransform* retry = RectTransform::Of(menu->Find("Retry")->gameObject());
+    const float homeRight = home->anchoredPosition().x + home->size().x / 2;
+    const float retryLeft = retry->anchoredPosition().x - retry->size().x / 2;
+    const float left = home->anchoredPosition().x - home->size().x / 2;
+    const float right = retry->anchoredPosition().x + retry->size().x / 2;
+    EXPECT_NEAR(retryLeft - homeRight, 16, 0.01f) << "no hole between them";
+    EXPECT_NEAR((left + right) / 2, 0, 0.01f) << "the row is centred";
+}
+
+TEST_F(GameSceneLookTest, TheStoresRowNamesShowAtOneSizeThatFitsEveryRow) {
+    Load(540, 960);
+    CartController* store = Store();
+    ASSERT_NE(store, nullptr);
+    store->OpenStorePopup();
+    ASSERT_TRUE(UntilOpen(store->StorePopup));
+    render->Render();
+    engine.Frame();
+    render->Render();
+    std::vector<float> sizes;
+    for (int i = 0; i < StoreItemArt::kBoosterCount; ++i) {
+        const Transform* name = store->StorePopup->transform().Find("Item" + std::to_string(i) + "/Name");
+        ASSERT_NE(name, nullptr) << i;
+        const Text* text = name->gameObject()->GetComponent<Text>();
+        sizes.push_back(text->shownFontSize());
+        EXPECT_LE(text->preferredSize().x, RectTransform::Of(name->gameObject())->size().x + 0.5f) << text->text << " fits its box";
+    }
+    ASSERT_FALSE(sizes.empty());
+    for (const float size : sizes) EXPECT_FLOAT_EQ(size, sizes[0]);
+    EXPECT_GT(sizes[0], 0);
 }
 
 TEST(ScorePopupsTest, DigitSpritesSpellTheNumber) {
