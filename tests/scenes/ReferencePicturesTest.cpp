@@ -92,8 +92,9 @@ TEST_P(ReferencePicturesTest, MatchesItsReferencePicture) {
     ASSERT_EQ(ew, w);
     ASSERT_EQ(eh, h);
     const PictureDifference d = PictureDifference::Of(small, expected, 0.99);
-    // Measured between runs of one build: 0 everywhere. A 10-pixel move of a plate gives a mean
-    // past 1 and a 99th percentile past 40.
+    // Between runs of one build the pictures are equal. Moving the HUD band of the level 3 scene
+    // 10 px to the right gives a mean of 1.75 and a 99th percentile of 59; moving the thrower
+    // and launcher 10 px up, 4.7 and 97.
     EXPECT_LE(d.mean, 1.0) << scene.name << ": " << d.Describe();
     EXPECT_LE(d.percentile, 24) << scene.name << ": " << d.Describe();
 }
