@@ -31,7 +31,8 @@ const Scene kScenes[] = {
     {"game-level3-symbols-1080x2340", "--size 1080x2340 --level 3 --frames 300", true},
     {"win-540x960", "--size 540x960 --scene GalleryPopupWin --frames 90", false},
     {"lose-768x1024", "--size 768x1024 --scene GalleryPopupLose --frames 90", false},
-    {"store-540x960", "--size 540x960 --scene GalleryPopupStore --frames 90", false},
+    // Every frame drawn: the row names settle at one size after their first drawing.
+    {"store-540x960", "--size 540x960 --scene GalleryPopupStore --frames 90 --render-all", false},
 };
 
 void PrintTo(const Scene& scene, std::ostream* os) { *os << scene.name; }

@@ -22,13 +22,14 @@ StoreRow AddRow(Transform* at, int item, TextSizeGroup& names) {
     Transform* in = frame->transform();
     row.icon = PopupParts::Picture("Icon", in, StoreItemArt::Icon(item), {kSlotX, 1}, {52, 52});
     // The row art's lower border is its shadow: both lines sit in the light part above it.
-    row.name = PopupParts::Label("Name", in, StoreItemArt::Name(item), {-16, 12}, {170, 28}, 24);
+    // From beside the icon's slot to the price button.
+    row.name = PopupParts::Label("Name", in, StoreItemArt::Name(item), {-28, 12}, {194, 28}, 24);
     row.name->alignment = TextAlignment::Left;
     names.Add(row.name);
     // The store writes the bare number; the word beside it says what it counts.
-    Text* owned = PopupParts::Label("Owned", in, "Owned:", {-62, -11}, {78, 20}, 18);
+    Text* owned = PopupParts::Label("Owned", in, "Owned:", {-86, -11}, {78, 20}, 18);
     owned->alignment = TextAlignment::Left;
-    row.count = PopupParts::Label("Count", in, "0", {25, -11}, {88, 20}, 18);
+    row.count = PopupParts::Label("Count", in, "0", {1, -11}, {88, 20}, 18);
     row.count->alignment = TextAlignment::Left;
     PopupButton buy = PopupParts::PriceButton("Buy", in, "button_green", std::to_string(StoreItemArt::Price(item)),
                                               {136, 2}, {124, 54});
