@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 KR_WERROR ?= OFF
 CONFIGURE = cmake --preset $(1) -DKR_WERROR=$(KR_WERROR) >/dev/null
 
-.PHONY: setup play test fuzz build-release build-debug build-asan build-fuzz bench clean
+.PHONY: setup play test fuzz build-release build-debug build-asan build-fuzz bench references clean
 
 setup:
 	@tools/setup.sh
@@ -27,6 +27,10 @@ test: build-debug build-asan build-fuzz
 # The parsers of outside files under libFuzzer with ASan and UBSan (clang), a few seconds each.
 fuzz: build-fuzz
 	ctest --preset fuzz
+
+# Writes the reference pictures of the picture check anew; look at them before committing.
+references: build-debug
+	KR_UPDATE_REFERENCES=1 ./build/debug/tests/kr_tests --gtest_filter='Scenes/ReferencePictures*'
 
 bench: build-release
 	./build/release/bench/kr_bench

@@ -7,6 +7,8 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
   librsvg2-bin fonts-dejavu-core python3
+  fonts-comfortaa                  # the game's rounded display face (DejaVu stays the fall-back)
+  python3-pil                      # tools/cbsim: the colour-vision simulation of screenshots
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri libglx-mesa0
   xdotool x11-apps                 # tools/perf/compare.sh: finding the game's window, reading it

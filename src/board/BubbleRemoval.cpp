@@ -4,6 +4,8 @@
 #include "board/Bubble.h"
 #include "board/BubbleBlast.h"
 #include "board/SoundCues.h"
+#include "board/BurstTint.h"
+#include "board/PointsDisplay.h"
 #include "level/BubbleIds.h"
 #include "board/BubbleKinds.h"
 #include "level/GlobalData.h"
@@ -95,7 +97,15 @@ Routine BubbleRemoval::PlainPop(Bubble* b) {
     }
     if (b->dataValue == BubbleId::Morph || b->IsCannon()) SetChildrenActive(b->ShowingPart.get(), false);
     SoundCues::Play(SoundCue::Pop);
+    BurstTint::Apply(*b);
     PlayState(b, "Burst");
+}
+
+void BubbleRemoval::Award(Bubble* b, int points) {
+    BoardHost* host = b->gameplayController();
+    if (!host) return;
+    host->GiveBubblePoint(points);
+    PointsDisplay::Report(b->transform()->position(), points);
 }
 
 Routine BubbleRemoval::Kill(Bubble* b, Vector3 lowestPosition, int killLength) {
@@ -103,7 +113,7 @@ Routine BubbleRemoval::Kill(Bubble* b, Vector3 lowestPosition, int killLength) {
     b->isMoving = false;
     co_await Wait(static_cast<float>(b->dieDelayCount) * 0.05f);
     BoardHost* host = b->gameplayController();
-    if (host) host->GiveBubblePoint(b->CalculatePoint(lowestPosition, false, killLength));
+    Award(b, b->CalculatePoint(lowestPosition, false, killLength));
     if (b->IsNormalID() && b->ShowingPart)
         if (auto* renderer = b->ShowingPart->GetComponent<SpriteRenderer>()) b->SetOrigSprite(renderer->spriteName());
     if (b->ID == BubbleId::Death && host && host->TargetKits() != host->RescuedKits()) {
@@ -179,7 +189,7 @@ Routine BubbleRemoval::Drop(Bubble* b, Vector3 lowestPosition, int dropLength) {
     b->markedToKill = true;
     b->isMoving = false;
     PrepareDrop(b);
-    if (BoardHost* host = b->gameplayController()) host->GiveBubblePoint(b->CalculatePoint(lowestPosition, true, dropLength));
+    Award(b, b->CalculatePoint(lowestPosition, true, dropLength));
     Launch(b, 0.12f, Random::Range(-60.0f, 60.0f), Random::Range(60.0f, 70.0f));
     co_await Wait(0.8f);
     PlayBreakAfterFall(b);
@@ -191,7 +201,7 @@ Routine BubbleRemoval::Drop(Bubble* b, Vector3 lowestPosition, int dropLength) {
 Routine BubbleRemoval::ShootUp(Bubble* b, int point) {
     SoundCues::Play(SoundCue::Shoot);
     b->isMoving = true;
-    if (BoardHost* host = b->gameplayController()) host->GiveBubblePoint(point);
+    Award(b, point);
     if (GlobalData::gameMode == GlobalData::GameMode::PUZZLE_MODE)
         Launch(b, 0.15f, Random::Range(-20.0f, 150.0f), Random::Range(250.0f, 350.0f));
     else

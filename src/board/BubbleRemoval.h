@@ -15,6 +15,8 @@ public:
 private:
     /// Wait 1.1 s, then switch the bubble off.
     static Routine Finish(Bubble* b);
+    /// Awards the points to the play and shows them where the bubble is.
+    static void Award(Bubble* b, int points);
     static Routine PlainPop(Bubble* b);
     static Routine FadeSmoke(Bubble* b);
     static void ForcedPop(Bubble* b);

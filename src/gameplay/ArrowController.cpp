@@ -101,7 +101,25 @@ void ArrowController::PlaceExtension(const ArrowTrace& trace) {
 }
 
 void ArrowController::DrawExtension(const ArrowTrace& trace, bool powerUp) {
-    Apply(extenderParts, trace.TraceExtension(Positions(extenderParts), powerUp));
+    const std::vector<Vector2> at = Positions(extenderParts);
+    const std::vector<bool> shown = trace.TraceExtension(at, powerUp);
+    Apply(extenderParts, shown);
+    if (!shown.empty() && shown[0] && !at.empty()) HideLineDotUnder(at[0]);
+}
+
+void ArrowController::HideLineDotUnder(Vector2 first) {
+    // The line's shown dots lie two steps apart: its last one closer than that to the
+    // extension's first dot at the wall reads as one dot drawn twice. The extension keeps its
+    // dot, which marks where the bounce starts.
+    const std::vector<Vector2> line = Positions(ArrowParts);
+    if (line.size() < 2) return;
+    const float gap = 2 * Vector2::Distance(line[0], line[1]);
+    for (size_t i = line.size(); i-- > 0;) {
+        SpriteRenderer* s = ArrowParts[i].get();
+        if (!s || !s->visible()) continue;
+        if (Vector2::Distance(line[i], first) < gap * 0.75f) s->SetVisible(false);
+        return;
+    }
 }
 
 int ArrowController::DotColorIndex(int id, int effectID) {

@@ -56,7 +56,11 @@ public:
 private:
     ArrowTrace MakeTrace() const;
     void PlaceExtension(const ArrowTrace& trace);
+    /// The extension's dots as the trace shows them; the line's last dot goes when it would sit
+    /// on the extension's first.
     void DrawExtension(const ArrowTrace& trace, bool powerUp);
+    /// Hides the line's last shown dot when it lies within a dot spacing of that point.
+    void HideLineDotUnder(Vector2 first);
     static std::vector<Vector2> Positions(const std::vector<Ref<SpriteRenderer>>& dots);
     static void Apply(const std::vector<Ref<SpriteRenderer>>& dots, const std::vector<bool>& shown);
 };

@@ -4,6 +4,8 @@
 
 #include "gameplay/ArcTween.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/GameplayController.h"
+#include "gameplay/KitRestSlots.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/GameObject.h"
@@ -75,14 +77,29 @@ void Kid::ShowFreeLook() {
     if (free) SetActive(free->gameObject(), true);
 }
 
+int Kid::RestingOnSide(bool right) const {
+    const GameplayController* c = GameplayController::Instance;
+    if (!c) return 0;
+    int index = 0;
+    for (const Ref<Kid>& other : c->KitList)
+        if (other && other.get() != this && other->m_released && other->m_restsRight == right) ++index;
+    return index;
+}
+
 void Kid::Move() {
     ShowFreeLook();
     const bool right = NearerRight();
     finallyY = Random::Range(-3.38f, 3.24f);
     if (right != FacesRight()) Turn();
-    destination = {RestX(right), finallyY, 0};
+    m_released = true;
+    m_restsRight = right;
+    // The random height still sets how long the flight takes, so a play lasts as many frames
+    // whichever slot the kit rests in.
+    m_timingTarget = {RestX(right), finallyY, 0};
+    destination = KitRestSlots::Configured() ? KitRestSlots::Slot(right, RestingOnSide(right), RestX(right))
+                                             : m_timingTarget;
     transform()->Translate({0, -0.3f, 0});
-    const float duration = 0.25f * Vector3::Distance(transform()->position(), destination);
+    const float duration = 0.25f * Vector3::Distance(transform()->position(), m_timingTarget);
     StartRoutine(tweenTo(destination, duration, 0.9f, {}), "tweenTo");
 }
 
@@ -93,9 +110,13 @@ Routine Kid::tweenTo(Vector3 target, float duration, float delayTime, Vector3 ma
     StartRoutine(NonActiveObj(2.8f), "NonActiveObj");
     Transform& t = *transform();
     const Vector3 start = t.position();
+    // The flight Move starts ends when one to the timing target would; the kit's own path is drawn.
+    const Vector3 timing = m_released && target == destination ? m_timingTarget : target;
+    Vector3 timed = start;
     float elapsed = 0;
-    while (ArcTween::Continues(t.position(), target, elapsed, duration)) {
+    while (ArcTween::Continues(timed, timing, elapsed, duration)) {
         elapsed += Time::deltaTime();
+        timed = ArcTween::Evaluate(start, timing, manipulate, elapsed, duration);
         t.SetPosition(ArcTween::Evaluate(start, target, manipulate, elapsed, duration));
         co_await NextFrame();
     }

@@ -32,7 +32,8 @@ public:
     void Start() override;
 
     Routine ActiveNormalState();
-    /// The release: the free look, a resting place on the nearer side, the flight after 0.9 s.
+    /// The release: the free look, a resting place on the nearer side (the next free slot of
+    /// KitRestSlots when the scene gives them), the flight after 0.9 s.
     void Move();
     Routine tweenTo(Vector3 target, float duration, float delayTime, Vector3 manipulate);
     Routine ShowBabySave();
@@ -48,6 +49,12 @@ public:
     bool FacesRight() const;
 
 private:
+    bool m_released = false;   // Move has run: the kit has its resting place
+    bool m_restsRight = false;
+    Vector3 m_timingTarget;  // the resting place at the random height, which times the flight
+
+    /// How many other released kits rest on that side already: this kit's slot there.
+    int RestingOnSide(bool right) const;
     void ShowFreeLook();
     void FaceNearerSide();
     void Turn();

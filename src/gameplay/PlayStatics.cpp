@@ -10,6 +10,7 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/IBottle.h"
+#include "gameplay/KitRestSlots.h"
 #include "gameplay/PlayServices.h"
 #include "gameplay/ProgressStore.h"
 #include "level/GlobalData.h"
@@ -32,4 +33,5 @@ void PlayStatics::Reset() {
     ArrowController::punchPosition = {};
     ArrowController::anglee = 0;
     IBottle::EffectID = 0;
+    KitRestSlots::Reset();
 }

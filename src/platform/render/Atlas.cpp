@@ -105,6 +105,7 @@ Atlas::~Atlas() {
 
 Atlas* Atlas::Current() { return g_current; }
 unsigned Atlas::generation() { return g_generation; }
+void Atlas::MarkStale() { ++g_generation; }
 std::string Atlas::DefaultFolder() { return KR_BUILD_ASSET_DIR; }
 
 std::string Atlas::FolderForScreen(int width, const std::string& folder) {

@@ -26,6 +26,8 @@ public:
     static Atlas* Current();
     /// Grows at every successful load anywhere, so cached sprite pointers know to look again.
     static unsigned generation();
+    /// Grows the generation without a load, for a change in how names resolve.
+    static void MarkStale();
     /// The folder of the build's atlas (build/<preset>/assets).
     static std::string DefaultFolder();
     /// The largest screen width (pixels) served by the small atlas.

@@ -8,8 +8,14 @@
 #include "platform/core/Log.h"
 
 namespace {
-const char* const kFileName = "DejaVuSans-Bold.ttf";
-const char* const kSystemFolder = "/usr/share/fonts/truetype/dejavu/";
+// The rounded display face first, the plain one as the fall-back where it is not installed.
+struct FontFile {
+    const char* name;
+    const char* systemFolder;
+};
+const FontFile kFiles[] = {{"Comfortaa-Bold.ttf", "/usr/share/fonts/truetype/comfortaa/"},
+                           {"DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/"}};
+const char* const kFileName = "Comfortaa-Bold.ttf or DejaVuSans-Bold.ttf";
 }  // namespace
 
 FontFace::FontFace(std::string path) : m_path(path.empty() ? DefaultPath() : std::move(path)),
@@ -24,11 +30,13 @@ FontFace::~FontFace() {
 }
 
 std::string FontFace::DefaultPath() {
-    const std::string shipped = std::string(KR_SOURCE_ASSET_DIR) + "/fonts/" + kFileName;
     std::error_code ec;
-    if (std::filesystem::exists(shipped, ec)) return shipped;
-    const std::string system = std::string(kSystemFolder) + kFileName;
-    if (std::filesystem::exists(system, ec)) return system;
+    for (const FontFile& file : kFiles) {
+        const std::string shipped = std::string(KR_SOURCE_ASSET_DIR) + "/fonts/" + file.name;
+        if (std::filesystem::exists(shipped, ec)) return shipped;
+        const std::string system = std::string(file.systemFolder) + file.name;
+        if (std::filesystem::exists(system, ec)) return system;
+    }
     return {};
 }
 

@@ -4,7 +4,8 @@
 
 typedef struct _TTF_Font TTF_Font;
 
-/// The game's one typeface (DejaVu Sans Bold) opened through SDL2_ttf at a fixed ladder of pixel
+/// The game's one typeface (Comfortaa Bold, a rounded display face; DejaVu Sans Bold where it is
+/// missing) opened through SDL2_ttf at a fixed ladder of pixel
 /// sizes, each opened on first use. Text is rasterized at the ladder size just above what the
 /// screen needs and scaled from there, so animated sizes never fill the caches.
 class FontFace {
@@ -19,8 +20,8 @@ public:
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
 
-    /// assets/fonts/DejaVuSans-Bold.ttf when it is there, else the system's copy from
-    /// fonts-dejavu-core; empty when neither exists.
+    /// assets/fonts/Comfortaa-Bold.ttf or the system's copy from fonts-comfortaa; else the same
+    /// two places for DejaVuSans-Bold.ttf (fonts-dejavu-core); empty when none exists.
     static std::string DefaultPath();
     /// The ladder index for a wanted pixel size: the first size at least that large (the largest
     /// one beyond the ladder).

@@ -4,6 +4,7 @@
 
 #include "level/BubbleIds.h"
 #include "board/catalogue/BubblePrefabManager.h"
+#include "gameplay/ColourBlindSymbols.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -63,6 +64,8 @@ void BoardGallery::Build() {
     GalleryStage::Build({480, 800});
     GalleryStage::AddWorldBackground("bg_game_2");
     auto* catalogue = GameObject::Create("BubblePrefabManager")->AddComponent<BubblePrefabManager>();
+    // The gallery follows the symbols setting too, to show both looks of the colours.
+    GameObject::Create("ColourBlindSymbols")->AddComponent<ColourBlindSymbols>();
     int slot = 0;
     for (int id : kKinds) AddKind(*catalogue, id, slot++);
 }

@@ -1,13 +1,17 @@
 #include "scenes/game/GameSceneBuilder.h"
 
+#include <algorithm>
+
 #include "board/BoardGeometry.h"
 #include "board/BubbleBoard.h"
 #include "board/EndlessBoard.h"
 #include "board/catalogue/BubblePrefabManager.h"
 #include "board/catalogue/BubbleTemplateFactory.h"
+#include "gameplay/ColourBlindSymbols.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/Kid.h"
+#include "gameplay/KitRestSlots.h"
 #include "gameplay/MovingQueue.h"
 #include "powerups/BoosterManager.h"
 #include "platform/anim/Animator.h"
@@ -34,6 +38,7 @@
 #include "scenes/game/GameSceneStore.h"
 #include "scenes/game/GameSceneTutorial.h"
 #include "scenes/game/SceneArt.h"
+#include "scenes/game/ScorePopups.h"
 
 namespace {
 constexpr int kBackgroundOrder = -100;
@@ -51,11 +56,13 @@ GameplayController* GameSceneBuilder::Build() {
     AudioClipManager::Ensure();
     const GameSceneLayout layout = GameSceneLayout::For(Screen::width(), Screen::height(), Screen::safeAreaTop());
     ApplyLimits(layout);
+    PlaceKitRests(layout);
     Transform& camera = AddCamera();
     AddBackground(camera);
     AddFieldEdges(layout, camera);
     AddKitTemplate(*GameObject::Create("BubblePrefabManager")->AddComponent<BubblePrefabManager>());
     GameObject::Create("GameManager")->AddComponent<GameManager>();
+    GameObject::Create("ColourBlindSymbols")->AddComponent<ColourBlindSymbols>();
 
     GameObject* controllerObject = GameObject::Create("GameSceneController");
     auto* c = controllerObject->AddComponent<GameplayController>();
@@ -67,6 +74,7 @@ GameplayController* GameSceneBuilder::Build() {
     c->BoardAttachPoint = GameObject::Create("BoardAttachPoint");
     AddPlayTemplates(layout, *c);
     GameSceneEffects::Build(layout);
+    ScorePopups::Build(layout.artScale, layout.fit.halfWidth);
     SpriteRenderer* launcher = GameSceneLauncher::Build(layout, *c);
     GameSceneHud::Build(layout, camera, *c);
     BoosterManager* bar = GameSceneCanvas::Build(layout, *c, *scene, launcher);
@@ -76,6 +84,18 @@ GameplayController* GameSceneBuilder::Build() {
     AddComboPopup(layout, *c);
     if (GlobalData::gameMode == GlobalData::GameMode::ENDLESS_MODE) EndlessHud::Build(layout, camera, *c, *scene);
     return c;
+}
+
+void GameSceneBuilder::PlaceKitRests(const GameSceneLayout& l) {
+    // One row over the thrower's head and the launcher band, under the lowest the board comes
+    // down to: kits resting there cover no bubble, no thrower and no other kit.
+    const float floor = std::max(l.thrower.yMax(), GameSceneLayout::kLauncherBandTop);
+    KitRestSlots::Row row;
+    row.step = kKitRestStep * l.artScale;
+    row.y = l.ToWorld({0, floor}).y + row.step;
+    row.middle = l.ToWorld(l.field.center()).x;
+    row.inner = row.step / 2;
+    KitRestSlots::Configure(row);
 }
 
 void GameSceneBuilder::ApplyLimits(const GameSceneLayout& l) {

@@ -14,6 +14,8 @@ class GameSceneBuilder {
 public:
     static constexpr const char* kName = "GameScene";
     static constexpr int kBuildIndex = 3;
+    /// World units between freed kits resting side by side, at art scale 1.
+    static constexpr float kKitRestStep = 0.74f;
 
     /// Registers the scene under its name and build index.
     static void Register(SceneManager& scenes);
@@ -28,4 +30,5 @@ private:
     static void AddPlayTemplates(const GameSceneLayout& layout, GameplayController& c);
     static void AddComboPopup(const GameSceneLayout& layout, GameplayController& c);
     static void ApplyLimits(const GameSceneLayout& layout);
+    static void PlaceKitRests(const GameSceneLayout& layout);
 };

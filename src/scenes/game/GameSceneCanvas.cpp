@@ -12,6 +12,7 @@
 #include "scenes/game/GameSceneLanterns.h"
 #include "scenes/game/GameSceneLayout.h"
 #include "scenes/game/SaveNoticeToast.h"
+#include "scenes/game/WinBannerStars.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ void GameSceneCanvas::AddFinishBanner(const GameSceneLayout& l, Transform& canva
     RectTransform::Of(finish)->SetSize({0, 0});
     for (const auto& [name, sprite] : {std::pair{"Rays", "glow_rays"}, {"Banner", "banner_win"}, {"Face", "lose_face"}})
         Picture(name, sprite, finish->transform())->SetActive(false);
+    if (Transform* banner = finish->transform().Find("Banner")) WinBannerStars::Build(*banner);
     finish->AddComponent<Animator>("finish_game");
     c.FinishGameAnimator = finish;
 }

@@ -9,6 +9,8 @@
 #include "powerups/ParticleSystemItem.h"
 #include "scenes/game/GameSceneLayout.h"
 #include "scenes/game/SceneArt.h"
+#include "scenes/game/StarFlagSpacing.h"
+#include "scenes/game/StreakBadge.h"
 
 namespace {
 
@@ -18,6 +20,8 @@ constexpr int kPanelOrder = GameSceneHud::kSortingOrder;
 constexpr int kPlateOrder = kPanelOrder + 1;
 constexpr int kTextOrder = kPanelOrder + 4;
 constexpr float kTextSize = 24;
+constexpr float kLevelTextSize = 22;
+constexpr float kLevelSplit = 4;  // canvas px right of the level plate's middle
 
 Vector3 Local(const GameSceneLayout& l, Vector2 canvasPoint) {
     return {canvasPoint.x - l.canvas.x / 2, canvasPoint.y - l.canvas.y / 2, 0};
@@ -51,11 +55,31 @@ void GameSceneHud::AddPanel(const GameSceneLayout& l, Transform& root) {
 void GameSceneHud::AddPlates(const GameSceneLayout& l, Transform& root, GameplayController& c) {
     SceneArt::Sprite("LevelPlate", "hud_level_plate", &root, Local(l, l.levelPlate.center()), kUiArt, kPlateOrder);
     const Vector2 level = l.levelPlate.center();
-    HudLabel("LevelCaption", "Level", root, Local(l, {level.x - 14, level.y}), 17);
-    c.txtLevelLabels = {HudLabel("txtLevel", "1", root, Local(l, {level.x + 34, level.y}), kTextSize)->gameObject()};
+    // The caption ends and the number starts at one point right of the plate's middle, so a
+    // three-digit level grows into the plate's free right end instead of into the caption.
+    TextMesh* caption = HudLabel("LevelCaption", "Level", root, Local(l, {level.x + kLevelSplit, level.y}), 17);
+    caption->anchor = TextAnchor::MiddleRight;
+    TextMesh* number = HudLabel("txtLevel", "1", root, Local(l, {level.x + kLevelSplit + 5, level.y}), kLevelTextSize);
+    number->anchor = TextAnchor::MiddleLeft;
+    c.txtLevelLabels = {number->gameObject()};
 
     SceneArt::Sprite("ScorePlate", "hud_score_plate", &root, Local(l, l.scorePlate.center()), kUiArt, kPlateOrder);
     c.txtScore = HudLabel("txtScore", "0", root, Local(l, l.scorePlate.center()), kTextSize)->gameObject();
+    AddStreak(l, root, c);
+}
+
+void GameSceneHud::AddStreak(const GameSceneLayout& l, Transform& root, GameplayController& c) {
+    // In the gap between the score plate and the pause button.
+    const Vector2 at{(l.scorePlate.xMax() + l.pauseButton.x) / 2, l.scorePlate.center().y};
+    GameObject* shown = SceneArt::Anchor("Streak", &root, Local(l, at));
+    TextMesh* count = HudLabel("StreakCount", "", shown->transform(), {0, 4, 0}, kTextSize);
+    count->color = Color(1, 0.85f, 0.25f, 1);
+    HudLabel("StreakCaption", "streak", shown->transform(), {0, -16, 0}, 12);
+    shown->SetActive(false);
+    auto* badge = root.gameObject()->AddComponent<StreakBadge>();
+    badge->play = &c;
+    badge->count = count;
+    badge->shown = shown;
 }
 
 void GameSceneHud::AddStarBar(const GameSceneLayout& l, Transform& root, GameplayController& c) {
@@ -73,6 +97,7 @@ void GameSceneHud::AddStarBar(const GameSceneLayout& l, Transform& root, Gamepla
     rail->transform().localScale = {stretch, 1, 1};
     const Vector3 flagScale{kUiArt * GameSceneLayout::kFlagScale / stretch, kUiArt * GameSceneLayout::kFlagScale, 1};
     const float offsets[3] = {-50, 0, 50};
+    auto* spacing = rail->AddComponent<StarFlagSpacing>();
     for (int i = 0; i < 3; ++i) {
         GameObject* flag = SceneArt::Anchor("StarTargetFlag" + std::to_string(i + 1), &rail->transform(),
                                             {offsets[i], 0, 0});
@@ -84,6 +109,7 @@ void GameSceneHud::AddStarBar(const GameSceneLayout& l, Transform& root, Gamepla
         on->SetActive(false);
         c.StarTargetFlags[i] = flag;
         c.StarDisplayGame[i] = on;
+        spacing->flags[static_cast<size_t>(i)] = flag;
     }
     GameObject* sparkle = GameObject::CreateTemplate("StarParticle");
     auto* burst = sparkle->AddComponent<ParticleSystem>();

@@ -18,6 +18,7 @@ public:
 private:
     static void AddPanel(const GameSceneLayout& layout, Transform& root);
     static void AddPlates(const GameSceneLayout& layout, Transform& root, GameplayController& c);
+    static void AddStreak(const GameSceneLayout& layout, Transform& root, GameplayController& c);
     static void AddStarBar(const GameSceneLayout& layout, Transform& root, GameplayController& c);
     static void AddKitCounter(const GameSceneLayout& layout, Transform& root, GameplayController& c);
 };

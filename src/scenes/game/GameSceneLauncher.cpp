@@ -11,7 +11,9 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "scenes/game/GameSceneLayout.h"
+#include "scenes/game/LauncherKick.h"
 #include "scenes/game/SceneArt.h"
+#include "scenes/game/ThrowerRelief.h"
 
 namespace {
 
@@ -36,6 +38,7 @@ SpriteRenderer* GameSceneLauncher::Build(const GameSceneLayout& layout, Gameplay
     AddSlots(layout, c);
     AddAreas(layout, c);
     SpriteRenderer* launcher = AddLauncher(layout);
+    launcher->gameObject()->AddComponent<LauncherKick>()->play = &c;
     AddSupplyCounter(layout, c);
     AddThrower(layout, c);
     AddArrow(layout, c);
@@ -78,6 +81,9 @@ void GameSceneLauncher::AddThrower(const GameSceneLayout& l, GameplayController&
     rig->SetSortingOrder(kThrowerOrder);
     rig->SetAnimation("dung im2", true);
     c.skeAnim = rig;
+    auto* relief = thrower->AddComponent<ThrowerRelief>();
+    relief->play = &c;
+    relief->rig = rig;
 }
 
 void GameSceneLauncher::AddArrow(const GameSceneLayout& l, GameplayController& c) {

@@ -36,9 +36,11 @@ FreeCoinOffer AddOffer(Transform* at, int index) {
     Transform* info = PopupParts::Rect("Info", in, {20, 0}, {300, 70})->transform();
     FreeCoinOffer offer;
     offer.button = row.button;
-    std::string coins = "+";  // appended: g++ 12 warns falsely (-Wrestrict) on "+" + text
-    coins += std::to_string(look.coins);
-    offer.coin = PopupParts::BoldLabel("Coin", info, coins, {92, 2}, {56, 40}, 28);
+    // The bare number, as the store writes it when the offers arrive, in the ink of the row's
+    // other text: the light label of the buttons did not stand out from the light row. It ends
+    // before the coin stack and starts clear of the description's line.
+    offer.coin = PopupParts::Label("Coin", info, std::to_string(look.coins), {94, 1}, {48, 36}, 28);
+    offer.coin->alignment = TextAlignment::Right;
     offer.name = PopupParts::Label("Name", info, look.name, {-15, 13}, {220, 32}, 26);
     offer.name->alignment = TextAlignment::Left;
     // Narrower than the name: the line ends clear of the reward's number, however long.

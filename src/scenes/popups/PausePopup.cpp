@@ -5,6 +5,7 @@
 PausePopup PausePopup::Build(Transform* parent) {
     PausePopup popup;
     popup.frame = PopupFrame::Build(parent, "PauseMenu", "Paused", {400, 540}, false);
+    popup.frame.ShowTitleArt("pause_title");
     Transform* at = popup.frame.content();
     const Vector2 size{290, 86};
     popup.resume = PopupParts::WideButton("Resume", at, "button_green", "Resume", {0, 100}, size, "icon_play").button;

@@ -1,5 +1,7 @@
 #include "scenes/popups/PopupFrame.h"
 
+#include <algorithm>
+
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -39,6 +41,23 @@ PopupFrame PopupFrame::Build(Transform* parent, const std::string& name, const s
         closeRect->SetAnchoredPosition({-kCloseSize / 2 - 4, -kCloseSize / 2 - 4});
     }
     return frame;
+}
+
+Image* PopupFrame::ShowTitleArt(const std::string& sprite) const {
+    RectTransform* label = title->rectTransform();
+    Image* art = PopupParts::Picture("TitleArt", content(), sprite, {0, 0}, {0, 0});
+    art->SetNativeSize();
+    // Fitted into the label's box, keeping the picture's proportions.
+    const Vector2 native = art->rectTransform()->size();
+    const Vector2 box = label->size();
+    const float fit = std::min(box.x / native.x, box.y / native.y);
+    RectTransform* rect = art->rectTransform();
+    rect->anchorMin = rect->anchorMax = label->anchorMin;
+    rect->SetSize({native.x * fit, native.y * fit});
+    rect->SetAnchoredPosition(label->anchoredPosition());
+    // The label stays, hidden: the popup's text is still its title for whoever reads it.
+    title->SetEnabled(false);
+    return art;
 }
 
 void PopupFrame::Open() const {

@@ -33,6 +33,9 @@ public:
                             bool withClose);
 
     /// Switches the popup on and plays its opening.
+    /// Shows the popup's baked title picture in place of the title text (hidden, unchanged),
+    /// fitted into the title's box; returns the picture.
+    Image* ShowTitleArt(const std::string& sprite) const;
     void Open() const;
     /// Plays the closing; the owner switches the popup off once it is over (within 0.5 s).
     void Hide() const;

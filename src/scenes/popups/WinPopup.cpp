@@ -18,6 +18,7 @@ constexpr float kStarSizes[3] = {104, 128, 104};
 WinPopup WinPopup::Build(Transform* parent) {
     WinPopup popup;
     popup.frame = PopupFrame::Build(parent, "WinMenu", "Level Complete!", {440, 600}, false);
+    popup.frame.ShowTitleArt("win_title");
     Transform* at = popup.frame.content();
     // Kept inside the body: rays over the header band would cross the title.
     PopupParts::Picture("Glow", at, "glow_rays", {0, 118}, {230, 230})->color = {1, 1, 1, 0.7f};

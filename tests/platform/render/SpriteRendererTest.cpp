@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <unordered_map>
+
 #include "RenderTestSupport.h"
 #include "platform/core/Log.h"
+#include "platform/render/SpriteLookup.h"
 #include "platform/render/SpriteRenderer.h"
 
 using namespace rendertest;
@@ -148,3 +152,29 @@ TEST_F(SpriteRendererTest, WithoutCameraTheFrameIsBlackAndNoSpriteIsDrawn) {
 }
 
 }  // namespace
+
+// The colour-blind symbols swap sprites where names are looked up; a swap that missed cached
+// sprites, or stuck after being undone, would leave a board half in symbols.
+TEST_F(SpriteRendererTest, SubstitutesDrawAnotherSpriteUntilUndoneAndKeepTheName) {
+    SpriteRenderer* sr = MakeSprite("white", {0, 0, 0});
+    RenderFrame();
+    ASSERT_TRUE(Near(At(100, 100), kWhite)) << At(100, 100);
+    struct Step {
+        std::unordered_map<std::string, std::string> table;
+        Rgb seen;  // at the top-left of the sprite, where the quadrants picture is red
+    };
+    const Step steps[] = {
+        {{{"white", "quadrants"}}, kRed},
+        {{}, kWhite},
+        {{{"white", "no_such_sprite"}}, kWhite},  // a missing variant falls back to the sprite itself
+        {{{"white", "quadrants"}}, kRed},
+    };
+    for (const Step& step : steps) {
+        SpriteLookup::SetSubstitutes(step.table);
+        RenderFrame();
+        EXPECT_TRUE(Near(At(95, 105), step.seen)) << At(95, 105);
+        EXPECT_EQ(sr->spriteName(), "white");
+    }
+    SpriteLookup::SetSubstitutes({});
+    EXPECT_TRUE(SpriteLookup::substitutes().empty());
+}

@@ -11,7 +11,7 @@ PALETTES = {
     "red": ("#ffb9ae", "#f23b3b", "#b5121f", "#720712"),
     "yellow": ("#fff8c4", "#ffd51c", "#e59a00", "#94580a"),
     "green": ("#cdf8a6", "#46c83a", "#1c8a22", "#0d5316"),
-    "purple": ("#e6c4ff", "#9c4ff0", "#5f1fbb", "#390c7c"),
+    "purple": ("#dcb8f8", "#6e2bb0", "#4a168a", "#2c0a5c"),
     "pink": ("#ffd7ef", "#ff70c6", "#d82f95", "#8d1560"),
     "fire": ("#fff09a", "#ff8a1e", "#e0390c", "#8e1a06"),
     "water": ("#d2f8ff", "#2fc0f4", "#0a73c8", "#064a8a"),

@@ -36,7 +36,7 @@ def hill(y_base, pts, fill, stroke=None):
 
 def home_bg():
     rng = random.Random(3)
-    d = Doc(480, 800)
+    d = Doc(480, 800, sharp=True)
     sky = d.lin("sky", [(0, "#5fc0f5"), (0.45, "#a8e2ff"), (0.62, "#e6f7ff")], 0, 0, 0, 800, user=True)
     d.add(el("rect", x=0, y=0, width=480, height=800, fill=sky))
     # sun rays from the top, behind the logo
@@ -218,7 +218,7 @@ def loading_spinner():
 
 def loading_bg():
     rng = random.Random(5)
-    d = Doc(480, 800)
+    d = Doc(480, 800, sharp=True)
     bg = d.lin("bg", [(0, "#7fd0ff"), (0.5, "#b6e6ff"), (1, "#ffe0f0")], 0, 0, 0, 800, user=True)
     d.add(el("rect", x=0, y=0, width=480, height=800, fill=bg))
     glow = d.rad("gw", [(0, "#ffffff", 0.8), (1, "#ffffff", 0)], user=True, cx=240, cy=420, r=260)

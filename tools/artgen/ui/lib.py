@@ -79,8 +79,9 @@ def arc_d(cx, cy, r, a0, a1):
 
 
 class Doc:
-    def __init__(self, w, h, pivot=None, border=None):
+    def __init__(self, w, h, pivot=None, border=None, sharp=False):
         self.w, self.h, self.pivot, self.border = w, h, pivot, border
+        self.sharp = sharp  # full-screen art drawn at 2x all the same, for 1080-wide screens
         self.defs = {}
         self.body = []
 
@@ -130,7 +131,7 @@ class Doc:
             extra += f' data-pivot="{n(self.pivot[0])},{n(self.pivot[1])}"'
         if self.border:
             extra += ' data-border="' + ",".join(n(b) for b in self.border) + '"'
-        if self.w * self.h >= 480 * 640:
+        if self.w * self.h >= 480 * 640 and not self.sharp:
             extra += ' data-raster-scale="1"'  # full-screen soft art: 2x would flood the atlas
         head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" '
                 f'viewBox="0 0 {self.w} {self.h}"{extra}>\n')
