@@ -1,10 +1,12 @@
 #include "promotion/SmartMoreAppsController.h"
 
+#include "platform/core/GameObject.h"
 #include "promotion/QuorvelLib.h"
 #include "promotion/SmartMoreAppItem.h"
 
 void SmartMoreAppsController::OnEnable() {
     QuorvelLib* lib = QuorvelLib::quorvelLib;
+    if (GameObject* note = emptyNote.get()) note->SetActive(!lib || lib->smartMoreApps.empty());
     if (isLoaded || !lib) return;
     isLoaded = true;
     const size_t shown = std::min(itemList.size(), lib->smartMoreApps.size());

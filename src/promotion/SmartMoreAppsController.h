@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
+class GameObject;
 class SmartMoreAppItem;
 
 /// The smart more-apps panel: its fixed slots take the client's smart entries in order the
@@ -11,6 +12,8 @@ class SmartMoreAppItem;
 class SmartMoreAppsController : public Behaviour<SmartMoreAppsController> {
 public:
     std::vector<Ref<SmartMoreAppItem>> itemList;
+    /// Shown while the client has no smart entry, so an opened panel is never a blank frame.
+    Ref<GameObject> emptyNote;
     static inline bool isLoaded = false;
 
     void Awake() override { isLoaded = false; }

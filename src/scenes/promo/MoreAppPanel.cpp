@@ -49,11 +49,7 @@ MoreApp* MoreAppPanel::Build(Transform* parent) {
         BuildCell(cell, -kCellOffset);  // even cells left, odd ones mirrored right
         more->ItemPrefab[i] = cell;
     }
-    RectTransform* note = PopupParts::Rect("EmptyNote", &panel->transform(), {0, 40}, {400, 420});
-    PopupParts::Picture("Art", note->transform(), "home_button_more_apps", {0, 80}, {220, 220});
-    PopupParts::Label("Text", note->transform(), "No games to show right now.\nCome back later!", {0, -110}, {380, 110}, 30);
-    note->gameObject()->SetActive(false);
-    more->emptyNote = note->gameObject();
+    more->emptyNote = PromoParts::EmptyNote(&panel->transform(), {0, 40});
     BindWhileAlive(close, *more, &MoreApp::HideMoreApp);
     panel->SetActive(false);
     return more;

@@ -33,3 +33,11 @@ GameObject* PromoParts::Panel(const std::string& name, Transform* parent, const 
     if (close) *close = button;
     return frame->gameObject();
 }
+
+GameObject* PromoParts::EmptyNote(Transform* parent, Vector2 position) {
+    RectTransform* note = PopupParts::Rect("EmptyNote", parent, position, {400, 420});
+    PopupParts::Picture("Art", note->transform(), "home_button_more_apps", {0, 80}, {220, 220});
+    PopupParts::Label("Text", note->transform(), "No games to show right now.\nCome back later!", {0, -110}, {380, 110}, 30);
+    note->gameObject()->SetActive(false);
+    return note->gameObject();
+}

@@ -18,4 +18,6 @@ public:
     /// A cream popup frame with a title ribbon; `close` receives its close button.
     static GameObject* Panel(const std::string& name, Transform* parent, const std::string& title, Vector2 size,
                              Button** close);
+    /// The note a panel shows while it has no game to show, switched off.
+    static GameObject* EmptyNote(Transform* parent, Vector2 position);
 };

@@ -41,6 +41,7 @@ SmartMoreAppsController* SmartMoreAppsPanel::Build(Transform* parent) {
     panel->SetActive(false);
     SmartMoreAppsController* smart = panel->AddComponent<SmartMoreAppsController>();
     for (int i = 0; i < kSlots; ++i) smart->itemList.emplace_back(BuildSlot(&panel->transform(), i));
+    smart->emptyNote = PromoParts::EmptyNote(&panel->transform(), {0, 40});
     if (close) close->onClick.AddListener([obj = Ref<GameObject>(panel)] {
             if (GameObject* p = obj.get()) p->SetActive(false);
         });

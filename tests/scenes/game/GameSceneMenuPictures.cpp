@@ -69,7 +69,7 @@ TEST_P(GameSceneMenuPictures, EachMenuIsDrawnWhole) {
     std::vector<Text*> labels;
     (scene->*shot.menu)->GetComponentsInChildren(labels);
     for (Text* label : labels) {
-        if (!label->gameObject()->activeInHierarchy()) continue;
+        if (!label->isActiveAndEnabled()) continue;  // a title drawn as baked art keeps its label, unshown
         EXPECT_GE(label->shownFontSize(), kReadable) << label->gameObject()->name << ": " << label->text;
     }
     Keep("menu_" + ShotName(GetParam()));
