@@ -336,6 +336,21 @@ TEST_F(GameSceneLookTest, TheLoseMenusButtonsCloseUpAroundTheHiddenInvite) {
     EXPECT_NEAR((left + right) / 2, 0, 0.01f) << "the row is centred";
 }
 
+/// Each label fits its box, and all of them show at one size.
+void ExpectOneSizeThatFits(const Transform& root, const std::vector<std::string>& paths) {
+    std::vector<float> sizes;
+    for (const std::string& path : paths) {
+        const Transform* name = root.Find(path);
+        ASSERT_NE(name, nullptr) << path;
+        const Text* text = name->gameObject()->GetComponent<Text>();
+        sizes.push_back(text->shownFontSize());
+        EXPECT_LE(text->preferredSize().x, RectTransform::Of(name->gameObject())->size().x + 0.5f) << text->text << " fits its box";
+    }
+    ASSERT_FALSE(sizes.empty());
+    for (const float size : sizes) EXPECT_FLOAT_EQ(size, sizes[0]);
+    EXPECT_GT(sizes[0], 0);
+}
+
 TEST_F(GameSceneLookTest, TheStoresRowNamesShowAtOneSizeThatFitsEveryRow) {
     Load(540, 960);
     CartController* store = Store();
@@ -345,17 +360,22 @@ TEST_F(GameSceneLookTest, TheStoresRowNamesShowAtOneSizeThatFitsEveryRow) {
     render->Render();
     engine.Frame();
     render->Render();
-    std::vector<float> sizes;
-    for (int i = 0; i < StoreItemArt::kBoosterCount; ++i) {
-        const Transform* name = store->StorePopup->transform().Find("Item" + std::to_string(i) + "/Name");
-        ASSERT_NE(name, nullptr) << i;
-        const Text* text = name->gameObject()->GetComponent<Text>();
-        sizes.push_back(text->shownFontSize());
-        EXPECT_LE(text->preferredSize().x, RectTransform::Of(name->gameObject())->size().x + 0.5f) << text->text << " fits its box";
-    }
-    ASSERT_FALSE(sizes.empty());
-    for (const float size : sizes) EXPECT_FLOAT_EQ(size, sizes[0]);
-    EXPECT_GT(sizes[0], 0);
+    std::vector<std::string> names;
+    for (int i = 0; i < StoreItemArt::kBoosterCount; ++i) names.push_back("Item" + std::to_string(i) + "/Name");
+    ExpectOneSizeThatFits(store->StorePopup->transform(), names);
+}
+
+TEST_F(GameSceneLookTest, TheSettingsRowNamesShowAtOneSizeThatFitsEveryRow) {
+    Load(540, 960);
+    GameSceneController* scene = GameSceneController::instance;
+    ASSERT_NE(scene, nullptr);
+    scene->PauseGame();
+    scene->OpenSetting();
+    ASSERT_TRUE(UntilOpen(scene->OptionMenu));
+    render->Render();
+    engine.Frame();
+    render->Render();
+    ExpectOneSizeThatFits(scene->OptionMenu->transform(), {"SoundLabel", "MusicLabel", "ColourBlindLabel"});
 }
 
 
