@@ -141,7 +141,7 @@ def decorations(d, k, samples, spots, rng):
 
 def segment(k):
     rng = random.Random(100 + k)
-    d = Doc(480, 800)
+    d = Doc(480, 800, sharp=True)
     spots = svg_pts(k)
     pts = [(240, 800)] + spots + [(240, 0)]
     dpath, samples = hermite_path(pts)
