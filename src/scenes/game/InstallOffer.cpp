@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "promotion/InstallAppController.h"
 #include "promotion/QuorvelLib.h"
 #include "scenes/popups/ButtonBinding.h"
@@ -10,14 +11,18 @@
 #include "scenes/promo/InstallAppPanel.h"
 
 namespace {
-constexpr Vector2 kCloseAt{205, 255};
 constexpr float kCloseSize = 64;
 }  // namespace
 
 InstallOffer* InstallOffer::Place(Button* install, GameObject& popup, Transform& listParent) {
     auto* offer = popup.AddComponent<InstallOffer>();
     GameObject* list = InstallAppPanel::Build(&listParent)->gameObject();
-    Button* close = PopupParts::IconButton("Close", &list->transform(), "button_close", "", kCloseAt, kCloseSize);
+    // Over the whole popup, its close where the popup's own stands, so one panel shows at a time.
+    RectTransform::Of(list)->FillParent();
+    Button* close = PopupParts::IconButton("Close", &list->transform(), "button_close", "", {}, kCloseSize);
+    RectTransform* closeRect = RectTransform::Of(close->gameObject());
+    closeRect->anchorMin = closeRect->anchorMax = {1, 1};
+    closeRect->SetAnchoredPosition({-kCloseSize / 2 - 4, -kCloseSize / 2 - 4});
     BindWhileAlive(close, *offer, &InstallOffer::CloseList);
     offer->list = list;
     if (install) {

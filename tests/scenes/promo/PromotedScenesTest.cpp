@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -257,5 +258,54 @@ TEST_F(PromotedScenesTest, WithNoServerEveryPromotionStaysHiddenAndTheGameRuns) 
     engine->RunFrames(120);
     EXPECT_EQ(Scene(), "GameScene") << "the game plays without its promotion";
 }
+
+/// The home with its promotion panels filled from the server, on a phone and a tall phone:
+/// nothing drawn as a placeholder, and the pictures kept under KR_SHOT_DIR when it is set.
+class PromotedScenePictures : public PromotedScenesTest, public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    void Keep(const std::string& name) {
+        render->Render();
+        EXPECT_EQ(render->placeholdersDrawn(), 0) << name;
+        const auto [width, height] = GetParam();
+        const std::string file = name + "_" + std::to_string(width) + "x" + std::to_string(height) + ".png";
+        EXPECT_TRUE(render->SaveScreenshot(dir.path() + "/" + file)) << name;
+        if (const char* keep = std::getenv("KR_SHOT_DIR")) render->SaveScreenshot(std::string(keep) + "/" + file);
+    }
+    /// Frames until the pictures asked for have come and their short show-delays are over.
+    void SettlePictures() {
+        EXPECT_TRUE(RunUntilReal([] { return WebClient::inFlight() == 0; }));
+        engine->RunFrames(60);
+    }
+};
+
+TEST_P(PromotedScenePictures, TheHomeWithItsPanelsFilled) {
+    UseScreen(GetParam().first, GetParam().second);
+    NewEngine();
+    ServeSample();
+    HomeScene* home = StartRun();
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(RunUntilReal([home] { return home->fullscreenLoaded; }));
+    engine->RunFrames(30);
+    Keep("home_fullscreen");
+    Back();
+    engine->RunFrames(30);
+    Keep("home_buttons");
+    TapNamed("MoreAppButton");
+    SettlePictures();
+    Keep("home_smart_more_apps");
+    Back();
+    TapNamed("FreeCoinBTN");
+    engine->RunFrames(60);
+    Keep("home_free_coins");
+    Tap(home->shop->installApp->gameObject());
+    SettlePictures();
+    Keep("home_install_for_coins");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, PromotedScenePictures,
+                         ::testing::Values(std::pair{540, 960}, std::pair{1080, 2340}),
+                         [](const ::testing::TestParamInfo<std::pair<int, int>>& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 }  // namespace
