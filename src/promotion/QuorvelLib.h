@@ -45,6 +45,8 @@ public:
     Ref<VideoAdsController> VideoAds;
     /// Requests of the start that have finished (answered or failed), for those who wait on them.
     int requestsFinished = 0;
+    /// The requests the start posts: configuration, promoted apps, free coins.
+    static constexpr int kRequestCount = 3;
 
     static constexpr const char* kInstalledPrefix = "installed-";
     static constexpr const char* kTimeReward = "timereward";

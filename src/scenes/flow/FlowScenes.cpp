@@ -10,6 +10,7 @@
 #include "scenes/flow/LoadingScreenMotion.h"
 #include "scenes/flow/ScreenStage.h"
 #include "scenes/popups/PopupParts.h"
+#include "scenes/promo/PromotionClient.h"
 
 namespace {
 constexpr Vector2 kLogoSize{380, 300};
@@ -38,6 +39,8 @@ void FlowScenes::BuildLaunch() {
     Canvas* canvas = ScreenStage::Build("loading_bg");
     PopupParts::Picture("SplashLogo", canvas->transform(), "splash_logo", {0, 40}, kLogoSize);
     GameObject::Create("LoadingController")->AddComponent<LoadingController>();
+    // The promotion client asks its server while the splash plays, and stays for the run.
+    PromotionClient::Ensure();
 }
 
 void FlowScenes::BuildTransition() {

@@ -34,6 +34,7 @@
 #include "scenes/game/GameSceneLauncher.h"
 #include "scenes/game/GameSceneLayout.h"
 #include "scenes/game/GameSceneMenus.h"
+#include "scenes/game/GameScenePromotion.h"
 #include "scenes/game/GameSceneRandomizeControl.h"
 #include "scenes/game/GameSceneStore.h"
 #include "scenes/game/GameSceneTutorial.h"
@@ -82,6 +83,7 @@ GameplayController* GameSceneBuilder::Build() {
     GameSceneStore::Build(bar, *scene);
     GameSceneTutorial::Build(layout, *c, *scene, bar);
     AddComboPopup(layout, *c);
+    GameScenePromotion::Build();
     if (GlobalData::gameMode == GlobalData::GameMode::ENDLESS_MODE) EndlessHud::Build(layout, camera, *c, *scene);
     return c;
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "powerups/BoosterManager.h"
 #include "scenes/game/FreeCoinsEmptyNote.h"
+#include "scenes/game/InstallOffer.h"
 #include "scenes/game/GameSceneController.h"
 #include "scenes/game/SingleSaleButton.h"
 #include "scenes/popups/ButtonBinding.h"
@@ -143,8 +144,8 @@ void GameSceneStore::AddFreeCoins(CartController& cart, Transform& at) {
     // Both videos come from the one video controller: without a reward neither is offered.
     if (Button* second = offers[FreeCoinsPopup::kVideo2].button; second && IStorePromotion::Current().coinAddVL() <= 0)
         second->gameObject()->SetActive(false);
-    // Installing another app is a cross-promotion offer, which needs the promotion client.
-    if (Button* install = offers[FreeCoinsPopup::kInstallApp].button) install->gameObject()->SetActive(false);
+    // Installing another app is a cross-promotion offer: it shows while the client lists one.
+    InstallOffer::Place(offers[FreeCoinsPopup::kInstallApp].button, *popup.frame.root, *popup.frame.content());
     Bind(popup.frame.close, cart, [](CartController& c) { c.CloseFreeCoinPopup(); });
     auto* empty = popup.frame.root->AddComponent<FreeCoinsEmptyNote>();
     for (const FreeCoinOffer& offer : popup.offers)

@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "scenes/audio/AudioClipManager.h"
 #include "scenes/flow/LoadingSceneController.h"
 #include "scenes/map/BranchPairSetup.h"
@@ -32,16 +33,20 @@ void HomeScene::Awake() {
 
 void HomeScene::Start() {
     StorePhase::SetSink(this);
-    Show(FreeCoinBTN, IStorePromotion::Current().CheckFreeCoinAvailable());
-    const bool moreApps = HasMoreApps && HasMoreApps();
-    Show(moreLight, moreApps);
-    Show(MoreAppBTN, moreApps);
+    ShowPromotedButtons();
     if (GlobalData::DataLoaded) LoadDataFinished = true;
     else StartRoutine(LoadData(), "LoadData");
     currentLoadPercent = 100;
     AllLoadingFinished = true;
     UpdateLoading();
     StartMenuMusic();
+}
+
+void HomeScene::ShowPromotedButtons() {
+    Show(FreeCoinBTN, IStorePromotion::Current().CheckFreeCoinAvailable());
+    const bool moreApps = HasMoreApps && HasMoreApps();
+    Show(moreLight, moreApps);
+    Show(MoreAppBTN, moreApps);
 }
 
 void HomeScene::Update() {
@@ -141,14 +146,14 @@ Routine HomeScene::RepeatFullScreenLoad() {
 }
 
 void HomeScene::LoadFullScreenImage() {
-    const std::string texture = FullScreenTexture ? FullScreenTexture() : std::string();
-    if (texture.empty() || fullscreenLoaded) return;
+    std::shared_ptr<const Picture> texture = FullScreenTexture ? FullScreenTexture() : nullptr;
+    if (!texture || fullscreenLoaded) return;
     GameObject* panel = fullScreen.get();
     Transform* picture = panel ? panel->transform().GetChild(1) : nullptr;
-    Image* image = picture ? picture->gameObject()->GetComponent<Image>() : nullptr;
+    RawImage* image = picture ? picture->gameObject()->GetComponent<RawImage>() : nullptr;
     if (!image) return;
-    sprite = texture;
-    image->SetSpriteName(sprite);
+    sprite = std::move(texture);
+    image->picture = sprite;
     image->SetEnabled(true);
     fullscreenLoaded = true;
 }
@@ -162,7 +167,10 @@ void HomeScene::ClickImageFull() {
 
 void HomeScene::CloseFullScreen() {
     Show(fullScreen, false);
-    sprite.clear();
+    sprite = nullptr;
+    if (GameObject* panel = fullScreen.get())
+        if (Transform* picture = panel->transform().GetChild(1))
+            if (auto* image = picture->gameObject()->GetComponent<RawImage>()) image->picture = nullptr;
     if (state == Configurations::FULLSCREEN) state = Configurations::NOTHING;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "economy/Configurations.h"
@@ -10,7 +11,7 @@
 #include "platform/core/Routine.h"
 
 class CartController;
-class Image;
+class Picture;
 
 /// The home menu's controller: Play (the map, or level 1 for a new player), the endless game,
 /// the store and free coins, the settings menu, the rating link, the more-apps entry and the
@@ -40,8 +41,8 @@ public:
     bool AllLoadingFinished = false;
     bool LoadDataFinished = false;
     bool fullscreenLoaded = false;
-    /// The full-screen picture made from the promotion texture (a sprite name), empty when none.
-    std::string sprite;
+    /// The full-screen picture taken from the promotion texture, null when none.
+    std::shared_ptr<const Picture> sprite;
 
     ObjectRef fullScreen, moreLight, UIs, OptionMenu, ShopBTN, MoreAppBTN, FreeCoinBTN, HomeBGM;
     /// The more-apps list carried by MoreAppBTN, and the home promotion controller's panels:
@@ -49,9 +50,9 @@ public:
     ObjectRef moreAppList, quorvelAdsController;
     Ref<CartController> shop;
 
-    /// Asks the promotion layer for a full-screen texture; empty when it has none (the default
+    /// Asks the promotion layer for a full-screen texture; null when it has none (the default
     /// until a promotion client installs it).
-    static inline std::function<std::string()> FullScreenTexture;
+    static inline std::function<std::shared_ptr<const Picture>()> FullScreenTexture;
     /// Asks the promotion layer whether it lists any more-app entry.
     static inline std::function<bool()> HasMoreApps;
     /// Asks the promotion layer for the promoted app's link (`appUrl`).
@@ -61,6 +62,9 @@ public:
 
     void Awake() override;
     void Start() override;
+    /// The free-coins button and the more-apps button with its highlight, shown by what the
+    /// promotion layer offers now (again once its answers arrive).
+    void ShowPromotedButtons();
     /// The back key (Escape on a desktop) goes to BackPress.
     void Update() override;
     void OnDestroy() override;

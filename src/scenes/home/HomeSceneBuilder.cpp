@@ -8,10 +8,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/flow/ScreenStage.h"
 #include "scenes/game/GameSceneStore.h"
 #include "scenes/home/CentredRow.h"
+#include "scenes/home/HomePromotion.h"
 #include "scenes/home/HomeScene.h"
 #include "scenes/popups/ButtonBinding.h"
 #include "scenes/popups/PopupParts.h"
@@ -58,6 +60,7 @@ HomeScene* HomeSceneBuilder::Build() {
     AddOptionMenu(*menus->transform(), *home);
     AddFullScreen(*menus->transform(), *home);
     AddPromotionPlaces(*menus->transform(), *home);
+    HomePromotion::Place(*home);
     home->shop = GameSceneStore::BuildForScene(CartController::kHomeScene);
     object->SetActive(true);
     return home;
@@ -124,8 +127,7 @@ void HomeSceneBuilder::AddFullScreen(Transform& canvas, HomeScene& home) {
     dim->AddComponent<Image>()->color = kDim;
     // The second child carries the promotion picture, switched on once it is made.
     GameObject* picture = FullScreenLayer("Image", panel->transform());
-    auto* image = picture->AddComponent<Image>();
-    image->preserveAspect = true;
+    auto* image = picture->AddComponent<RawImage>();
     image->SetEnabled(false);
     Bind(picture->AddComponent<Button>(), home, &HomeScene::ClickImageFull);
     Button* close = PopupParts::IconButton("Close", &panel->transform(), "button_close", "", kFullScreenClose, 64);
@@ -135,8 +137,7 @@ void HomeSceneBuilder::AddFullScreen(Transform& canvas, HomeScene& home) {
 }
 
 void HomeSceneBuilder::AddPromotionPlaces(Transform& canvas, HomeScene& home) {
-    // Empty until the promotion layer fills them: the more-apps list of MoreAppBTN and the home
-    // promotion controller's panels.
+    // The more-apps list of MoreAppBTN and the home promotion controller's panels.
     GameObject* list = FullScreenLayer("MoreAppList", canvas);
     list->SetActive(false);
     home.moreAppList = list;

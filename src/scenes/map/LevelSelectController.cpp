@@ -21,6 +21,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "promotion/LevelAdsController.h"
 #include "scenes/audio/AudioClipManager.h"
 #include "scenes/map/BranchPairSetup.h"
 #include "scenes/map/MapGeometry.h"
@@ -286,8 +287,9 @@ bool LevelSelectController::StoreOpen() const {
 bool LevelSelectController::PlayDialogShown() const { return ConfirmPlayMenu && ConfirmPlayMenu->activeSelf(); }
 
 void LevelSelectController::ApplyBackRule() {
-    if (levelAdsController && levelAdsController->activeSelf()) {
-        levelAdsController->SetActive(false);
+    LevelAdsController* ads = levelAdsController ? levelAdsController->GetComponentInChildren<LevelAdsController>(true) : nullptr;
+    if (ads && LevelAdsController::isPopupLevelAds) {
+        ads->CloseLevelAds();
     } else if (PlayDialogShown()) {
         ClosePlayDialog();
     } else if (!StoreOpen()) {

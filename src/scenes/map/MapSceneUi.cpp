@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "promotion/LevelAdsController.h"
 #include "scenes/flow/ScreenStage.h"
 #include "scenes/game/GameSceneStore.h"
 #include "scenes/map/BranchPairSetup.h"
@@ -16,6 +17,7 @@
 #include "scenes/popups/PlayDialogPopup.h"
 #include "scenes/popups/PopupParts.h"
 #include "scenes/popups/StoreItemArt.h"
+#include "scenes/promo/LevelAdPanel.h"
 
 namespace {
 constexpr Color kDim{0, 0, 0, 0.55f};
@@ -64,9 +66,10 @@ void MapSceneUi::AddHud(LevelSelectController& map) {
     AnchorTop(panel->transform(), {0.5f, 1}, kStarPanelAt);
     map.StarCounterDisplay =
         PopupParts::BoldLabel("StarCounterDisplay", panel->transform(), "0/900", kStarTextAt, kStarTextSize, kStarTextFont);
-    // The promotion client's level advertising panel goes here; until it does, nothing shows.
+    // The level advertisement: its button stays off unless the client's configuration names one
+    // (offline the controller leaves it as placed).
     GameObject* ads = FullLayer("LevelAdsPlace", at);
-    ads->SetActive(false);
+    if (GameObject* button = LevelAdPanel::Build(&ads->transform())->levelAdsBtn.get()) button->SetActive(false);
     map.levelAdsController = ads;
 }
 

@@ -9,4 +9,9 @@ public:
     /// Coins a watched video would pay (no video provider in this build: offered as 0).
     static constexpr int kVideoCoins = 20;
     static QuorvelLib* Ensure();
+
+private:
+    /// What the scenes ask the client through their hooks, answered from the one client.
+    static void InstallSceneHooks();
+    static void InstallGameSceneHooks();
 };

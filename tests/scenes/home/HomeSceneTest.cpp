@@ -9,6 +9,8 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/Resources.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/render/Picture.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/flow/LoadingSceneController.h"
 #include "scenes/flow/RoadFixture.h"
@@ -152,7 +154,7 @@ TEST_F(HomeSceneTest, EndlessLoadsTheGameSceneDirectlyInEndlessMode) {
 
 TEST_F(HomeSceneTest, TheFullScreenPictureIsOfferedOncePerRunAndKeepsLookingForItsTexture) {
     int asked = 0;
-    std::string texture;
+    std::shared_ptr<const Picture> texture;
     HomeScene::FullScreenTexture = [&] {
         ++asked;
         return texture;
@@ -160,18 +162,21 @@ TEST_F(HomeSceneTest, TheFullScreenPictureIsOfferedOncePerRunAndKeepsLookingForI
     HomeScene* home = LoadHome();
     home->ShowFullScreen();
     ASSERT_TRUE(On(home->fullScreen));
-    auto* image = home->fullScreen->transform().GetChild(1)->gameObject()->GetComponent<Image>();
+    auto* image = home->fullScreen->transform().GetChild(1)->gameObject()->GetComponent<RawImage>();
+    ASSERT_NE(image, nullptr);
     engine->RunFrames(6 + 3 * 60);  // the first look after 0.1 s, then one a second
     EXPECT_EQ(asked, 4);
     EXPECT_FALSE(image->enabled());
     EXPECT_FALSE(home->fullscreenLoaded);
-    texture = "home_bg";
+    texture = std::make_shared<Picture>(2, 2, std::vector<uint8_t>(2 * 2 * 4, 200));
     engine->RunFrames(61);
     EXPECT_TRUE(home->fullscreenLoaded);
     EXPECT_TRUE(image->enabled());
-    EXPECT_EQ(image->spriteName(), "home_bg");
+    EXPECT_EQ(image->picture, texture);
     home->CloseFullScreen();
     EXPECT_FALSE(On(home->fullScreen));
+    EXPECT_EQ(image->picture, nullptr);
+    EXPECT_EQ(home->sprite, nullptr);
     home->ShowFullScreen();  // a second time in the same run does nothing
     EXPECT_FALSE(On(home->fullScreen));
     // A new home scene in the same run does not offer it again.

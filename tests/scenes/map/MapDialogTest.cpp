@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "promotion/LevelAdsController.h"
 #include "scenes/map/MapSceneFixture.h"
 #include "support/CaseName.h"
 
@@ -229,12 +230,16 @@ struct BackCase {
 
 class MapBackKeyTest : public MapDialogTest, public ::testing::WithParamInterface<BackCase> {
 protected:
+    LevelAdsController* Ads() const {
+        return map->levelAdsController->GetComponentInChildren<LevelAdsController>(true);
+    }
     void OpenThing(Open open) {
         switch (open) {
             case Open::Nothing: break;
             case Open::AdsPanel:
                 OpenDialog(1);  // the panel stands over the dialog and goes first
-                map->levelAdsController->SetActive(true);
+                Ads()->PopupLevelAds();
+                ASSERT_TRUE(Ads()->levelAds->activeSelf());
                 break;
             case Open::Dialog: OpenDialog(1); break;
             case Open::StorePopup:
@@ -258,7 +263,8 @@ TEST_P(MapBackKeyTest, TheBackKeyClosesWhatIsOpenOrGoesHome) {
     engine.RunFrames(90);
     EXPECT_EQ(engine.scenes().activeSceneName(), c.expectScene);
     if (std::string(c.expectScene) == "HomeScene") return;
-    EXPECT_FALSE(map->levelAdsController->activeSelf());
+    EXPECT_FALSE(LevelAdsController::isPopupLevelAds);
+    EXPECT_FALSE(Ads()->levelAds->activeSelf());
     switch (c.open) {
         case Open::AdsPanel: EXPECT_TRUE(DialogShown()) << "only the panel closed"; break;
         case Open::Dialog: EXPECT_FALSE(DialogShown()); break;
