@@ -266,6 +266,53 @@ TEST_F(GameSceneMenusTest, LaterOnTheRateMenuShowsAnInterstitialBeforeTheWinMenu
     EXPECT_EQ(ran, 1) << "what waited ran twice";
 }
 
+/// Back pressed while a menu is still changing: the play ends paused under the pause menu, and
+/// the next Back resumes it with nothing left on screen.
+class GameSceneBackInTransitionTest;
+struct BackInTransitionCase {
+    const char* name;
+    std::function<void(GameSceneController&, GameSceneBackInTransitionTest&)> start;
+};
+
+class GameSceneBackInTransitionTest : public GameSceneMenusTest,
+                                      public ::testing::WithParamInterface<BackInTransitionCase> {
+public:
+    using GameSceneMenusTest::Back;
+    using GameSceneMenusTest::engine;
+};
+void PrintTo(const BackInTransitionCase& k, std::ostream* os) { *os << k.name; }
+
+TEST_P(GameSceneBackInTransitionTest, EndsPausedUnderThePauseMenuThenResumes) {
+    Load(540, 960);
+    GameSceneController* s = Scene();
+    s->PauseGame();
+    engine.RunFrames(40);
+    ASSERT_TRUE(c->IsPaused());
+    GetParam().start(*s, *this);
+    Back(90);
+    EXPECT_TRUE(c->IsPaused());
+    EXPECT_TRUE(Shown(s->PauseMenu));
+    EXPECT_FALSE(Shown(s->OptionMenu));
+    EXPECT_TRUE(Shown(s->PopupBackground));
+    Back(90);
+    EXPECT_FALSE(c->IsPaused());
+    EXPECT_FALSE(Shown(s->PauseMenu) || Shown(s->OptionMenu) || Shown(s->PopupBackground));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menus, GameSceneBackInTransitionTest,
+    ::testing::Values(
+        // the settings menu is still on its way in when Back comes
+        BackInTransitionCase{"JustAfterSettings",
+                             [](GameSceneController& s, GameSceneBackInTransitionTest& t) {
+                                 s.OpenSetting();
+                                 t.engine.RunFrames(5);
+                             }},
+        // the resume fired at 18 frames and the pause menu still plays its hide
+        BackInTransitionCase{"WhileThePauseMenuCloses",
+                             [](GameSceneController&, GameSceneBackInTransitionTest& t) { t.Back(22); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(GameSceneMenusTest, TheGameSceneSwitchesTheRunsMusicToTheGameTrackWhileTheMusicIsOn) {
     for (const bool musicOn : {true, false}) {
         SCOPED_TRACE(musicOn ? "music on" : "music off");
