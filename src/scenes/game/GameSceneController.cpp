@@ -140,6 +140,7 @@ void GameSceneController::PauseGame() {
 
 void GameSceneController::RestartLevel() {
     SoundCues::Play(SoundCue::ReleaseButton);
+    KeepEndlessScore();
     GameSceneExits::Restart();
 }
 
@@ -170,7 +171,14 @@ void GameSceneController::SwapMenus(const ObjectRef& from, const ObjectRef& to, 
 void GameSceneController::GoToHomeScene() {
     SoundCues::Play(SoundCue::ReleaseButton);
     needShowFade = true;
+    KeepEndlessScore();
     GameSceneExits::Leave();
+}
+
+void GameSceneController::KeepEndlessScore() {
+    // Only a defeat stores it on its own; the best the HUD showed must outlive any other exit.
+    GameplayController* play = gamePlayController.get();
+    if (play && GlobalData::gameMode == GlobalData::GameMode::ENDLESS_MODE) play->ending.StoreEndlessScore();
 }
 
 void GameSceneController::NextLevel() {

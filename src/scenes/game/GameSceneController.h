@@ -74,6 +74,8 @@ public:
 
 private:
     void ApplyBackRule();
+    /// Endless mode: stores the play's score (and best) before the scene is left.
+    void KeepEndlessScore();
     /// Schedules the pause toggle after the button delay, unless one is already scheduled.
     void QueuePauseToggle();
     /// Whether the menu is open or opening: a menu a swap or a pause close is hiding counts as

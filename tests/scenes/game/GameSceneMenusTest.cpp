@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
 
+#include "gameplay/EndlessProgress.h"
+#include "gameplay/GameManager.h"
 #include "gameplay/ITutorialController.h"
 #include "gameplay/PlayServices.h"
 #include "level/FixtureSource.h"
@@ -203,6 +206,33 @@ TEST_F(GameSceneMenusTest, RestartGoesThroughTheLoadingScreen) {
     EXPECT_EQ(Active(), LoadingSceneController::kSceneName);
     EXPECT_EQ(LoadingSceneController::NextSceneName, "GameScene");
     EXPECT_TRUE(LoadingSceneController::NeedGraphic);
+}
+
+TEST_F(GameSceneMenusTest, LeavingAnEndlessPlayKeepsTheBestItReached) {
+    const struct {
+        const char* exit;
+        void (GameSceneController::*leave)();
+        int score;
+    } cases[] = {{"home", &GameSceneController::GoToHomeScene, 500},
+                 {"restart", &GameSceneController::RestartLevel, 500},
+                 {"home", &GameSceneController::GoToHomeScene, 40}};
+    constexpr int kStoredBest = 100;
+    for (const auto& t : cases) {
+        SCOPED_TRACE(std::string(t.exit) + " at " + std::to_string(t.score));
+        GlobalData::gameMode = GlobalData::GameMode::ENDLESS_MODE;
+        ProgressStore::Shared().SetInt(EndlessProgress::kBestKey, kStoredBest);
+        ProgressStore::Shared().Flush();
+        Load(540, 960);
+        Scene()->PauseGame();
+        engine.RunFrames(40);
+        ASSERT_NE(GameManager::currentInstance, nullptr);
+        GameManager::currentInstance->CurrentScore = t.score;
+        (Scene()->*t.leave)();
+        engine.RunFrames(2);
+        ProgressStore::ResetShared();  // what the file holds
+        EXPECT_EQ(EndlessProgress::Best(ProgressStore::Shared()), std::max(kStoredBest, t.score));
+    }
+    GlobalData::gameMode = GlobalData::GameMode::PUZZLE_MODE;
 }
 
 TEST_F(GameSceneMenusTest, ResumeTwiceResumesOnce) {
