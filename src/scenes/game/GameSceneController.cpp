@@ -200,7 +200,7 @@ bool GameSceneController::ShowRateMenu(int star, int bonusCoin) {
     if (!RateMenu) return false;
     ShowRateMenu([this, star, bonusCoin] {
         if (GameplayController* play = gamePlayController.get())
-            play->RunRoutine(play->ending.ShowWinMenuSequence(star, bonusCoin), "ShowWinMenuSequence");
+            play->RunRoutine(play->ending.ShowWinMenuSequence(star, bonusCoin, m_rateAdShown), "ShowWinMenuSequence");
     });
     return true;
 }
@@ -208,6 +208,7 @@ bool GameSceneController::ShowRateMenu(int star, int bonusCoin) {
 void GameSceneController::HideRateMenu(bool showAds) {
     if (GameObject* menu = RateMenu.get()) menu->SetActive(false);
     if (showAds) PlayServices::Call(PlayServices::ShowInterstitial);
+    m_rateAdShown = showAds;
     // Taken first: the win menu it starts may be closed and a new rate menu queued meanwhile.
     const std::function<void()> then = std::move(queuedCorountine);
     queuedCorountine = nullptr;

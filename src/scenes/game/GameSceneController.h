@@ -90,4 +90,5 @@ private:
     void SwapMenus(const ObjectRef& from, const ObjectRef& to, float delay, bool sound);
 
     ObjectRef m_swapFrom, m_swapTo;  // the menus of the swap under way
+    bool m_rateAdShown = false;      // the rate menu's close showed an interstitial
 };

@@ -343,6 +343,27 @@ INSTANTIATE_TEST_SUITE_P(
                              [](GameSceneController&, GameSceneBackInTransitionTest& t) { t.Back(22); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(GameSceneMenusTest, TheRateMenuAndTheWinMenuShowOneAdBetweenThem) {
+    const struct {
+        const char* button;
+        int interstitials, fullScreen;
+    } cases[] = {{"Later", 1, 0}, {"Close", 0, 1}};
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.button);
+        Load(540, 960);
+        interstitials = 0;
+        int fullScreen = 0;
+        PlayServices::ShowFullScreenAd = [&fullScreen] { ++fullScreen; };
+        ASSERT_TRUE(Scene()->ShowRateMenu(2, 2));
+        engine.RunFrames(40);
+        TapChild(Scene()->RateMenu, t.button);
+        ASSERT_TRUE(PlayUntilShown(Scene()->WinMenu, 2)) << "no win menu after the rate menu";
+        EXPECT_EQ(interstitials, t.interstitials);
+        EXPECT_EQ(fullScreen, t.fullScreen);
+        PlayServices::ShowFullScreenAd = nullptr;
+    }
+}
+
 TEST_F(GameSceneMenusTest, TheGameSceneSwitchesTheRunsMusicToTheGameTrackWhileTheMusicIsOn) {
     for (const bool musicOn : {true, false}) {
         SCOPED_TRACE(musicOn ? "music on" : "music off");
