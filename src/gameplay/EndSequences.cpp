@@ -143,8 +143,9 @@ void EndSequences::StoreEndlessScore() {
     m_endlessStored = true;
 }
 
-Routine EndSequences::ShowWinMenuSequence(int star, int bonusCoin) {
-    if (!m_scene.isRated) PlayServices::Call(PlayServices::ShowFullScreenAd);
+Routine EndSequences::ShowWinMenuSequence(int star, int bonusCoin, bool adShown) {
+    // One ad before the win menu, whoever shows it.
+    if (!m_scene.isRated && !adShown) PlayServices::Call(PlayServices::ShowFullScreenAd);
     co_await Wait(0.5f);
     SoundCues::Play(SoundCue::Win);
     const int oldCoins = m_coinNum;

@@ -21,7 +21,8 @@ public:
     void AnnounceDefeated();
     bool HasAnyChance() const;
     Routine StartVictorySequence();
-    Routine ShowWinMenuSequence(int star, int bonusCoin);
+    /// `adShown`: an ad has just been shown (by the rate menu's close), so none opens it.
+    Routine ShowWinMenuSequence(int star, int bonusCoin, bool adShown = false);
     Routine StartDefeatSequence();
     Routine ShowLoseMenuSequence();
     /// Starts the lose-menu sequence, once per defeat.

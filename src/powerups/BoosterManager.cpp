@@ -13,6 +13,7 @@
 #include "gameplay/GameplayController.h"
 #include "gameplay/MovingQueue.h"
 #include "level/BubbleIds.h"
+#include "level/GlobalData.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/Settings.h"
@@ -121,7 +122,8 @@ void BoosterManager::Spend(const Kind& kind) {
 
 bool BoosterManager::Refuses() const {
     const GameplayController* c = gamePlayController.get();
-    if (!c) return true;
+    // Boosters belong to the puzzle levels: the endless board neither spends nor sells them.
+    if (!c || GlobalData::gameMode != GlobalData::GameMode::PUZZLE_MODE) return true;
     const int state = c->State();
     return state == GameplayController::LOSING || state == GameplayController::WINNING || c->isShooting;
 }

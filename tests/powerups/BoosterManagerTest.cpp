@@ -3,6 +3,7 @@
 
 #include "board/BoardEffects.h"
 #include "gameplay/BubbleTint.h"
+#include "level/GlobalData.h"
 #include "powerups/BoosterFixture.h"
 #include "powerups/CountedBirds.h"
 
@@ -239,6 +240,24 @@ TEST_F(BoosterManagerTest, NoBoosterIsUsedAtTheEndOrWithAShotInFlight) {
         EXPECT_FALSE(cart->gameObject()->activeSelf());
     }
     c->isShooting = false;
+}
+
+TEST_F(BoosterManagerTest, NoBoosterIsUsedOrOfferedForSaleInTheEndlessMode) {
+    StartAndPlay();
+    GlobalData::gameMode = GlobalData::GameMode::ENDLESS_MODE;
+    for (const int owned : {2, 0}) {
+        for (int item = 0; item < CoinManager::kBoosterCount; ++item) {
+            SCOPED_TRACE("item " + std::to_string(item) + ", " + std::to_string(owned) + " owned");
+            Own(item, owned);
+            Use(item);
+            EXPECT_EQ(Owned(item), owned);
+            EXPECT_FALSE(cart->gameObject()->activeSelf());
+        }
+    }
+    EXPECT_EQ(Loaded()->effectID, ElementCode::None);
+    EXPECT_FALSE(c->IsSuperAim());
+    EXPECT_FALSE(bar->IsBubbleQueue());
+    GlobalData::gameMode = GlobalData::GameMode::PUZZLE_MODE;
 }
 
 TEST_F(BoosterManagerTest, AButtonOfAnotherNameUsesNothing) {

@@ -44,9 +44,8 @@ std::shared_future<SceneManager::Prepared> SceneManager::StartWork(Work work, bo
 
 bool SceneManager::Ready(const Pending& p) {
     if (p.framesLeft > 0) return false;
-    if (!p.work.valid()) return true;
     // A deferred run (no worker threads) is done when the switch asks for it.
-    return p.work.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+    return !StillRuns(p.work);
 }
 
 const SceneManager::Entry* SceneManager::FindEntry(const std::string& name) const {
@@ -97,29 +96,42 @@ void SceneManager::Queue(const Entry* entry, int frames, std::shared_ptr<AsyncOp
 }
 
 void SceneManager::EndOfFrame() {
-    // The last request of the frame that is ready wins, as when a player taps twice; a load
-    // whose work still runs waits for it.
-    const Pending* due = nullptr;
-    for (auto& p : m_pending) {
-        if (p.framesLeft > 0) {
-            --p.framesLeft;
-            continue;
-        }
-        if (!Ready(p)) continue;
-        if (p.op) p.op->progress = 0.9f;
-        due = &p;
+    DropFinishedWork();
+    if (m_pending.empty()) return;
+    // The last request wins, as when a player taps twice, and waits for its own work however
+    // long it runs; the older ones are dropped, their workers left to finish on their own.
+    for (size_t i = 0; i + 1 < m_pending.size(); ++i) Park(m_pending[i].work);
+    m_pending.erase(m_pending.begin(), m_pending.end() - 1);
+    Pending& last = m_pending.back();
+    if (last.framesLeft > 0) {
+        --last.framesLeft;
+        return;
     }
-    if (!due) return;
-    Pending chosen = *due;
-    std::vector<Pending> rest;
-    for (auto& p : m_pending)
-        if (&p != due && p.framesLeft > 0) rest.push_back(p);
-    m_pending = std::move(rest);
+    if (!Ready(last)) return;
+    const Pending chosen = std::move(last);
+    m_pending.clear();
+    if (chosen.op) chosen.op->progress = 0.9f;
     Switch(*chosen.entry, chosen.work);
     if (chosen.op) {
         chosen.op->progress = 1;
         chosen.op->isDone = true;
     }
+}
+
+bool SceneManager::StillRuns(const std::shared_future<Prepared>& work) {
+    return work.valid() && work.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+}
+
+void SceneManager::Park(const std::shared_future<Prepared>& work) {
+    // Letting go of the last copy of a running worker's future would wait for the worker.
+    if (StillRuns(work)) m_parked.push_back(work);
+}
+
+void SceneManager::DropFinishedWork() {
+    std::vector<std::shared_future<Prepared>> running;
+    for (auto& work : m_parked)
+        if (StillRuns(work)) running.push_back(std::move(work));
+    m_parked = std::move(running);
 }
 
 void SceneManager::Switch(const Entry& entry, const std::shared_future<Prepared>& work) {

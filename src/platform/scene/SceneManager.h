@@ -76,6 +76,7 @@ private:
     };
     std::vector<Entry> m_scenes;
     std::vector<Pending> m_pending;
+    std::vector<std::shared_future<Prepared>> m_parked;  // work of dropped requests, still running
     int m_activeIndex = -1;
     std::string m_activeName;
     bool m_inFrame = false;
@@ -86,5 +87,8 @@ private:
     void Queue(const Entry* entry, int frames, std::shared_ptr<AsyncOperation> op, std::shared_future<Prepared> work = {});
     void Switch(const Entry& entry, const std::shared_future<Prepared>& work);
     static bool Ready(const Pending& p);
+    static bool StillRuns(const std::shared_future<Prepared>& work);
+    void Park(const std::shared_future<Prepared>& work);
+    void DropFinishedWork();
     static std::shared_future<Prepared> StartWork(Work work, bool onWorker);
 };

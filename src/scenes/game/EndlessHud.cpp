@@ -5,6 +5,7 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/GameplayController.h"
 #include "gameplay/HudWidgets.h"
+#include "gameplay/IBoosterManager.h"
 #include "gameplay/ScoreRules.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/TextMesh.h"
@@ -62,6 +63,8 @@ void EndlessHud::SwitchOffPuzzleParts(Transform& hud, GameplayController& c) {
         SwitchOff(hud, name);
     // The supply never runs out, so there is no count to show.
     if (GameObject* remain = c.txtRemain.get()) remain->SetActive(false);
+    // Boosters are set up with a puzzle level only: the bar would offer what the play refuses.
+    if (IBoosterManager* bar = c.booster.get()) bar->gameObject()->SetActive(false);
 }
 
 void EndlessHud::Update() {

@@ -50,15 +50,17 @@ void GameSceneController::Update() {
 }
 
 void GameSceneController::ApplyBackRule() {
-    if (Shown(InviteMenu)) {
+    // A toggle already on its way decides what is open; a second one would undo it.
+    if (IsInvoking("PauseGame")) return;
+    if (Showing(InviteMenu)) {
         HideInviteMenu();
     } else if (Shown(RateMenu)) {
         HideRateMenu(false);
-    } else if (Shown(OptionMenu)) {
+    } else if (Showing(OptionMenu)) {
         CloseSetting();
-    } else if (Shown(PauseMenu)) {
+    } else if (Showing(PauseMenu)) {
         ClosePause();
-    } else if (Shown(WinMenu) || Shown(LoseMenu)) {
+    } else if (Showing(WinMenu) || Showing(LoseMenu)) {
         GoToHomeScene();
     } else if (!StoreOpen()) {
         PauseGame();
@@ -76,20 +78,34 @@ void GameSceneController::PauseButtonAction() {
     SoundCues::Play(SoundCue::ReleaseButton);
     canClickOutsdie = true;
     if (Button* pause = PauseButton.get()) PlayState(pause->gameObject(), "ButtonEffect");
-    Invoke([this] { PauseGame(); }, kButtonDelay, "PauseGame");
+    QueuePauseToggle();
 }
 
 void GameSceneController::ResumeButtonAction() {
     if (!canClickOutsdie) return;
     SoundCues::Play(SoundCue::ReleaseButton);
-    Invoke([this] { PauseGame(); }, kButtonDelay, "PauseGame");
+    QueuePauseToggle();
     canClickOutsdie = false;
 }
 
 void GameSceneController::ClosePause() {
     SoundCues::Play(SoundCue::ReleaseButton);
-    Invoke([this] { PauseGame(); }, kButtonDelay, "PauseGame");
+    QueuePauseToggle();
     if (Button* pause = PauseButton.get()) pause->transform()->localScale = {1, 1, 1};
+}
+
+void GameSceneController::QueuePauseToggle() {
+    if (IsInvoking("PauseGame")) return;
+    Invoke([this] { PauseGame(); }, kButtonDelay, "PauseGame");
+}
+
+bool GameSceneController::Showing(const ObjectRef& menu) const {
+    if (IsInvoking("SwapMenus")) {
+        if (menu == m_swapTo) return true;
+        if (menu == m_swapFrom) return false;
+    }
+    if (menu == PauseMenu && IsInvoking("HidePauseMenu")) return false;
+    return Shown(menu);
 }
 
 bool GameSceneController::TutorialHoldsPause() const {
@@ -115,6 +131,8 @@ void GameSceneController::PauseGame() {
         return;
     }
     SoundCues::Play(SoundCue::PopupApprear);
+    // The menu of the last pause may still be closing: its end must not hide this one.
+    CancelInvoke("HidePauseMenu");
     play->SetPaused(true);
     ShowMenu(PauseMenu);
     SetPauseInteractable(false);
@@ -122,6 +140,7 @@ void GameSceneController::PauseGame() {
 
 void GameSceneController::RestartLevel() {
     SoundCues::Play(SoundCue::ReleaseButton);
+    KeepEndlessScore();
     GameSceneExits::Restart();
 }
 
@@ -136,6 +155,9 @@ void GameSceneController::CloseSetting() {
 }
 
 void GameSceneController::SwapMenus(const ObjectRef& from, const ObjectRef& to, float delay, bool sound) {
+    CancelInvoke("SwapMenus");  // a swap back replaces the one under way
+    m_swapFrom = from;
+    m_swapTo = to;
     PlayState(from.get(), "HideCoinPopup");
     Invoke(
         [from, to, sound] {
@@ -149,7 +171,14 @@ void GameSceneController::SwapMenus(const ObjectRef& from, const ObjectRef& to, 
 void GameSceneController::GoToHomeScene() {
     SoundCues::Play(SoundCue::ReleaseButton);
     needShowFade = true;
+    KeepEndlessScore();
     GameSceneExits::Leave();
+}
+
+void GameSceneController::KeepEndlessScore() {
+    // Only a defeat stores it on its own; the best the HUD showed must outlive any other exit.
+    GameplayController* play = gamePlayController.get();
+    if (play && GlobalData::gameMode == GlobalData::GameMode::ENDLESS_MODE) play->ending.StoreEndlessScore();
 }
 
 void GameSceneController::NextLevel() {
@@ -171,7 +200,7 @@ bool GameSceneController::ShowRateMenu(int star, int bonusCoin) {
     if (!RateMenu) return false;
     ShowRateMenu([this, star, bonusCoin] {
         if (GameplayController* play = gamePlayController.get())
-            play->RunRoutine(play->ending.ShowWinMenuSequence(star, bonusCoin), "ShowWinMenuSequence");
+            play->RunRoutine(play->ending.ShowWinMenuSequence(star, bonusCoin, m_rateAdShown), "ShowWinMenuSequence");
     });
     return true;
 }
@@ -179,6 +208,7 @@ bool GameSceneController::ShowRateMenu(int star, int bonusCoin) {
 void GameSceneController::HideRateMenu(bool showAds) {
     if (GameObject* menu = RateMenu.get()) menu->SetActive(false);
     if (showAds) PlayServices::Call(PlayServices::ShowInterstitial);
+    m_rateAdShown = showAds;
     // Taken first: the win menu it starts may be closed and a new rate menu queued meanwhile.
     const std::function<void()> then = std::move(queuedCorountine);
     queuedCorountine = nullptr;

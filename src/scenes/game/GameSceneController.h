@@ -74,6 +74,13 @@ public:
 
 private:
     void ApplyBackRule();
+    /// Endless mode: stores the play's score (and best) before the scene is left.
+    void KeepEndlessScore();
+    /// Schedules the pause toggle after the button delay, unless one is already scheduled.
+    void QueuePauseToggle();
+    /// Whether the menu is open or opening: a menu a swap or a pause close is hiding counts as
+    /// closed, the menu a swap heads to as open.
+    bool Showing(const ObjectRef& menu) const;
     bool TutorialHoldsPause() const;
     bool StoreOpen() const;
     static void PlayState(GameObject* obj, const char* state);
@@ -81,4 +88,7 @@ private:
     void ShowMenu(const ObjectRef& menu);
     /// Hides `from`, and after `delay` shows `to` (with the popup sound when `sound`).
     void SwapMenus(const ObjectRef& from, const ObjectRef& to, float delay, bool sound);
+
+    ObjectRef m_swapFrom, m_swapTo;  // the menus of the swap under way
+    bool m_rateAdShown = false;      // the rate menu's close showed an interstitial
 };

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <thread>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -30,11 +32,24 @@ protected:
     }
     // A failed check must not leave the worker waiting: the engine's end would wait for it.
     void TearDown() override {
-        if (!released) Release();
+        StopWatchdog();
+        Release();
     }
     void Release() {
-        released = true;
-        release.set_value();
+        std::call_once(releaseOnce, [this] { release.set_value(); });
+    }
+    /// Lets the worker go after a while, should the main thread wait for it: the test then
+    /// fails on what that wait did instead of hanging.
+    void StartWatchdog() {
+        watchdog = std::thread([this, stop = stopWatch.get_future()] {
+            stop.wait_for(std::chrono::seconds(3));
+            Release();
+        });
+    }
+    void StopWatchdog() {
+        if (!watchdog.joinable()) return;
+        stopWatch.set_value();
+        watchdog.join();
     }
 
     void GiveBWork() {
@@ -42,6 +57,7 @@ protected:
             std::shared_future<void> go = release.get_future().share();
             return [this, go]() -> SceneManager::Commit {
                 go.wait();
+                bWorkEnded = true;
                 Log::Info("worker read the file");
                 return [this] { order.push_back("commit"); };
             };
@@ -50,7 +66,10 @@ protected:
 
     Engine engine;
     std::promise<void> release;
-    bool released = false;
+    std::once_flag releaseOnce;
+    std::promise<void> stopWatch;
+    std::thread watchdog;
+    std::atomic<bool> bWorkEnded{false};
     std::vector<std::string> order;
 };
 
@@ -91,6 +110,41 @@ TEST_F(SceneManagerTest, TheLastOfTwoBackgroundRequestsInAFrameIsLoaded) {
     first = engine.scenes().LoadSceneAsync("B");
     second = engine.scenes().LoadSceneAsync("A");
     engine.RunFrames(3);
+    EXPECT_TRUE(second->isDone);
+    EXPECT_FALSE(first->isDone);
+    const std::vector<std::string> expected{"build A", "build A"};
+    EXPECT_EQ(order, expected);
+}
+
+TEST_F(SceneManagerTest, TheLastRequestWinsWhileItsWorkStillRunsAndAnOlderReadyOneIsDropped) {
+    GiveBWork();
+    StartWatchdog();
+    const std::shared_ptr<AsyncOperation> first = engine.scenes().LoadSceneAsync("A");
+    const std::shared_ptr<AsyncOperation> second = engine.scenes().LoadSceneAsync("B");
+    engine.RunFrames(5);
+    EXPECT_FALSE(first->isDone);
+    EXPECT_FALSE(second->isDone);
+    EXPECT_EQ(order, std::vector<std::string>{"build A"}) << "the older request was loaded";
+    Release();
+    for (int tries = 0; tries < 2000 && !second->isDone; ++tries) {
+        engine.Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(second->isDone);
+    EXPECT_FALSE(first->isDone);
+    const std::vector<std::string> expected{"build A", "commit", "build B"};
+    EXPECT_EQ(order, expected);
+}
+
+TEST_F(SceneManagerTest, AnOlderRequestWhoseWorkRunsIsDroppedWithoutHoldingTheFrame) {
+    GiveBWork();
+    StartWatchdog();
+    const std::shared_ptr<AsyncOperation> first = engine.scenes().LoadSceneAsync("B");
+    const std::shared_ptr<AsyncOperation> second = engine.scenes().LoadSceneAsync("A");
+    engine.RunFrames(3);
+    const bool workerEndedFirst = bWorkEnded;
+    StopWatchdog();
+    EXPECT_FALSE(workerEndedFirst) << "the frame waited for the dropped worker";
     EXPECT_TRUE(second->isDone);
     EXPECT_FALSE(first->isDone);
     const std::vector<std::string> expected{"build A", "build A"};

@@ -40,7 +40,7 @@ TEST_F(EndlessSceneTest, TheBoardShowsTheBestAndTheShotsToTheNextRowAndTheSupply
     ASSERT_NE(board, nullptr) << "the endless mode plays the endless board";
     EXPECT_EQ(Hud("txtBest"), EndlessHud::BestText(777));
     EXPECT_EQ(Hud("txtNextRow"), EndlessHud::NextRowText(EndlessRules::FIRST_SHOTS_PER_ROW));
-    for (const char* puzzleOnly : {"StarBarFrame", "txtTarget", "txtLevel", "txtRemain"})
+    for (const char* puzzleOnly : {"StarBarFrame", "txtTarget", "txtLevel", "txtRemain", "BoosterBar"})
         EXPECT_EQ(GameObject::Find(puzzleOnly), nullptr) << puzzleOnly << " is shown in the endless mode";
     render->Render();
     Keep("endless-start-540x960");

@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
 
+#include "gameplay/EndlessProgress.h"
+#include "gameplay/GameManager.h"
 #include "gameplay/ITutorialController.h"
 #include "gameplay/PlayServices.h"
 #include "level/FixtureSource.h"
@@ -205,6 +208,33 @@ TEST_F(GameSceneMenusTest, RestartGoesThroughTheLoadingScreen) {
     EXPECT_TRUE(LoadingSceneController::NeedGraphic);
 }
 
+TEST_F(GameSceneMenusTest, LeavingAnEndlessPlayKeepsTheBestItReached) {
+    const struct {
+        const char* exit;
+        void (GameSceneController::*leave)();
+        int score;
+    } cases[] = {{"home", &GameSceneController::GoToHomeScene, 500},
+                 {"restart", &GameSceneController::RestartLevel, 500},
+                 {"home", &GameSceneController::GoToHomeScene, 40}};
+    constexpr int kStoredBest = 100;
+    for (const auto& t : cases) {
+        SCOPED_TRACE(std::string(t.exit) + " at " + std::to_string(t.score));
+        GlobalData::gameMode = GlobalData::GameMode::ENDLESS_MODE;
+        ProgressStore::Shared().SetInt(EndlessProgress::kBestKey, kStoredBest);
+        ProgressStore::Shared().Flush();
+        Load(540, 960);
+        Scene()->PauseGame();
+        engine.RunFrames(40);
+        ASSERT_NE(GameManager::currentInstance, nullptr);
+        GameManager::currentInstance->CurrentScore = t.score;
+        (Scene()->*t.leave)();
+        engine.RunFrames(2);
+        ProgressStore::ResetShared();  // what the file holds
+        EXPECT_EQ(EndlessProgress::Best(ProgressStore::Shared()), std::max(kStoredBest, t.score));
+    }
+    GlobalData::gameMode = GlobalData::GameMode::PUZZLE_MODE;
+}
+
 TEST_F(GameSceneMenusTest, ResumeTwiceResumesOnce) {
     Load(540, 960);
     Scene()->PauseButtonAction();
@@ -264,6 +294,74 @@ TEST_F(GameSceneMenusTest, LaterOnTheRateMenuShowsAnInterstitialBeforeTheWinMenu
     EXPECT_FALSE(ProgressStore::Shared().GetBool("Rated", false));
     Scene()->HideRateMenu(false);
     EXPECT_EQ(ran, 1) << "what waited ran twice";
+}
+
+/// Back pressed while a menu is still changing: the play ends paused under the pause menu, and
+/// the next Back resumes it with nothing left on screen.
+class GameSceneBackInTransitionTest;
+struct BackInTransitionCase {
+    const char* name;
+    std::function<void(GameSceneController&, GameSceneBackInTransitionTest&)> start;
+};
+
+class GameSceneBackInTransitionTest : public GameSceneMenusTest,
+                                      public ::testing::WithParamInterface<BackInTransitionCase> {
+public:
+    using GameSceneMenusTest::Back;
+    using GameSceneMenusTest::engine;
+};
+void PrintTo(const BackInTransitionCase& k, std::ostream* os) { *os << k.name; }
+
+TEST_P(GameSceneBackInTransitionTest, EndsPausedUnderThePauseMenuThenResumes) {
+    Load(540, 960);
+    GameSceneController* s = Scene();
+    s->PauseGame();
+    engine.RunFrames(40);
+    ASSERT_TRUE(c->IsPaused());
+    GetParam().start(*s, *this);
+    Back(90);
+    EXPECT_TRUE(c->IsPaused());
+    EXPECT_TRUE(Shown(s->PauseMenu));
+    EXPECT_FALSE(Shown(s->OptionMenu));
+    EXPECT_TRUE(Shown(s->PopupBackground));
+    Back(90);
+    EXPECT_FALSE(c->IsPaused());
+    EXPECT_FALSE(Shown(s->PauseMenu) || Shown(s->OptionMenu) || Shown(s->PopupBackground));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menus, GameSceneBackInTransitionTest,
+    ::testing::Values(
+        // the settings menu is still on its way in when Back comes
+        BackInTransitionCase{"JustAfterSettings",
+                             [](GameSceneController& s, GameSceneBackInTransitionTest& t) {
+                                 s.OpenSetting();
+                                 t.engine.RunFrames(5);
+                             }},
+        // the resume fired at 18 frames and the pause menu still plays its hide
+        BackInTransitionCase{"WhileThePauseMenuCloses",
+                             [](GameSceneController&, GameSceneBackInTransitionTest& t) { t.Back(22); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameSceneMenusTest, TheRateMenuAndTheWinMenuShowOneAdBetweenThem) {
+    const struct {
+        const char* button;
+        int interstitials, fullScreen;
+    } cases[] = {{"Later", 1, 0}, {"Close", 0, 1}};
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.button);
+        Load(540, 960);
+        interstitials = 0;
+        int fullScreen = 0;
+        PlayServices::ShowFullScreenAd = [&fullScreen] { ++fullScreen; };
+        ASSERT_TRUE(Scene()->ShowRateMenu(2, 2));
+        engine.RunFrames(40);
+        TapChild(Scene()->RateMenu, t.button);
+        ASSERT_TRUE(PlayUntilShown(Scene()->WinMenu, 2)) << "no win menu after the rate menu";
+        EXPECT_EQ(interstitials, t.interstitials);
+        EXPECT_EQ(fullScreen, t.fullScreen);
+        PlayServices::ShowFullScreenAd = nullptr;
+    }
 }
 
 TEST_F(GameSceneMenusTest, TheGameSceneSwitchesTheRunsMusicToTheGameTrackWhileTheMusicIsOn) {
