@@ -8,6 +8,7 @@
 #include "scenes/game/GameSceneFixture.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialWorld.h"
+#include "tutorial/TutorialStatics.h"
 
 namespace {
 
@@ -35,13 +36,10 @@ protected:
         }
         ASSERT_FALSE(steps.empty());
         GlobalData::lstTutorial = steps;
-        Bottle::lastLevel = 0;
-        Bottle::isShowed = false;
+        ForgetTutorialMarks(false);
     }
     void TearDown() override {
-        GlobalData::lstTutorial.clear();
-        Bottle::lastLevel = 0;
-        Bottle::isShowed = false;
+        ForgetTutorialMarks(true);
         GameSceneFixture::TearDown();
     }
 

@@ -14,6 +14,7 @@
 #include "scenes/game/GameSceneFixture.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialWorld.h"
+#include "tutorial/TutorialStatics.h"
 
 namespace {
 
@@ -36,14 +37,10 @@ protected:
         GlobalData::SetCurrentLevel(level);
         GlobalData::lstTutorial.clear();
         ASSERT_TRUE(GlobalData::LoadTutorial());
-        // As on a first start: no full-lantern help shown yet.
-        Bottle::lastLevel = 0;
-        Bottle::isShowed = false;
+        ForgetTutorialMarks(false);
     }
     void TearDown() override {
-        GlobalData::lstTutorial.clear();
-        Bottle::lastLevel = 0;
-        Bottle::isShowed = false;
+        ForgetTutorialMarks(true);
         GameSceneFixture::TearDown();
     }
 

@@ -14,6 +14,7 @@
 #include "scenes/game/GameSceneTutorial.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialWorld.h"
+#include "tutorial/TutorialStatics.h"
 
 namespace {
 
@@ -39,13 +40,10 @@ public:
         MapData map = SmallLevel();
         map.bombFill = map.horzFill = map.snakeFill = map.fireFill = 0.25f;
         GlobalData::PreloadedMapData[kLevel] = map;
-        Bottle::lastLevel = 0;
-        Bottle::isShowed = false;
+        ForgetTutorialMarks(false);
     }
     void TearDown() override {
-        GlobalData::lstTutorial.clear();
-        Bottle::lastLevel = 0;
-        Bottle::isShowed = false;
+        ForgetTutorialMarks(true);
         GameSceneFixture::TearDown();
     }
 
