@@ -265,9 +265,12 @@ void CartController::GetRewardRateApp() {
     if (!IsInternetConnection()) return;
     IStorePromotion& promotion = IStorePromotion::Current();
     promotion.OpenURL(kAppStorePage + promotion.packageName());
-    promotion.AddCoin(promotion.RateRewardCoins());
+    // The reward is read before the mark (it is 0 once rated), and the mark is saved before the
+    // coins show, so a run killed between the two never pays the rating twice.
+    const int reward = promotion.RateRewardCoins();
     ProgressStore::Shared().SetBool("Rated", true);
     ProgressStore::Shared().Flush();
+    promotion.AddCoin(reward);
     if (Button* b = rateApp.get()) b->SetInteractable(false);
     static const char* const kLabels[] = {"", "Home Rating", "Level Rating", "Game Play Rating"};
     const int scene = SceneIndex();

@@ -19,6 +19,8 @@ public:
     Ref<GameObject> loading, downloadBtn;
 
     void Start() override;
+    /// A panel gone with its map is closed: the next map's back key must not look for it.
+    void OnDestroy() override { isPopupLevelAds = false; }
     void PopupLevelAds();
     void CloseLevelAds();
     void HandleDownloadBtn();

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -32,7 +33,13 @@ public:
     int videos = 0;
 
     bool CheckFreeCoinAvailable() override { return freeCoins; }
-    void AddCoin(int coin) override { CoinManager::SetBalance(CoinManager::Balance() + coin); }
+    /// Called as coins are credited, to see what was stored by then.
+    std::function<void()> onAddCoin;
+
+    void AddCoin(int coin) override {
+        if (onAddCoin) onAddCoin();
+        CoinManager::SetBalance(CoinManager::Balance() + coin);
+    }
     void SendEvent(const std::string& label, const std::string& category, const std::string& action) override {
         events.emplace_back(label, category, action);
     }

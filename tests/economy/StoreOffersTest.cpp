@@ -139,7 +139,15 @@ TEST_F(StoreOffersTest, RatingPaysOnceOnlineAndNamesTheSceneItCameFrom) {
         EXPECT_EQ(CoinManager::Balance(), 0);
         EXPECT_TRUE(promotion.links.empty());
         Online(true);
+        // The mark is on the disk before the coins show, so a run killed between the two
+        // never pays the rating again.
+        bool markedFirst = false;
+        promotion.onAddCoin = [&markedFirst] {
+            markedFirst = ProgressStore::Shared().GetBool("Rated", false) && !ProgressStore::Shared().dirty();
+        };
         cart->GetRewardRateApp();
+        promotion.onAddCoin = nullptr;
+        EXPECT_TRUE(markedFirst);
         EXPECT_EQ(CoinManager::Balance(), 25);
         EXPECT_TRUE(ProgressStore::Shared().GetBool("Rated", false));
         EXPECT_FALSE(rate->interactable());

@@ -125,6 +125,19 @@ TEST_F(PanelsFixture, TheLevelAdButtonFollowsTheConfiguration) {
     }
 }
 
+TEST_F(PanelsFixture, ALevelAdPanelLeftOpenIsNotOpenOnTheNextMap) {
+    GameObject* map = GameObject::Create("Map");
+    LevelAdsController* ads = map->AddComponent<LevelAdsController>();
+    ads->levelAds = GameObject::Create("Panel", &map->transform());
+    ads->imageAds = GameObject::Create("Image", &ads->levelAds->transform())->AddComponent<RawImage>();
+    engine.Frame();
+    ads->PopupLevelAds();
+    ASSERT_TRUE(LevelAdsController::isPopupLevelAds);
+    GameObject::Destroy(map);  // the map left by its own Back button with the panel open
+    engine.Frame();
+    EXPECT_FALSE(LevelAdsController::isPopupLevelAds) << "the next map's back key would close a panel that is not there";
+}
+
 TEST_F(PanelsFixture, TheLevelAdPanelShowsThePictureAndItsDownloadOpensTheApp) {
     GameObject* map = GameObject::Create("Map");
     LevelAdsController* ads = map->AddComponent<LevelAdsController>();

@@ -140,7 +140,10 @@ void LevelSelectController::MarkLevel(int level) {
     BranchPairSetup* loader = mapLoader.get();
     SelectLevel* button = loader ? loader->GetButtonObject(level, true) : nullptr;
     if (!button) return;
-    if (SelectLevel* old = m_marked ? m_marked->GetComponent<SelectLevel>() : nullptr; old && old != button && old->icon)
+    // The blocks are reused while the map scrolls: the last marked button may show a locked
+    // level by now, whose picture its lay-out has set already.
+    SelectLevel* old = m_marked ? m_marked->GetComponent<SelectLevel>() : nullptr;
+    if (old && old != button && old->icon && SelectLevel::IsUnlocked(old->ID))
         old->icon->SetSpriteName(loader->CurrentIcon[1]);
     if (button->icon) button->icon->SetSpriteName(loader->CurrentIcon[0]);
     const Vector3 at = button->transform()->position();

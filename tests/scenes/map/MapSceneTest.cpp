@@ -89,6 +89,28 @@ TEST_F(MapSceneTest, TheMarkerStandsOnTheHighestLevelWhenItsBlockWasLaidOutForAn
     EXPECT_EQ(ten->icon->spriteName(), "level_button_current");
 }
 
+TEST_F(MapSceneTest, MarkingAnotherLevelLeavesTheLastMarkedButtonLockedWhenItNowShowsALockedLevel) {
+    // Level 8's block (segment 1) is laid out again for segment 7 (levels 50-56, locked here)
+    // when the camera climbs; marking level 40 then must not give that block the open picture.
+    Progress(40);
+    LevelSelectController::LastVisit = 8;
+    Load();
+    SelectLevel* marked = ButtonOf(8);
+    ASSERT_NE(marked, nullptr);
+    for (int i = 0; i < 60 && !(marked->ID > 40 && marked->gameObject()->activeInHierarchy()); ++i) {
+        Drag(-Screen::height() * 0.5f);
+        ASSERT_TRUE(UntilSettled());
+    }
+    ASSERT_GT(marked->ID, 40) << "the block now shows a locked level";
+    LevelSelectController::ShowPlayDialog(40);
+    ASSERT_TRUE(engine.RunUntil([this] { return map->ConfirmPlayMenu->activeSelf(); }, 120));
+    for (SelectLevel* b : AllButtons()) {
+        if (b->gameObject()->activeInHierarchy() && !SelectLevel::IsUnlocked(b->ID)) {
+            EXPECT_EQ(b->icon->spriteName(), "level_button_locked") << "level " << b->ID;
+        }
+    }
+}
+
 TEST_F(MapSceneTest, TheStarTotalCountsLevelsOutsideTheLaidOutBlocksToo) {
     Progress(60, std::vector<int>(59, 1));
     ProgressStore::Shared().SetInt(LevelProgress::StarKey(1), 3);
