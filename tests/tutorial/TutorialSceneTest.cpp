@@ -116,6 +116,15 @@ public:
         TapLantern(Red());
         ASSERT_EQ(c->State(), GameplayController::USINGLANTERN);
     }
+    /// The level with one full-lantern step that shows the fire card, its red lantern used.
+    void PlayToTheFullLanternStep() {
+        TutorialItem step = SceneStep(DismissMethod::afterClick);
+        step.tutorialAppear = TutorialAppear::laternIsFull;
+        step.useArtPrefab = "CardFire";
+        GlobalData::lstTutorial = {step};
+        Load(540, 960);
+        UseRedLantern();
+    }
 };
 
 struct PauseCase {
@@ -223,12 +232,7 @@ TEST_F(TutorialSceneTest, ALanternFillStepFillsSilentlyUnlessItHasAPictureCardTh
 }
 
 TEST_F(TutorialSceneTest, AFullLanternStepShowsAfterTheFirstLanternUseOfTheLevelOnly) {
-    TutorialItem step = SceneStep(DismissMethod::afterClick);
-    step.tutorialAppear = TutorialAppear::laternIsFull;
-    step.useArtPrefab = "CardFire";
-    GlobalData::lstTutorial = {step};
-    Load(540, 960);
-    UseRedLantern();
+    PlayToTheFullLanternStep();
     const int frames = FramesUntil([this] { return CardShown(); }, 240);
     ASSERT_GT(frames, 0);
     EXPECT_TRUE(Bottle::isShowed);
@@ -242,12 +246,7 @@ TEST_F(TutorialSceneTest, AFullLanternStepShowsAfterTheFirstLanternUseOfTheLevel
 }
 
 TEST_F(TutorialSceneTest, TheNextLevelMayShowItsFullLanternStepAgain) {
-    TutorialItem step = SceneStep(DismissMethod::afterClick);
-    step.tutorialAppear = TutorialAppear::laternIsFull;
-    step.useArtPrefab = "CardFire";
-    GlobalData::lstTutorial = {step};
-    Load(540, 960);
-    UseRedLantern();
+    PlayToTheFullLanternStep();
     ASSERT_GT(FramesUntil([this] { return CardShown(); }, 240), 0);
     ASSERT_TRUE(Bottle::isShowed);
     GameSceneController::instance->NextLevel();
