@@ -11,6 +11,7 @@ packages=(
   python3-pil                      # tools/cbsim: the colour-vision simulation of screenshots
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri libglx-mesa0
+  libx11-dev                       # the window tests: reading what the X server shows
   xdotool x11-apps                 # tools/perf/compare.sh: finding the game's window, reading it
   vorbis-tools sox libsox-fmt-all  # the sound generator: OGG encoding and checks of the clips
   clang-14 libclang-rt-14-dev      # the fuzz preset: libFuzzer with ASan and UBSan

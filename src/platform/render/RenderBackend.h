@@ -52,4 +52,10 @@ public:
     virtual bool ReadPixels(std::vector<uint32_t>& rgb, int& width, int& height) = 0;
     /// Shows the frame (a window flips; offscreen surfaces keep their pixels).
     virtual void Present() = 0;
+    /// Shows the frame when only the boxes changed since the last one shown; a backend that
+    /// can only show the whole picture does that.
+    virtual void PresentBoxes(const std::vector<PixelBox>& boxes) {
+        (void)boxes;
+        Present();
+    }
 };

@@ -82,6 +82,7 @@ bool RenderSystem::Render() {
     m_placeholders = m_context.placeholders();
     FindDamage(w, h, background);
     DrawDamage(background);
+    NoteToShow(w, h);
     m_shown.Swap(m_frame);
     m_hasPicture = true;
     m_shownWidth = w;
@@ -116,6 +117,22 @@ void RenderSystem::DrawDamage(Color background) {
         if (!m_damage.empty()) m_backend.SetClip(nullptr);
     }
     m_drawCalls = m_batch.drawCalls();
+}
+
+void RenderSystem::NoteToShow(int width, int height) {
+    // A new size holds no shown picture to keep.
+    if (width != m_shownWidth || height != m_shownHeight) {
+        m_toShow.Reset(width, height);
+        m_toShow.AddAll();
+        return;
+    }
+    for (const PixelBox& box : m_damage.boxes()) m_toShow.Add(box);
+}
+
+void RenderSystem::Present() {
+    if (m_toShow.full()) m_backend.Present();
+    else m_backend.PresentBoxes(m_toShow.boxes());
+    m_toShow.Reset(m_shownWidth, m_shownHeight);
 }
 
 void RenderSystem::DrawItems(const PixelBox* inside) {

@@ -47,8 +47,9 @@ public:
     bool Render();
     /// Makes the next Render draw the whole picture (the backend lost it, or a test wants it).
     void Invalidate() { m_hasPicture = false; }
-    /// Shows the frame drawn by Render.
-    void Present() { m_backend.Present(); }
+    /// Shows the frames drawn by Render since the last Present: only their damaged boxes, on
+    /// backends that can show parts of the picture.
+    void Present();
     /// Writes the drawn frame as PNG; call between Render and Present. False when the backend
     /// keeps no pixels or the file cannot be written.
     bool SaveScreenshot(const std::string& pngPath);
@@ -84,6 +85,7 @@ private:
     // and the texture changes it saw.
     DrawList m_frame, m_shown;
     DamageRegion m_damage;
+    DamageRegion m_toShow;  // what Render drew since the last Present
     bool m_hasPicture = false;
     int m_shownWidth = 0, m_shownHeight = 0;
     Color m_shownBackground;
@@ -93,5 +95,6 @@ private:
     void CollectItems();
     void FindDamage(int width, int height, Color background);
     void DrawDamage(Color background);
+    void NoteToShow(int width, int height);
     void DrawItems(const PixelBox* inside);
 };

@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "platform/core/Log.h"
+#include "platform/render/GlxSubBuffer.h"
 #include "platform/render/TriangleClip.h"
 
 namespace {
@@ -25,6 +27,9 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : m_renderer(renderer
     m_snapToPixels = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     // The software renderer draws on a surface (the window's or its own) that keeps its pixels.
     m_useCanvas = known && !m_snapToPixels && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    if (m_useCanvas && std::strcmp(info.name, "opengl") == 0) m_subBuffer = GlxSubBuffer::Find(renderer);
+    if (m_subBuffer) m_useCanvas = false;
+    if (m_snapToPixels) m_surfaceWindow = SDL_RenderGetWindow(renderer);
 }
 
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::CreateSoftware(int width, int height) {
@@ -203,8 +208,30 @@ bool SdlRenderBackend::ReadPixels(std::vector<uint32_t>& rgb, int& width, int& h
 }
 
 void SdlRenderBackend::Present() {
+    if (m_subBuffer) {
+        int w = 0, h = 0;
+        OutputSize(w, h);
+        m_subBuffer->Show({PixelBox{0, 0, w, h}}, h);
+        return;
+    }
     if (m_canvas) ShowCanvas();
     SDL_RenderPresent(m_renderer);
+}
+
+void SdlRenderBackend::PresentBoxes(const std::vector<PixelBox>& boxes) {
+    if (m_subBuffer) {
+        int w = 0, h = 0;
+        OutputSize(w, h);
+        m_subBuffer->Show(boxes, h);
+    } else if (m_surfaceWindow) {
+        SDL_RenderFlush(m_renderer);
+        m_rects.clear();
+        for (const PixelBox& b : boxes) m_rects.push_back(SDL_Rect{b.x0, b.y0, b.width(), b.height()});
+        if (!m_rects.empty() && SDL_UpdateWindowSurfaceRects(m_surfaceWindow, m_rects.data(), static_cast<int>(m_rects.size())) != 0)
+            Log::Warning(std::string("cannot show the window's changed boxes: ") + SDL_GetError());
+    } else {
+        Present();
+    }
 }
 
 void SdlRenderBackend::ShowCanvas() {

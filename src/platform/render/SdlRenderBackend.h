@@ -5,9 +5,12 @@
 
 #include "platform/render/RenderBackend.h"
 
+class GlxSubBuffer;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Window;
 
 /// The backend over SDL_Renderer: textured, tinted triangles through SDL_RenderGeometryRaw.
 /// Works with a window's renderer and with the software renderer on a surface (headless).
@@ -38,6 +41,7 @@ public:
                        int indexCount) override;
     bool ReadPixels(std::vector<uint32_t>& rgb, int& width, int& height) override;
     void Present() override;
+    void PresentBoxes(const std::vector<PixelBox>& boxes) override;
 
 private:
     SDL_Renderer* m_renderer;
@@ -55,6 +59,13 @@ private:
     bool m_useCanvas = false;
     SDL_Texture* m_canvas = nullptr;
     int m_canvasWidth = 0, m_canvasHeight = 0;
+    // Where the OpenGL rasterizer runs on the processor, copying a whole canvas and swapping
+    // every frame cost more than drawing the frame: the back buffer, never swapped, keeps the
+    // picture instead, and only the changed boxes are copied to the window.
+    std::unique_ptr<GlxSubBuffer> m_subBuffer;
+    // The window whose surface a software renderer draws on; its changed boxes alone are sent.
+    SDL_Window* m_surfaceWindow = nullptr;
+    std::vector<SDL_Rect> m_rects;
 
     SDL_Texture* Get(TextureId texture) const;
     const Vertex* Snapped(const Vertex* vertices, int vertexCount);

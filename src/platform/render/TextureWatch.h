@@ -37,6 +37,7 @@ public:
         return m_inner.ReadPixels(rgb, width, height);
     }
     void Present() override { m_inner.Present(); }
+    void PresentBoxes(const std::vector<PixelBox>& boxes) override { m_inner.PresentBoxes(boxes); }
 
 private:
     RenderBackend& m_inner;

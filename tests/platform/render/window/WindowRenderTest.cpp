@@ -25,6 +25,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SdlRenderBackend.h"
 #include "platform/render/window/PictureDifference.h"
+#include "platform/render/window/ShownPixels.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Image.h"
 #include "bot/PlaySetup.h"
@@ -141,6 +142,73 @@ protected:
     ScopedEnv dataDir{"BUBBLE_DATA_DIR", dir.path()};
     std::unique_ptr<Engine> engine;
 };
+
+/// A play drawn frame after frame in a window of each renderer, each frame shown only where
+/// it changed.
+class PartialPresentTest : public WindowRenderTest, public ::testing::WithParamInterface<WindowRenderer> {
+protected:
+    /// The window of the renderer asked for; the OpenGL one of the fixture is hidden when
+    /// another is opened, so that it covers nothing of it.
+    AppWindow& WindowUnderTest() {
+        if (GetParam() == WindowRenderer::OpenGl) return window;
+        SDL_HideWindow(window.window());
+        std::string error;
+        EXPECT_TRUE(other.OpenWindow(kWidth, kHeight, GetParam(), error)) << error;
+        return other;
+    }
+    /// Waits until the window is on the screen, so that the first picture shown is not lost.
+    static void WaitUntilMapped(AppWindow& shown) {
+        for (int i = 0; i < 200 && (SDL_GetWindowFlags(shown.window()) & SDL_WINDOW_SHOWN) == 0; ++i) SDL_Delay(5);
+        SDL_Delay(50);
+        SDL_PumpEvents();
+    }
+    AppWindow other;
+};
+
+// The thrower idles and the level's lights move: most frames change a few boxes. Shown box by
+// box, the window must end up showing what was drawn, as a whole present would.
+TEST_P(PartialPresentTest, TheWindowShowsWhatWasDrawn) {
+    AppWindow& shown = WindowUnderTest();
+    ASSERT_NE(shown.renderer(), nullptr);
+    WaitUntilMapped(shown);
+    StartPlay();
+    ASSERT_TRUE(engine->RunUntil([] { return GameplayController::Instance && GameplayController::Instance->gameStarted; }, 900));
+    SdlRenderBackend backend(shown.renderer());
+    RenderSystem render(backend);
+    ASSERT_TRUE(render.LoadAtlas());
+    int partial = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        engine->Frame();
+        if (!render.Render()) continue;
+        partial += render.damage().full() ? 0 : 1;
+        render.Present();
+    }
+    EXPECT_GE(partial, 20) << "too few frames were drawn in parts to show anything";
+    std::vector<uint32_t> onScreen, drawn, whole;
+    int w = 0, h = 0;
+    ASSERT_TRUE(ReadShownPixels(shown.window(), onScreen, w, h));
+    ASSERT_EQ(w * h, kWidth * kHeight);
+    ASSERT_TRUE(backend.ReadPixels(drawn, w, h));
+    const PictureDifference d = PictureDifference::Of(onScreen, drawn, 1.0);
+    std::printf("shown in parts against drawn: %s\n", d.Describe().c_str());
+    EXPECT_EQ(d.largest, 0) << d.Describe();
+    render.Invalidate();
+    ASSERT_TRUE(render.Render());
+    ASSERT_TRUE(backend.ReadPixels(whole, w, h));
+    const PictureDifference parts = PictureDifference::Of(drawn, whole, 1.0);
+    std::printf("drawn in parts against drawn whole: %s\n", parts.Describe().c_str());
+    // SDL's software renderer scales a blit cut by the clip from a rounded part of its source,
+    // so sprites redrawn in a box may sample a texel over at the box's edges; OpenGL does not.
+    if (GetParam() == WindowRenderer::OpenGl) {
+        EXPECT_EQ(parts.largest, 0) << parts.Describe();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothRenderers, PartialPresentTest,
+                         ::testing::Values(WindowRenderer::OpenGl, WindowRenderer::Software),
+                         [](const ::testing::TestParamInfo<WindowRenderer>& info) {
+                             return std::string(info.param == WindowRenderer::OpenGl ? "OpenGl" : "Software");
+                         });
 
 // SDL re-creates a window made without the OpenGL flag when its OpenGL renderer attaches: the
 // window is hidden and shown again, a flash on the desktop.
