@@ -110,6 +110,7 @@ void SdlRenderBackend::DestroyTexture(TextureId texture) {
 }
 
 void SdlRenderBackend::TargetCanvas() {
+    if (m_subBuffer) FollowWindowSize();
     if (!m_useCanvas) return;
     int w = 0, h = 0;
     OutputSize(w, h);
@@ -131,6 +132,18 @@ void SdlRenderBackend::TargetCanvas() {
         SDL_SetTextureScaleMode(m_canvas, SDL_ScaleModeNearest);
     }
     if (SDL_GetRenderTarget(m_renderer) != m_canvas) SDL_SetRenderTarget(m_renderer, m_canvas);
+}
+
+// Mesa learns a new size of the window only at a swap: until then the back buffer kept its old
+// size, and the frames drawn at the new one were shown shifted over the old picture. One swap
+// before the first frame of the new size is drawn lets it take that size.
+void SdlRenderBackend::FollowWindowSize() {
+    int w = 0, h = 0;
+    OutputSize(w, h);
+    if (w == m_bufferWidth && h == m_bufferHeight) return;
+    if (m_bufferWidth != 0) SDL_RenderPresent(m_renderer);
+    m_bufferWidth = w;
+    m_bufferHeight = h;
 }
 
 void SdlRenderBackend::Clear(Color c) {

@@ -63,6 +63,7 @@ private:
     // every frame cost more than drawing the frame: the back buffer, never swapped, keeps the
     // picture instead, and only the changed boxes are copied to the window.
     std::unique_ptr<GlxSubBuffer> m_subBuffer;
+    int m_bufferWidth = 0, m_bufferHeight = 0;  // the window's size when the back buffer was sized
     // The window whose surface a software renderer draws on; its changed boxes alone are sent.
     SDL_Window* m_surfaceWindow = nullptr;
     std::vector<SDL_Rect> m_rects;
@@ -71,5 +72,7 @@ private:
     const Vertex* Snapped(const Vertex* vertices, int vertexCount);
     /// Makes drawing go to the canvas (made or remade at the output's size) when one is used.
     void TargetCanvas();
+    /// Makes the never swapped back buffer take a new size of the window.
+    void FollowWindowSize();
     void ShowCanvas();
 };

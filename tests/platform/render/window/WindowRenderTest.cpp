@@ -143,22 +143,34 @@ protected:
     std::unique_ptr<Engine> engine;
 };
 
+/// A window of one renderer, and whether it is made smaller while the play is drawn.
+struct PresentCase {
+    WindowRenderer renderer;
+    bool resized;
+};
+
 /// A play drawn frame after frame in a window of each renderer, each frame shown only where
 /// it changed.
-class PartialPresentTest : public WindowRenderTest, public ::testing::WithParamInterface<WindowRenderer> {
+class PartialPresentTest : public WindowRenderTest, public ::testing::WithParamInterface<PresentCase> {
 protected:
     /// The window of the renderer asked for; the OpenGL one of the fixture is hidden when
     /// another is opened, so that it covers nothing of it.
     AppWindow& WindowUnderTest() {
-        if (GetParam() == WindowRenderer::OpenGl) return window;
+        if (GetParam().renderer == WindowRenderer::OpenGl) return window;
         SDL_HideWindow(window.window());
         std::string error;
-        EXPECT_TRUE(other.OpenWindow(kWidth, kHeight, GetParam(), error)) << error;
+        EXPECT_TRUE(other.OpenWindow(kWidth, kHeight, GetParam().renderer, error)) << error;
         return other;
     }
-    /// Waits until the window is on the screen, so that the first picture shown is not lost.
-    static void WaitUntilMapped(AppWindow& shown) {
-        for (int i = 0; i < 200 && (SDL_GetWindowFlags(shown.window()) & SDL_WINDOW_SHOWN) == 0; ++i) SDL_Delay(5);
+    /// Waits until the window is on the screen at that size, so that no picture shown is lost.
+    static void WaitUntilShownAt(AppWindow& shown, int width, int height) {
+        int w = 0, h = 0;
+        for (int i = 0; i < 200; ++i) {
+            SDL_PumpEvents();
+            shown.DrawableSize(w, h);
+            if ((SDL_GetWindowFlags(shown.window()) & SDL_WINDOW_SHOWN) && w == width && h == height) break;
+            SDL_Delay(5);
+        }
         SDL_Delay(50);
         SDL_PumpEvents();
     }
@@ -166,29 +178,36 @@ protected:
 };
 
 // The thrower idles and the level's lights move: most frames change a few boxes. Shown box by
-// box, the window must end up showing what was drawn, as a whole present would.
+// box, the window must end up showing what was drawn, as a whole present would; also after
+// the window took a new size.
 TEST_P(PartialPresentTest, TheWindowShowsWhatWasDrawn) {
     AppWindow& shown = WindowUnderTest();
     ASSERT_NE(shown.renderer(), nullptr);
-    WaitUntilMapped(shown);
+    WaitUntilShownAt(shown, kWidth, kHeight);
     StartPlay();
     ASSERT_TRUE(engine->RunUntil([] { return GameplayController::Instance && GameplayController::Instance->gameStarted; }, 900));
     SdlRenderBackend backend(shown.renderer());
     RenderSystem render(backend);
     ASSERT_TRUE(render.LoadAtlas());
+    const int width = GetParam().resized ? kWidth * 3 / 4 : kWidth, height = GetParam().resized ? kHeight * 3 / 4 : kHeight;
     int partial = 0;
     for (int frame = 0; frame < 120; ++frame) {
+        if (frame == 30 && GetParam().resized) {
+            SDL_SetWindowSize(shown.window(), width, height);
+            WaitUntilShownAt(shown, width, height);
+        }
         engine->Frame();
         if (!render.Render()) continue;
-        partial += render.damage().full() ? 0 : 1;
+        partial += render.damage().full() || frame < 30 ? 0 : 1;
         render.Present();
     }
     EXPECT_GE(partial, 20) << "too few frames were drawn in parts to show anything";
     std::vector<uint32_t> onScreen, drawn, whole;
     int w = 0, h = 0;
     ASSERT_TRUE(ReadShownPixels(shown.window(), onScreen, w, h));
-    ASSERT_EQ(w * h, kWidth * kHeight);
+    ASSERT_EQ(w * h, width * height);
     ASSERT_TRUE(backend.ReadPixels(drawn, w, h));
+    ASSERT_EQ(w * h, width * height);
     const PictureDifference d = PictureDifference::Of(onScreen, drawn, 1.0);
     std::printf("shown in parts against drawn: %s\n", d.Describe().c_str());
     EXPECT_EQ(d.largest, 0) << d.Describe();
@@ -199,15 +218,19 @@ TEST_P(PartialPresentTest, TheWindowShowsWhatWasDrawn) {
     std::printf("drawn in parts against drawn whole: %s\n", parts.Describe().c_str());
     // SDL's software renderer scales a blit cut by the clip from a rounded part of its source,
     // so sprites redrawn in a box may sample a texel over at the box's edges; OpenGL does not.
-    if (GetParam() == WindowRenderer::OpenGl) {
+    if (GetParam().renderer == WindowRenderer::OpenGl) {
         EXPECT_EQ(parts.largest, 0) << parts.Describe();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothRenderers, PartialPresentTest,
-                         ::testing::Values(WindowRenderer::OpenGl, WindowRenderer::Software),
-                         [](const ::testing::TestParamInfo<WindowRenderer>& info) {
-                             return std::string(info.param == WindowRenderer::OpenGl ? "OpenGl" : "Software");
+                         ::testing::Values(PresentCase{WindowRenderer::OpenGl, false},
+                                           PresentCase{WindowRenderer::OpenGl, true},
+                                           PresentCase{WindowRenderer::Software, false},
+                                           PresentCase{WindowRenderer::Software, true}),
+                         [](const ::testing::TestParamInfo<PresentCase>& info) {
+                             return std::string(info.param.renderer == WindowRenderer::OpenGl ? "OpenGl" : "Software") +
+                                    (info.param.resized ? "Resized" : "");
                          });
 
 // SDL re-creates a window made without the OpenGL flag when its OpenGL renderer attaches: the
