@@ -31,7 +31,16 @@ public:
         m_triangles += indexCount / 3;
     }
     bool ReadPixels(std::vector<uint32_t>&, int&, int&) override { return false; }
-    void Present() override {}
+    void Present() override {
+        ++m_presents;
+        m_presentedWhole = true;
+        m_presented.clear();
+    }
+    void PresentBoxes(const std::vector<PixelBox>& boxes) override {
+        ++m_presents;
+        m_presentedWhole = false;
+        m_presented = boxes;
+    }
 
     /// Totals since construction.
     long long drawCalls() const { return m_drawCalls; }
@@ -40,6 +49,10 @@ public:
     /// Pixels filled by FillBox.
     long long filledPixels() const { return m_filled; }
     int liveTextures() const { return m_liveTextures; }
+    int presents() const { return m_presents; }
+    /// What the last present showed: the whole picture, or these boxes of it.
+    bool presentedWhole() const { return m_presentedWhole; }
+    const std::vector<PixelBox>& presentedBoxes() const { return m_presented; }
 
 private:
     int m_width, m_height;
@@ -49,4 +62,7 @@ private:
     long long m_triangles = 0;
     long long m_clears = 0;
     long long m_filled = 0;
+    int m_presents = 0;
+    bool m_presentedWhole = false;
+    std::vector<PixelBox> m_presented;
 };
