@@ -86,8 +86,7 @@ GameObject* World::FindActive(const std::string& name) const {
     return nullptr;
 }
 
-GameObject* World::Clone(const GameObject* original, Transform* parent, const Vector3* position) {
-    if (!original) return nullptr;
+GameObject* World::CloneInactive(const GameObject* original, Transform* parent) {
     std::unordered_map<const GameObject*, GameObject*> map;
     GameObject* copy = CloneTree(original, nullptr, map, nullptr);
     copy->m_activeSelf = false;  // lifecycle waits until the copy is complete and placed
@@ -97,7 +96,22 @@ GameObject* World::Clone(const GameObject* original, Transform* parent, const Ve
         CloneComponents(original, map, nullptr);
     }
     if (parent) copy->m_transform.SetParent(parent, false);
+    return copy;
+}
+
+GameObject* World::Clone(const GameObject* original, Transform* parent, const Vector3* position) {
+    if (!original) return nullptr;
+    GameObject* copy = CloneInactive(original, parent);
     if (position) copy->m_transform.SetPosition(*position);
+    if (original->m_activeSelf) copy->SetActive(true);
+    return copy;
+}
+
+GameObject* World::Clone(const GameObject* original, Transform& parent, const LocalPlacement& local) {
+    if (!original) return nullptr;
+    GameObject* copy = CloneInactive(original, &parent);
+    copy->m_transform.localPosition = local.position;
+    copy->m_transform.localScale = local.scale;
     if (original->m_activeSelf) copy->SetActive(true);
     return copy;
 }
