@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/CloneContext.h"
 #include "platform/core/CopyFilter.h"
 #include "platform/core/GameObject.h"
 
@@ -72,8 +73,8 @@ private:
 
     GameObject* Adopt(const std::string& name);
     GameObject* CloneTree(const GameObject* original, Transform* parent,
-                          std::unordered_map<const GameObject*, GameObject*>& map, const CopyFilter* filter);
-    void CloneComponents(const GameObject* original, const std::unordered_map<const GameObject*, GameObject*>& map,
+                          CloneMap& map, const CopyFilter* filter);
+    void CloneComponents(const GameObject* original, const CloneMap& map,
                          const CopyFilter* filter);
     void DestroyBatch(const std::vector<GameObject*>& doomed);
     void DestroyTreeComponents(GameObject* obj);
