@@ -76,6 +76,10 @@ struct FrameTimes {
     int diverged = 0;
 };
 
+/// The first frame of a playback, out of line so that a profiler can count it alone
+/// (valgrind --tool=callgrind --toggle-collect='*FirstFrame*').
+[[gnu::noinline]] void FirstFrame(Engine& engine) { engine.Frame(); }
+
 /// Plays the recorded touches back and adds the microseconds of each frame; a playback that ends
 /// on another score than the recording was not the same play, and is counted as diverged.
 /// Kept out of line so that a profiler can be told to count the playback alone
@@ -89,7 +93,8 @@ struct FrameTimes {
         const int part = frame == 0 ? 0 : c && c->gameEnded ? 2 : 1;
         const double cpuStart = ThreadMicros();
         const auto start = std::chrono::steady_clock::now();
-        engine.Frame();
+        if (part == 0) FirstFrame(engine);
+        else engine.Frame();
         const auto end = std::chrono::steady_clock::now();
         const double cpu = ThreadMicros() - cpuStart;
         std::vector<double>* wall[] = {&times.first, &times.play, &times.ending};

@@ -17,6 +17,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/World.h"
 #include "platform/render/Camera.h"
 
 const std::vector<int>& BubbleBoard::RandomRange() {
@@ -194,12 +195,12 @@ Bubble* BubbleBoard::CreateBubbleAt(int x, int y, int id, int special, int subID
         return nullptr;
     }
     if (!BubblePrefab) BubblePrefab = BubbleTemplateFactory::BoardBubble();
-    GameObject* obj = GameObject::Instantiate(BubblePrefab.get(), &transform()->gameObject()->transform());
-    Vector3 local = CellLocal(x, y);
-    local.z = -0.5f;
-    obj->transform().localPosition = local;
+    LocalPlacement place;
+    place.position = CellLocal(x, y);
+    place.position.z = -0.5f;
     const float scale = BubbleKinds::IsElement(id) ? 1 : Bubble::BUBBLE_SCALE;
-    obj->transform().localScale = {scale, scale, 1};
+    place.scale = {scale, scale, 1};
+    GameObject* obj = World::Current().Clone(BubblePrefab.get(), *transform(), place);
     Bubble* b = obj->GetComponent<Bubble>();
     b->SetBubbleColor(id, special, false, subID, dataValue);
     b->UpdateEffectID(id);

@@ -86,10 +86,10 @@ GameObject* World::FindActive(const std::string& name) const {
     return nullptr;
 }
 
-GameObject* World::Clone(const GameObject* original, Transform* parent, const Vector3* position) {
-    if (!original) return nullptr;
-    std::unordered_map<const GameObject*, GameObject*> map;
+GameObject* World::CloneInactive(const GameObject* original, Transform* parent) {
+    CloneMap map;
     GameObject* copy = CloneTree(original, nullptr, map, nullptr);
+    map.Seal();
     copy->m_activeSelf = false;  // lifecycle waits until the copy is complete and placed
     copy->InvalidateActiveChain();
     {
@@ -97,16 +97,32 @@ GameObject* World::Clone(const GameObject* original, Transform* parent, const Ve
         CloneComponents(original, map, nullptr);
     }
     if (parent) copy->m_transform.SetParent(parent, false);
+    return copy;
+}
+
+GameObject* World::Clone(const GameObject* original, Transform* parent, const Vector3* position) {
+    if (!original) return nullptr;
+    GameObject* copy = CloneInactive(original, parent);
     if (position) copy->m_transform.SetPosition(*position);
+    if (original->m_activeSelf) copy->SetActive(true);
+    return copy;
+}
+
+GameObject* World::Clone(const GameObject* original, Transform& parent, const LocalPlacement& local) {
+    if (!original) return nullptr;
+    GameObject* copy = CloneInactive(original, &parent);
+    copy->m_transform.localPosition = local.position;
+    copy->m_transform.localScale = local.scale;
     if (original->m_activeSelf) copy->SetActive(true);
     return copy;
 }
 
 GameObject* World::CloneTemplate(const GameObject* original, const CopyFilter& filter) {
     if (!original) return nullptr;
-    std::unordered_map<const GameObject*, GameObject*> map;
+    CloneMap map;
     GameObject* copy = CloneTree(original, nullptr, map, &filter);
-    for (auto& [from, to] : map) to->m_isTemplate = true;
+    map.Seal();
+    for (const auto& [from, to] : map.pairs()) to->m_isTemplate = true;
     copy->m_transform.Detach();
     AddTemplate(copy);
     CloneContext context(&map);
@@ -115,7 +131,7 @@ GameObject* World::CloneTemplate(const GameObject* original, const CopyFilter& f
 }
 
 GameObject* World::CloneTree(const GameObject* original, Transform* parent,
-                             std::unordered_map<const GameObject*, GameObject*>& map, const CopyFilter* filter) {
+                             CloneMap& map, const CopyFilter* filter) {
     // Children go straight under their parent: passing through the scene roots costs a search
     // of every root per copied object.
     GameObject* copy = parent ? Adopt(original->name) : NewObject(original->name);
@@ -131,15 +147,14 @@ GameObject* World::CloneTree(const GameObject* original, Transform* parent,
         parent->m_children.push_back(copy);
     }
     copy->InvalidateActiveChain();
-    map[original] = copy;
+    map.Add(original, copy);
     for (GameObject* child : original->m_transform.children())
         if (!filter || !filter->keepChild || filter->keepChild(*child)) CloneTree(child, &t, map, filter);
     return copy;
 }
 
-void World::CloneComponents(const GameObject* original,
-                            const std::unordered_map<const GameObject*, GameObject*>& map, const CopyFilter* filter) {
-    GameObject* copy = map.at(original);
+void World::CloneComponents(const GameObject* original, const CloneMap& map, const CopyFilter* filter) {
+    GameObject* copy = map.Find(original);
     for (const auto& c : original->m_components) {
         if (filter && filter->keepComponent && !filter->keepComponent(*c)) continue;
         std::unique_ptr<Component> clone = c->Clone();
@@ -150,7 +165,7 @@ void World::CloneComponents(const GameObject* original,
         Register(raw);
     }
     for (GameObject* child : original->m_transform.children())
-        if (map.count(child)) CloneComponents(child, map, filter);
+        if (map.Find(child)) CloneComponents(child, map, filter);
 }
 
 void World::ScheduleDestroy(GameObject* obj, float delay) {

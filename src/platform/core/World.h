@@ -4,8 +4,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/CloneContext.h"
 #include "platform/core/CopyFilter.h"
 #include "platform/core/GameObject.h"
+
+/// Where a copy stands under its parent.
+struct LocalPlacement {
+    Vector3 position;
+    Vector3 scale{1, 1, 1};
+};
 
 /// Owns every scene object and template and runs the components' lifecycle. One world is
 /// current at a time (the engine's); tests make their own.
@@ -40,6 +47,9 @@ public:
     GameObject* NewObject(const std::string& name);
     void AddTemplate(GameObject* obj) { m_templates.push_back(obj); }
     GameObject* Clone(const GameObject* original, Transform* parent, const Vector3* position = nullptr);
+    /// A copy under `parent` given its local position and scale before it comes on, so that what
+    /// it builds then (a physics shape) starts in place instead of being refitted a step later.
+    GameObject* Clone(const GameObject* original, Transform& parent, const LocalPlacement& local);
     GameObject* CloneTemplate(const GameObject* original, const CopyFilter& filter);
     void ScheduleDestroy(GameObject* obj, float delay);
     void Register(Component& c);
@@ -47,6 +57,8 @@ public:
     void DeactivateComponent(Component& c);
 
 private:
+    /// The copy, with its components, under `parent` and not yet active.
+    GameObject* CloneInactive(const GameObject* original, Transform* parent);
     struct PendingDestroy {
         std::weak_ptr<GameObject> obj;
         double dueTime;
@@ -61,8 +73,8 @@ private:
 
     GameObject* Adopt(const std::string& name);
     GameObject* CloneTree(const GameObject* original, Transform* parent,
-                          std::unordered_map<const GameObject*, GameObject*>& map, const CopyFilter* filter);
-    void CloneComponents(const GameObject* original, const std::unordered_map<const GameObject*, GameObject*>& map,
+                          CloneMap& map, const CopyFilter* filter);
+    void CloneComponents(const GameObject* original, const CloneMap& map,
                          const CopyFilter* filter);
     void DestroyBatch(const std::vector<GameObject*>& doomed);
     void DestroyTreeComponents(GameObject* obj);

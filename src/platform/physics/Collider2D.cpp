@@ -43,6 +43,10 @@ void Collider2D::OnDisable() {
 void Collider2D::OnDestroy() { OnDisable(); }
 
 void Collider2D::Rebuild() {
+    // An object coming on enables its rigidbody, which builds this shape, and then this
+    // collider: building the same shape again would cost a second pass through the broad phase.
+    if (isActiveAndEnabled() && m_fixture && m_fixture->GetBody() == TargetBody() && WorldScale() == m_builtScale)
+        return;
     DestroyFixture();
     if (isActiveAndEnabled()) {
         CreateShape();
@@ -66,6 +70,12 @@ void Collider2D::SyncScale() {
 void Collider2D::ForgetFixture() {
     m_fixture = nullptr;
     m_rigidbody = nullptr;
+}
+
+b2Body* Collider2D::TargetBody() const {
+    const Rigidbody2D* rb = gameObject()->GetComponent<Rigidbody2D>();
+    if (rb && rb->isActiveAndEnabled() && rb->body()) return rb->body();
+    return m_ownBody ? m_ownBody->body() : nullptr;
 }
 
 void Collider2D::CreateShape() {

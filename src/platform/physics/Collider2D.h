@@ -58,6 +58,8 @@ private:
     std::unique_ptr<PhysicsBody> m_ownBody;
     Vector2 m_builtScale;
 
+    /// The body the shape belongs on now: the rigidbody's, else the static body of its own.
+    b2Body* TargetBody() const;
     void CreateShape();
     void DestroyFixture();
     void AttachFixture(b2Body& body);

@@ -5,6 +5,7 @@
 #include "platform/app/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Physics2D.h"
@@ -123,6 +124,33 @@ TEST_F(RigidbodyTest, DeactivationRemovesTheBodyAndActivationMakesItAgainWhereTh
     ball->SetActive(true);
     EXPECT_EQ(engine.physics().bodyCount(), before + 1);
     EXPECT_FLOAT_EQ(BodyPosition(ball).x, 7);
+}
+
+TEST_F(RigidbodyTest, CopyPlacedUnderAParentHasOneShapeWhereAndAsLargeAsPlacedBeforeAnyStep) {
+    GameObject* parent = GameObject::Create("board");
+    parent->transform().localPosition = {1, 2};
+    GameObject* original = GameObject::CreateTemplate("bubble");
+    original->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    original->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
+    struct Case {
+        Vector3 local;
+        float scale;
+    };
+    const Case cases[] = {{{0, 0, 0}, 1}, {{3, -1, -0.5f}, 0.5f}, {{-2, 4, 0}, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        GameObject* copy = World::Current().Clone(original, parent->transform(), {c.local, {c.scale, c.scale, 1}});
+        const auto* circle = copy->GetComponent<CircleCollider2D>();
+        ASSERT_NE(circle->fixture(), nullptr);
+        EXPECT_EQ(circle->fixture()->GetBody(), copy->GetComponent<Rigidbody2D>()->body());
+        EXPECT_EQ(circle->fixture()->GetNext(), nullptr);
+        EXPECT_EQ(circle->fixture()->GetBody()->GetFixtureList(), circle->fixture());
+        const Vector2 centre{1 + c.local.x, 2 + c.local.y};
+        const float r = 0.5f * c.scale;
+        EXPECT_TRUE(circle->OverlapPoint({centre.x + 0.9f * r, centre.y}));
+        EXPECT_FALSE(circle->OverlapPoint({centre.x + 1.1f * r, centre.y}));
+        EXPECT_FLOAT_EQ(copy->transform().localScale.x, c.scale);
+    }
 }
 
 }  // namespace
