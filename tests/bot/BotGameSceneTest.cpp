@@ -5,6 +5,7 @@
 #include "gameplay/IBottle.h"
 #include "level/FixtureSource.h"
 #include "scenes/game/GameSceneFixture.h"
+#include "support/RecordCheck.h"
 
 namespace {
 
@@ -116,5 +117,25 @@ TEST_P(BotLanternTest, OnlyTheExpertTapsTwoLanternsForTheShotThatNeedsBoth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Strengths, BotLanternTest, ::testing::Values("expert", "casual"));
+
+// A shipped level played through by the expert, every frame drawn, and each frame that reuses
+// what graphics drew before also drawn afresh: both must agree, through the play and its end.
+class BotRecordCheckTest : public BotGameSceneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BotRecordCheckTest, ThePlayDrawnFromRecordsMatchesItDrawnAfresh) {
+    source.Add(MapData::ResourceName(7), FixtureSource::Asset("levels/json/Level_1_" + std::to_string(GetParam())));
+    ASSERT_TRUE(GlobalData::PreloadedMapData[7].LoadData(7));
+    director = BotDirector::Install(BotSettings::For("expert"), 7, 3, true);
+    Load(540, 960);
+    director->printResult = false;
+    RecordCheck check(*render);
+    check.Play(engine, 60 * 120, [this] { return director->done(); });
+    ASSERT_TRUE(director->done());
+    check.Play(engine, 180);  // the end of the play and its menu
+    EXPECT_EQ(check.mismatches(), 0) << "the differing graphic is in the log";
+    EXPECT_GT(check.replayed(), check.frames()) << "records were reused, so the check ran";
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, BotRecordCheckTest, ::testing::Range(1, 11));
 
 }  // namespace

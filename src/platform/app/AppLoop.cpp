@@ -117,11 +117,13 @@ bool AppLoop::WindowHidden() const {
     return (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
+// A plain sleep, not a wait for events: logic frames are what take input, and the events of the
+// sleep are all fetched just before the next one, so no input is taken later for it. Waiting for
+// events instead made SDL look at the X connection three times a frame (twice around the wait,
+// once more in the next poll), which was most of what an idle window cost.
 void AppLoop::WaitForNextFrame() {
     const int ms = static_cast<int>(std::ceil(m_pacer.SecondsUntilNext(Now()) * 1000.0));
-    if (ms <= 0) return;
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, ms)) HandleEvent(event);
+    if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
 }
 
 double AppLoop::Now() {

@@ -11,7 +11,8 @@ class RenderSystem;
 
 /// Drives the engine frame by frame. In a window: events first, at most 60 logic frames a
 /// second whatever the display's rate, each rendered (not while hidden) and presented only when
-/// a pixel changed, and between them a sleep that events cut short, never spinning. Headless: frames as fast as the CPU allows, drawing
+/// a pixel changed, and between them a sleep, never spinning; the events of the sleep are
+/// fetched right before the next logic frame. Headless: frames as fast as the CPU allows, drawing
 /// only the captured frame unless every frame is asked for.
 class AppLoop {
 public:
@@ -45,7 +46,7 @@ private:
     void PumpEvents();
     void HandleEvent(const SDL_Event& event);
     bool WindowHidden() const;
-    /// Sleeps until the next logic frame is due, waking early for events.
+    /// Sleeps until the next logic frame is due.
     void WaitForNextFrame();
     static double Now();
 };

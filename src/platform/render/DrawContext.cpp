@@ -5,6 +5,7 @@
 #include "platform/render/Atlas.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Projection.h"
+#include "platform/render/TextureWatch.h"
 
 namespace {
 uint8_t ToByte(float v) { return static_cast<uint8_t>(v <= 0 ? 0 : v >= 1 ? 255 : std::lround(v * 255.0f)); }
@@ -17,6 +18,7 @@ void DrawContext::BeginFrame(int width, int height, const Camera* camera, const 
     m_atlas = atlas;
     m_glyphs = glyphs;
     m_placeholders = 0;
+    m_replayed = 0;
     ++m_frameSerial;
 }
 
@@ -29,7 +31,7 @@ void DrawContext::Submit(TextureId texture, const Affine2D& toBackend, Color tin
         m_vertices.push_back({p.x, p.y, r, g, b, a, lv.uv.x, lv.uv.y});
     }
     const auto& idx = m_mesh.indices();
-    m_list.Add(texture, m_vertices.data(), static_cast<int>(m_vertices.size()), idx.data(),
+    m_list->Add(texture, m_vertices.data(), static_cast<int>(m_vertices.size()), idx.data(),
                 static_cast<int>(idx.size()));
 }
 
@@ -44,4 +46,12 @@ void DrawContext::DrawPlaceholder(const Affine2D& toBackend, const Rect& local) 
     ++m_placeholders;
     NewMesh().AddQuad(local, UVRect{});
     Submit(m_placeholder, toBackend, Color::White());
+}
+
+unsigned long long DrawContext::textureChanges() const { return m_textures.changes(); }
+
+void DrawContext::SubmitAgain(const DrawList& items, int placeholders) {
+    m_list->Append(items);
+    m_placeholders += placeholders;
+    ++m_replayed;
 }

@@ -11,13 +11,16 @@
 class Atlas;
 class Camera;
 class GlyphCache;
+class TextureWatch;
 
 /// What a graphic draws with during one frame: the transforms to the backend's pixels, the
 /// atlas, the glyph cache and a reusable mesh; it counts the placeholders drawn. What is
 /// submitted goes to the frame's draw list, which the render system draws where it changed.
 class DrawContext {
 public:
-    DrawContext(DrawList& list, TextureId placeholderTexture) : m_list(list), m_placeholder(placeholderTexture) {}
+    /// `textures` counts the texture changes that records made before them must not outlive.
+    DrawContext(DrawList& list, TextureId placeholderTexture, const TextureWatch& textures)
+        : m_list(&list), m_placeholder(placeholderTexture), m_textures(textures) {}
 
     /// Sets up a frame for a surface of that size seen through the camera (may be null).
     void BeginFrame(int width, int height, const Camera* camera, const Atlas* atlas, GlyphCache* glyphs);
@@ -46,9 +49,25 @@ public:
     void DrawPlaceholder(const Affine2D& toBackend, const Rect& local);
     int placeholders() const { return m_placeholders; }
 
+    /// The list submissions go to.
+    const DrawList& list() const { return *m_list; }
+    /// Sends the submissions to another list from now on.
+    void SetList(DrawList& list) { m_list = &list; }
+    /// While off, graphics draw afresh and leave their records alone (see DrawRecord).
+    bool recordsOn() const { return m_recordsOn; }
+    void SetRecordsOn(bool on) { m_recordsOn = on; }
+    unsigned long long textureChanges() const;
+    /// Submits a graphic's recorded items again, with the placeholders among them.
+    void SubmitAgain(const DrawList& items, int placeholders);
+    /// Graphics submitted again from their records since BeginFrame.
+    int replayed() const { return m_replayed; }
+
 private:
-    DrawList& m_list;
+    DrawList* m_list;
     TextureId m_placeholder;
+    const TextureWatch& m_textures;
+    bool m_recordsOn = true;
+    int m_replayed = 0;
     Affine2D m_worldToBackend;
     Affine2D m_screenToBackend;
     bool m_hasCamera = false;

@@ -1,6 +1,8 @@
 #include "platform/render/DrawList.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "platform/core/Hash64.h"
@@ -34,6 +36,37 @@ void DrawList::Add(TextureId texture, const Vertex* vertices, int vertexCount, c
     m_vertices.insert(m_vertices.end(), vertices, vertices + vertexCount);
     m_indices.insert(m_indices.end(), indices, indices + indexCount);
     m_items.push_back(item);
+}
+
+void DrawList::Append(const DrawList& other, size_t firstItem) {
+    if (firstItem >= other.m_items.size()) return;
+    // Items are stored in the order they were added, so those from `firstItem` on own the ends
+    // of the buffers.
+    const Item& first = other.m_items[firstItem];
+    const int vertexShift = static_cast<int>(m_vertices.size()) - first.firstVertex;
+    const int indexShift = static_cast<int>(m_indices.size()) - first.firstIndex;
+    m_vertices.insert(m_vertices.end(), other.m_vertices.begin() + first.firstVertex, other.m_vertices.end());
+    m_indices.insert(m_indices.end(), other.m_indices.begin() + first.firstIndex, other.m_indices.end());
+    for (size_t i = firstItem; i < other.m_items.size(); ++i) {
+        Item item = other.m_items[i];
+        item.firstVertex += vertexShift;
+        item.firstIndex += indexShift;
+        m_items.push_back(item);
+    }
+}
+
+size_t DrawList::FirstDifference(const DrawList& a, const DrawList& b) {
+    const size_t common = std::min(a.m_items.size(), b.m_items.size());
+    for (size_t i = 0; i < common; ++i) {
+        const Item& x = a.m_items[i];
+        const Item& y = b.m_items[i];
+        const bool same = x.texture == y.texture && x.hash == y.hash && x.box == y.box &&
+                          x.vertexCount == y.vertexCount && x.indexCount == y.indexCount &&
+                          std::memcmp(a.vertices(x), b.vertices(y), sizeof(Vertex) * static_cast<size_t>(x.vertexCount)) == 0 &&
+                          std::memcmp(a.indices(x), b.indices(y), sizeof(int) * static_cast<size_t>(x.indexCount)) == 0;
+        if (!same) return i;
+    }
+    return a.m_items.size() == b.m_items.size() ? npos : common;
 }
 
 // One pixel more on each side than the corners: rasterizers round corners to the nearest pixel

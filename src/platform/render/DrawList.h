@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,10 +22,16 @@ public:
     void Clear();
     /// Records a submission; empty ones are left out.
     void Add(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+    /// Adds the items of another list from `firstItem` on, as they are (hashes and boxes kept).
+    void Append(const DrawList& other, size_t firstItem = 0);
     const std::vector<Item>& items() const { return m_items; }
     const Vertex* vertices(const Item& item) const { return m_vertices.data() + item.firstVertex; }
     const int* indices(const Item& item) const { return m_indices.data() + item.firstIndex; }
     void Swap(DrawList& other);
+    /// The index of the first item that differs between the lists (in texture, triangles or
+    /// box) or that only one of them has; npos when they are alike.
+    static size_t FirstDifference(const DrawList& a, const DrawList& b);
+    static constexpr size_t npos = static_cast<size_t>(-1);
 
 private:
     std::vector<Item> m_items;

@@ -19,7 +19,7 @@ RenderSystem* g_current = nullptr;
 
 RenderSystem::RenderSystem(RenderBackend& backend)
     : m_backend(backend), m_watch(backend), m_atlas(m_watch), m_glyphs(m_watch), m_batch(backend),
-      m_placeholderTexture(MakePlaceholderTexture(m_watch)), m_context(m_frame, m_placeholderTexture),
+      m_placeholderTexture(MakePlaceholderTexture(m_watch)), m_context(m_frame, m_placeholderTexture, m_watch),
       m_previous(g_current) {
     g_current = this;
     int w = 0, h = 0;
@@ -69,6 +69,32 @@ void RenderSystem::CollectItems() {
     std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) { return DrawKey::Less(a.key, b.key); });
 }
 
+void RenderSystem::CheckRecords() {
+    std::vector<size_t> firstItems;
+    firstItems.reserve(m_items.size());
+    m_fresh.Clear();
+    m_context.SetList(m_fresh);
+    m_context.SetRecordsOn(false);
+    for (const Item& item : m_items) {
+        firstItems.push_back(m_fresh.items().size());
+        item.graphic->Draw(m_context);
+    }
+    m_context.SetList(m_frame);
+    m_context.SetRecordsOn(true);
+    const size_t at = DrawList::FirstDifference(m_frame, m_fresh);
+    if (at == DrawList::npos) return;
+    ++m_recordMismatches;
+    const Graphic* g = GraphicOfFreshItem(at, firstItems);
+    Log::Error("draw records: item " + std::to_string(at) + " (of '" + (g ? g->name() : std::string("?")) +
+               "') differs from the same frame drawn afresh");
+}
+
+const Graphic* RenderSystem::GraphicOfFreshItem(size_t item, const std::vector<size_t>& firstItems) const {
+    const auto after = std::upper_bound(firstItems.begin(), firstItems.end(), item);
+    if (after == firstItems.begin()) return nullptr;
+    return m_items[static_cast<size_t>(after - firstItems.begin()) - 1].graphic;
+}
+
 bool RenderSystem::Render() {
     int w = 0, h = 0;
     m_backend.OutputSize(w, h);
@@ -80,6 +106,8 @@ bool RenderSystem::Render() {
     CollectItems();
     for (const Item& item : m_items) item.graphic->Draw(m_context);
     m_placeholders = m_context.placeholders();
+    m_replayed = m_context.replayed();
+    if (m_checkRecords && m_replayed > 0) CheckRecords();
     FindDamage(w, h, background);
     DrawDamage(background);
     NoteToShow(w, h);

@@ -63,6 +63,14 @@ public:
     const DamageRegion& damage() const { return m_damage; }
     /// Graphics drawn in the last Render.
     int graphicsDrawn() const { return static_cast<int>(m_items.size()); }
+    /// Graphics of the last Render submitted again from their records (see DrawRecord).
+    int graphicsReplayed() const { return m_replayed; }
+    /// With the check on (the default in debug builds), every frame that reused a record is
+    /// also drawn afresh, and a difference is logged as an error and counted: a record reused
+    /// for inputs that do not decide all that a graphic draws would leave a stale picture.
+    void SetRecordCheck(bool on) { m_checkRecords = on; }
+    /// Frames whose records differed from drawing afresh, since this system was made.
+    int recordMismatches() const { return m_recordMismatches; }
 
 private:
     struct Item {
@@ -78,12 +86,19 @@ private:
     DrawContext m_context;
     std::vector<Item> m_items;
     int m_placeholders = 0;
+    int m_replayed = 0;
     int m_drawCalls = 0;
     long long m_pixelsDrawn = 0;
     RenderSystem* m_previous;
     // What the picture on the backend shows: the last frame's triangles, its size, background
     // and the texture changes it saw.
-    DrawList m_frame, m_shown;
+    DrawList m_frame, m_shown, m_fresh;
+#ifdef NDEBUG
+    bool m_checkRecords = false;
+#else
+    bool m_checkRecords = true;
+#endif
+    int m_recordMismatches = 0;
     DamageRegion m_damage;
     DamageRegion m_toShow;  // what Render drew since the last Present
     bool m_hasPicture = false;
@@ -93,6 +108,8 @@ private:
 
     static TextureId MakePlaceholderTexture(RenderBackend& backend);
     void CollectItems();
+    void CheckRecords();
+    const Graphic* GraphicOfFreshItem(size_t item, const std::vector<size_t>& firstItems) const;
     void FindDamage(int width, int height, Color background);
     void DrawDamage(Color background);
     void NoteToShow(int width, int height);

@@ -29,6 +29,19 @@ bool SpriteRenderer::PrepareDraw(DrawKey& key, const DrawContext& context) {
 void SpriteRenderer::Draw(DrawContext& context) {
     const Affine2D toBackend = context.worldToBackend() * transform()->localToWorld();
     const Sprite* s = sprite();
+    DrawRecord& record = m_record.value;
+    record.BeginInputs();
+    record.Put(toBackend);
+    record.Put(s);
+    record.Put(flipX);
+    record.Put(flipY);
+    record.Put(drawColor());
+    if (record.Replay(context)) return;
+    DrawSprite(context, toBackend, s);
+    record.Keep(context);
+}
+
+void SpriteRenderer::DrawSprite(DrawContext& context, const Affine2D& toBackend, const Sprite* s) {
     if (!s) {
         context.DrawPlaceholder(toBackend, {-0.5f, -0.5f, 1, 1});
         return;

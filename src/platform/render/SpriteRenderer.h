@@ -1,7 +1,10 @@
 #pragma once
 #include <string>
 
+#include "platform/core/Transform.h"
+#include "platform/render/DrawRecord.h"
 #include "platform/render/Graphic.h"
+#include "platform/render/NotCopied.h"
 #include "platform/render/Sprite.h"
 
 /// Draws one sprite of the atlas in world space at its object's transform: the sprite's world
@@ -26,4 +29,7 @@ private:
     std::string m_spriteName;
     mutable const Sprite* m_sprite = nullptr;
     mutable unsigned m_atlasGeneration = 0;  // the atlas load m_sprite was looked up in
+    NotCopied<DrawRecord> m_record;
+
+    void DrawSprite(DrawContext& context, const Affine2D& toBackend, const Sprite* s);
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/render/DrawContext.h"
+#include "platform/render/DrawRecord.h"
 #include "platform/render/GlyphCache.h"
 #include "platform/render/Projection.h"
 
@@ -48,4 +49,13 @@ void TextDrawer::Pass(DrawContext& context, const TextLayout& layout, Vector2 or
         context.NewMesh().AddQuad({x, top - g->height * k, g->width * k, g->height * k}, g->uv);
         context.Submit(g->texture, toBackend, color);
     }
+}
+
+void TextDrawer::PutStyle(DrawRecord& record, const TextStyle& style) {
+    record.Put(style.outline);
+    record.Put(style.outlineColor);
+    record.Put(style.outlineWidth);
+    record.Put(style.shadow);
+    record.Put(style.shadowColor);
+    record.Put(style.shadowOffset);
 }

@@ -7,6 +7,7 @@
 #include "platform/render/TextStyle.h"
 
 class DrawContext;
+class DrawRecord;
 
 /// Draws laid-out text from the glyph cache: shadow, then outline, then the letters.
 class TextDrawer {
@@ -18,6 +19,9 @@ public:
     /// Draws the layout with its block's top-left corner at `origin` (local units).
     static void Draw(DrawContext& context, const TextLayout& layout, Vector2 origin, const Affine2D& toBackend,
                      const TextStyle& style, Color color);
+
+    /// Adds the style to a graphic's drawing inputs.
+    static void PutStyle(DrawRecord& record, const TextStyle& style);
 
 private:
     static void Pass(DrawContext& context, const TextLayout& layout, Vector2 origin, const Affine2D& toBackend,

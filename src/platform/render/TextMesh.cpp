@@ -14,8 +14,29 @@ bool TextMesh::PrepareDraw(DrawKey& key, const DrawContext& context) {
     return true;
 }
 
+// Everything DrawLaidOut reads.
+void TextMesh::PutInputs(DrawRecord& record, const Affine2D& toBackend) const {
+    record.BeginInputs();
+    record.Put(toBackend);
+    record.Put(characterSize);
+    record.Put(anchor);
+    record.Put(alignment);
+    record.Put(lineSpacing);
+    record.Put(drawColor());
+    TextDrawer::PutStyle(record, style);
+    record.PutText(text);
+}
+
 void TextMesh::Draw(DrawContext& context) {
     const Affine2D toBackend = context.worldToBackend() * transform()->localToWorld();
+    DrawRecord& record = m_record.value;
+    PutInputs(record, toBackend);
+    if (record.Replay(context)) return;
+    DrawLaidOut(context, toBackend);
+    record.Keep(context);
+}
+
+void TextMesh::DrawLaidOut(DrawContext& context, const Affine2D& toBackend) {
     TextLayout::Settings settings;
     settings.alignment = alignment;
     settings.lineSpacing = lineSpacing;

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/core/Transform.h"
+#include "platform/render/DrawRecord.h"
 #include "platform/render/Graphic.h"
 #include "platform/render/NotCopied.h"
 #include "platform/render/TextLayout.h"
@@ -23,4 +25,8 @@ public:
 
 private:
     NotCopied<TextLayout> m_layout;
+    NotCopied<DrawRecord> m_record;
+
+    void PutInputs(DrawRecord& record, const Affine2D& toBackend) const;
+    void DrawLaidOut(DrawContext& context, const Affine2D& toBackend);
 };

@@ -8,21 +8,22 @@ class TextureWatch : public RenderBackend {
 public:
     explicit TextureWatch(RenderBackend& inner) : m_inner(inner) {}
 
-    /// Grows at every texture made, changed or destroyed.
+    /// Grows at every texture made, changed or destroyed. The figures are unique across all
+    /// watches of the process, so a figure seen through one backend never matches another's.
     unsigned long long changes() const { return m_changes; }
 
     void OutputSize(int& width, int& height) const override { m_inner.OutputSize(width, height); }
     TextureId CreateTexture(int width, int height, const uint8_t* rgba, int pitchBytes, TextureFilter filter) override {
-        ++m_changes;
+        Count();
         return m_inner.CreateTexture(width, height, rgba, pitchBytes, filter);
     }
     void UpdateTexture(TextureId texture, int x, int y, int width, int height, const uint8_t* rgba,
                        int pitchBytes) override {
-        ++m_changes;
+        Count();
         m_inner.UpdateTexture(texture, x, y, width, height, rgba, pitchBytes);
     }
     void DestroyTexture(TextureId texture) override {
-        ++m_changes;
+        Count();
         m_inner.DestroyTexture(texture);
     }
     void Clear(Color color) override { m_inner.Clear(color); }
@@ -42,4 +43,7 @@ public:
 private:
     RenderBackend& m_inner;
     unsigned long long m_changes = 0;
+    static inline unsigned long long s_allChanges = 0;
+
+    void Count() { m_changes = ++s_allChanges; }
 };

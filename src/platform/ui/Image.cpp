@@ -40,18 +40,48 @@ ImageShape Image::shape() const {
 
 void Image::Draw(DrawContext& context) {
     const Affine2D toBackend = ToBackend(context);
-    Rect rect = localRect();
+    const Rect rect = localRect();
+    const Sprite* s = m_spriteName.empty() ? nullptr : sprite();
+    const ImageShape sh = shape();
+    DrawRecord& record = m_record.value;
+    PutInputs(record, toBackend, rect, s, sh);
+    if (record.Replay(context)) return;
+    DrawShape(context, toBackend, rect, s, sh);
+    record.Keep(context);
+}
+
+// Everything DrawShape reads; the sprite's place in its page changes only with the atlas,
+// which the record watches itself.
+void Image::PutInputs(DrawRecord& record, const Affine2D& toBackend, const Rect& rect, const Sprite* s,
+                      const ImageShape& sh) {
+    record.BeginInputs();
+    record.Put(toBackend);
+    record.Put(rect);
+    record.Put(s);
+    record.Put(m_spriteName.empty());
+    record.Put(preserveAspect);
+    record.Put(rectTransform()->pivot);
+    record.Put(drawColor());
+    record.Put(sh.type);
+    record.Put(sh.fillMethod);
+    record.Put(sh.fillOrigin);
+    record.Put(sh.fillClockwise);
+    record.Put(sh.fillAmount);
+    record.Put(sh.border);
+    record.Put(sh.borderFraction);
+}
+
+void Image::DrawShape(DrawContext& context, const Affine2D& toBackend, Rect rect, const Sprite* s, const ImageShape& sh) {
     if (m_spriteName.empty()) {
-        ImageGeometry::Build(context.NewMesh(), rect, UVRect{}, shape());
+        ImageGeometry::Build(context.NewMesh(), rect, UVRect{}, sh);
         context.Submit(0, toBackend, drawColor());
         return;
     }
-    const Sprite* s = sprite();
     if (!s) {
         context.DrawPlaceholder(toBackend, rect);
         return;
     }
     if (preserveAspect && type != ImageType::Sliced) rect = ImageGeometry::FitAspect(rect, s->size, rectTransform()->pivot);
-    ImageGeometry::Build(context.NewMesh(), rect, context.SpriteUV(*s), shape());
+    ImageGeometry::Build(context.NewMesh(), rect, context.SpriteUV(*s), sh);
     context.Submit(context.SpriteTexture(*s), toBackend, drawColor());
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/render/DrawRecord.h"
 #include "platform/render/NotCopied.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/ImageGeometry.h"
@@ -38,4 +39,9 @@ private:
     std::string m_spriteName;
     mutable NotCopied<const Sprite*> m_sprite;
     mutable NotCopied<unsigned> m_atlasGeneration;
+    NotCopied<DrawRecord> m_record;
+
+    void PutInputs(DrawRecord& record, const Affine2D& toBackend, const Rect& rect, const Sprite* s,
+                   const ImageShape& sh);
+    void DrawShape(DrawContext& context, const Affine2D& toBackend, Rect rect, const Sprite* s, const ImageShape& sh);
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/render/DrawContext.h"
+#include "platform/render/DrawRecord.h"
 #include "platform/render/TextDrawer.h"
 
 namespace {
@@ -62,10 +63,35 @@ Vector2 Text::BlockOrigin(const Rect& rect) const {
     return {x, y};
 }
 
+// Everything Draw reads: the layout and the fitted size follow from these.
+void Text::PutInputs(DrawRecord& record, const Affine2D& toBackend, const Rect& rect) const {
+    record.BeginInputs();
+    record.Put(toBackend);
+    record.Put(rect);
+    record.Put(fontSize);
+    record.Put(bestFit);
+    record.Put(minFontSize);
+    record.Put(alignment);
+    record.Put(verticalAlignment);
+    record.Put(lineSpacing);
+    record.Put(wrap);
+    record.Put(drawColor());
+    TextDrawer::PutStyle(record, style);
+    record.PutText(text);
+}
+
 void Text::Draw(DrawContext& context) {
     if (text.empty()) return;
     const Affine2D toBackend = ToBackend(context);
     const Rect rect = localRect();
+    DrawRecord& record = m_record.value;
+    PutInputs(record, toBackend, rect);
+    if (record.Replay(context)) return;
+    DrawLaidOut(context, toBackend, rect);
+    record.Keep(context);
+}
+
+void Text::DrawLaidOut(DrawContext& context, const Affine2D& toBackend, const Rect& rect) {
     const float size = bestFit ? FittedSize(context, rect, toBackend) : fontSize;
     if (!TextDrawer::Prepare(context, m_layout.value, text, size, LayoutSettings(rect), toBackend)) return;
     m_shownSize = size;

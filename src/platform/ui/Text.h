@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/render/DrawRecord.h"
 #include "platform/render/NotCopied.h"
 #include "platform/render/TextLayout.h"
 #include "platform/render/TextStyle.h"
@@ -50,9 +51,12 @@ private:
     NotCopied<FitKey> m_fitKey;
     NotCopied<float> m_fitSize;
     NotCopied<float> m_shownSize;
+    NotCopied<DrawRecord> m_record;
 
     TextLayout::Settings LayoutSettings(const Rect& rect) const;
     float FittedSize(DrawContext& context, const Rect& rect, const Affine2D& toBackend);
     bool Fits(const Rect& rect) const;
     Vector2 BlockOrigin(const Rect& rect) const;
+    void PutInputs(DrawRecord& record, const Affine2D& toBackend, const Rect& rect) const;
+    void DrawLaidOut(DrawContext& context, const Affine2D& toBackend, const Rect& rect);
 };

@@ -84,6 +84,28 @@ TEST_F(AppLoopTest, ClosingTheWindowEndsTheRunAndEscapeIsTheBackKey) {
     EXPECT_GE(report.framesRendered, 1);
 }
 
+// Input comes in between frames (a window sleeps there): whatever arrives after a frame's logic
+// is taken by the very next frame, never one later.
+TEST_F(AppLoopTest, AnEventArrivingAfterAFrameIsTakenByTheNextFrame) {
+    for (const bool headless : {true, false}) {
+        long long pressedIn = 0, seenIn = 0;
+        AppOptions options;
+        options.frames = 12;
+        Run(headless, options, [&](long long frame) {
+            if (Input::GetBackKeyDown() && seenIn == 0) seenIn = frame;
+            if (frame == 4) {
+                SDL_Event key{};
+                key.type = SDL_KEYDOWN;
+                key.key.keysym.sym = SDLK_ESCAPE;
+                SDL_PushEvent(&key);
+                pressedIn = frame;
+            }
+        });
+        EXPECT_EQ(pressedIn, 4) << headless;
+        EXPECT_EQ(seenIn, pressedIn + 1) << headless;
+    }
+}
+
 TEST_F(AppLoopTest, AResizedWindowResizesTheScreen) {
     int seenWidth = 0, seenHeight = 0;
     AppOptions options;

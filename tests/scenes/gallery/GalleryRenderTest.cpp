@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/RenderTestSupport.h"
 #include "scenes/gallery/GalleryScenes.h"
+#include "support/RecordCheck.h"
 #include "support/ScopedEnv.h"
 #include "support/ScopedTempDir.h"
 
@@ -50,6 +51,21 @@ TEST_F(GalleryRenderTest, EveryGalleryDrawsItsArtWithoutPlaceholdersOrErrors) {
         EXPECT_GE(SampledColours(), 20) << "art, not a flat fill";
         Log::Clear();
     }
+}
+
+// Graphics submit what they drew before while their inputs stay the same; each gallery is drawn
+// every frame from opening to rest with each such frame also drawn afresh, and both must agree.
+TEST_F(GalleryRenderTest, EveryGalleryDrawnFromRecordsMatchesItDrawnAfresh) {
+    ASSERT_TRUE(render->LoadAtlas());
+    GalleryScenes::Register(engine.scenes());
+    RecordCheck check(*render);
+    for (const std::string& name : GalleryScenes::Names()) {
+        SCOPED_TRACE(name);
+        engine.scenes().LoadScene(name);
+        check.Play(engine, 150);
+        EXPECT_EQ(check.mismatches(), 0) << "the differing graphic is in the log";
+    }
+    EXPECT_GT(check.replayed(), check.frames()) << "records were reused, so the check ran";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/render/Picture.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/flow/LoadingSceneController.h"
+#include "support/RecordCheck.h"
 #include "scenes/flow/RoadFixture.h"
 #include "scenes/home/HomeScene.h"
 
@@ -52,6 +53,19 @@ protected:
         ASSERT_TRUE(UntilState(home, state)) << state;
     }
 };
+
+// The home drawn every frame, at rest and with its settings open, and each frame that reuses what
+// graphics drew before also drawn afresh: both must agree.
+TEST_F(HomeSceneTest, TheHomeDrawnFromRecordsMatchesItDrawnAfresh) {
+    HomeScene* home = LoadHome();
+    ASSERT_NE(home, nullptr);
+    RecordCheck check(*render);
+    check.Play(*engine, 240);
+    Open(home, Configurations::SETTING);
+    check.Play(*engine, 120);
+    EXPECT_EQ(check.mismatches(), 0) << "the differing graphic is in the log";
+    EXPECT_GT(check.replayed(), check.frames()) << "records were reused, so the check ran";
+}
 
 TEST_F(HomeSceneTest, TheBackKeyClosesWhatIsOpenAndQuitsWhenNothingIs) {
     struct Case {

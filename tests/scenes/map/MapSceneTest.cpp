@@ -11,6 +11,7 @@
 #include "scenes/map/MapGeometry.h"
 #include "scenes/map/MapSceneFixture.h"
 #include "support/CaseName.h"
+#include "support/RecordCheck.h"
 
 namespace {
 
@@ -23,6 +24,26 @@ protected:
     }
     std::string StarTotalText() const { return map->StarCounterDisplay->text; }
 };
+
+// The map drawn every frame, at rest and while dragged, and each frame that reuses what graphics
+// drew before also drawn afresh: both must agree.
+TEST_F(MapSceneTest, TheMapDrawnFromRecordsMatchesItDrawnAfresh) {
+    Progress(5, {3, 2, 1});
+    Load();
+    RecordCheck check(*render);
+    check.Play(engine, 120);
+    const Vector2 from = Centre();
+    Input::InjectPress(from);
+    check.Play(engine, 1);
+    for (int i = 1; i <= 12; ++i) {
+        Input::InjectMove(from + Vector2{0, -30.0f * static_cast<float>(i)});
+        check.Play(engine, 1);
+    }
+    Input::InjectRelease(from + Vector2{0, -360});
+    check.Play(engine, 180);
+    EXPECT_EQ(check.mismatches(), 0) << "the differing graphic is in the log";
+    EXPECT_GT(check.replayed(), check.frames()) << "records were reused, so the check ran";
+}
 
 TEST_F(MapSceneTest, AFreshProfileOffersOnlyLevelOneAndCentresOnIt) {
     Load();
