@@ -55,7 +55,8 @@ bool RenderSystem::LoadAtlasForScreen() {
     int w = 0, h = 0;
     m_backend.OutputSize(w, h);
     m_atlas.SetPageCache(PageCache::UserFolder());
-    return m_atlas.Load(Atlas::FolderForScreen(w));
+    // The pages come with the scenes that draw from them (Atlas::KeepFor).
+    return m_atlas.LoadOnDemand(Atlas::FolderForScreen(w));
 }
 
 bool RenderSystem::LoadAtlasMetadata(const std::string& folder) { return m_atlas.LoadMetadataOnly(folder); }
@@ -80,6 +81,7 @@ bool RenderSystem::Render() {
     CollectItems();
     for (const Item& item : m_items) item.graphic->Draw(m_context);
     m_placeholders = m_context.placeholders();
+    m_atlas.FrameDrawn();
     FindDamage(w, h, background);
     DrawDamage(background);
     m_shown.Swap(m_frame);
