@@ -32,8 +32,10 @@ TEST_P(ScenePagesTest, AScenesFramesDrawOnlyFromThePagesItKeeps) {
     for (const Log::Line& line : Log::Lines())
         EXPECT_EQ(line.text.find("which the scene does not keep"), std::string::npos) << line.text;
     if (engine->scenes().activeSceneName() != scene) return;  // a splash or loading screen moved on
-    for (int page = 0; page < atlas.pageCount(); ++page)
-        if (atlas.pageMade(page)) EXPECT_EQ(allowed.count(page), 1u) << scene << " keeps page " << page;
+    for (int page = 0; page < atlas.pageCount(); ++page) {
+        if (!atlas.pageMade(page)) continue;
+        EXPECT_EQ(allowed.count(page), 1u) << scene << " keeps page " << page;
+    }
     for (int page : choice.kept) EXPECT_TRUE(atlas.pageMade(page)) << scene << " lacks page " << page;
 }
 
