@@ -30,11 +30,11 @@ void SceneManager::SetPreparer(const std::string& name, Preparer preparer) {
 }
 
 void SceneManager::Preload(const std::string& name) {
-    if (m_assetWork && FindEntry(name)) m_assetWork(name);
+    if (m_assetWork && FindEntry(name)) m_assetWork(name, true);
 }
 
-SceneManager::Work SceneManager::WorkFor(const Entry& entry) const {
-    Work assets = m_assetWork ? m_assetWork(entry.name) : Work{};
+SceneManager::Work SceneManager::WorkFor(const Entry& entry, bool ahead) const {
+    Work assets = m_assetWork ? m_assetWork(entry.name, ahead) : Work{};
     Work own = entry.preparer ? entry.preparer() : Work{};
     if (!assets || !own) return assets ? assets : own;
     return [assets = std::move(assets), own = std::move(own)]() -> Commit {
@@ -83,7 +83,7 @@ void SceneManager::LoadScene(const std::string& name) {
         Log::Error("scene not registered: " + name);
         return;
     }
-    Queue(e, 0, nullptr, StartWork(WorkFor(*e), false));
+    Queue(e, 0, nullptr, StartWork(WorkFor(*e, false), false));
 }
 
 void SceneManager::LoadScene(int buildIndex) {
@@ -92,7 +92,7 @@ void SceneManager::LoadScene(int buildIndex) {
         Log::Error("no scene with build index " + std::to_string(buildIndex));
         return;
     }
-    Queue(e, 0, nullptr, StartWork(WorkFor(*e), false));
+    Queue(e, 0, nullptr, StartWork(WorkFor(*e, false), false));
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
@@ -102,7 +102,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
         Log::Error("scene not registered: " + name);
         return op;
     }
-    Queue(e, 1, op, StartWork(WorkFor(*e), true));
+    Queue(e, 1, op, StartWork(WorkFor(*e, true), true));
     return op;
 }
 

@@ -29,8 +29,10 @@ public:
     using Preparer = std::function<Work()>;
     /// What every load brings ahead of its scene, whatever the scene (the pictures it draws):
     /// called on the main thread when a load or a preload of that scene is asked for, it starts
-    /// its work at once; the Work it returns waits for that work and applies it.
-    using AssetWork = std::function<Work(const std::string& scene)>;
+    /// its work at once; the Work it returns waits for that work and applies it. `ahead` is
+    /// false for a load that switches at once (LoadScene), which has no time to spare for what
+    /// the scene may not need.
+    using AssetWork = std::function<Work(const std::string& scene, bool ahead)>;
 
     SceneManager();
     ~SceneManager();
@@ -106,5 +108,5 @@ private:
     void Park(const std::shared_future<Prepared>& work);
     void DropFinishedWork();
     static std::shared_future<Prepared> StartWork(Work work, bool onWorker);
-    Work WorkFor(const Entry& entry) const;
+    Work WorkFor(const Entry& entry, bool ahead) const;
 };

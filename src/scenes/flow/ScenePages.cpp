@@ -31,12 +31,16 @@ const std::map<std::string, PageNeeds>& Table() {
     return table;
 }
 
-SceneManager::Work PagesWork(const std::string& scene) {
+SceneManager::Work PagesWork(const std::string& scene, bool ahead) {
     Atlas* atlas = Atlas::Current();
     if (!atlas || !atlas->hasPixels()) return {};
     const PageChoice choice = atlas->PagesFor(ScenePages::NeedsOf(scene));
-    atlas->DecodeAhead(choice);
-    return [atlas, choice, scene, decoding = atlas->Decoding(choice)]() -> SceneManager::Commit {
+    // A switch at once decodes only what it keeps: of the pictures the scene may show, the one
+    // it draws is decoded when drawn, rather than all of them while the first frame waits.
+    PageChoice decoded = choice;
+    if (!ahead) decoded.onFirstDraw.clear();
+    atlas->DecodeAhead(decoded);
+    return [atlas, choice, scene, decoding = atlas->Decoding(decoded)]() -> SceneManager::Commit {
         for (const PageFuture& page : decoding) page.wait();
         return [atlas, choice, scene] {
             if (Atlas::Current() == atlas) atlas->KeepFor(choice, scene);

@@ -154,8 +154,8 @@ TEST_F(SceneManagerTest, AnOlderRequestWhoseWorkRunsIsDroppedWithoutHoldingTheFr
 // Every load of every scene brings its assets in first, then the scene's own work, then builds.
 TEST_F(SceneManagerTest, TheAssetWorkOfEveryLoadRunsBeforeTheScenesOwnAndThenTheBuilder) {
     std::vector<std::string> asked;
-    engine.scenes().SetAssetWork([&](const std::string& scene) -> SceneManager::Work {
-        asked.push_back(scene);
+    engine.scenes().SetAssetWork([&](const std::string& scene, bool ahead) -> SceneManager::Work {
+        asked.push_back(scene + (ahead ? " ahead" : " now"));
         return [this, scene]() -> SceneManager::Commit { return [this, scene] { order.push_back("pages " + scene); }; };
     });
     GiveBWork();
@@ -164,13 +164,19 @@ TEST_F(SceneManagerTest, TheAssetWorkOfEveryLoadRunsBeforeTheScenesOwnAndThenThe
     engine.scenes().LoadScene("A");
     const std::vector<std::string> expected{"build A", "pages B", "commit", "build B", "pages A", "build A"};
     EXPECT_EQ(order, expected);
-    EXPECT_EQ(asked, (std::vector<std::string>{"B", "A"}));
+    std::shared_ptr<AsyncOperation> op = engine.scenes().LoadSceneAsync("A");
+    for (int tries = 0; tries < 2000 && !op->isDone; ++tries) {
+        engine.Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(op->isDone);
+    EXPECT_EQ(asked, (std::vector<std::string>{"B now", "A now", "A ahead"}));
 }
 
 TEST_F(SceneManagerTest, APreloadStartsTheAssetWorkOfAKnownSceneOnlyAndLoadsNothing) {
     std::vector<std::string> asked;
-    engine.scenes().SetAssetWork([&](const std::string& scene) -> SceneManager::Work {
-        asked.push_back(scene);
+    engine.scenes().SetAssetWork([&](const std::string& scene, bool ahead) -> SceneManager::Work {
+        if (ahead) asked.push_back(scene);
         return {};
     });
     engine.scenes().Preload("B");
