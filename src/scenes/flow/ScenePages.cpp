@@ -40,8 +40,10 @@ SceneManager::Work PagesWork(const std::string& scene, bool ahead) {
     PageChoice decoded = choice;
     if (!ahead) decoded.onFirstDraw.clear();
     atlas->DecodeAhead(decoded);
-    return [atlas, choice, scene, decoding = atlas->Decoding(decoded)]() -> SceneManager::Commit {
+    return [atlas, choice, scene, decoding = atlas->Decoding(decoded)]() mutable -> SceneManager::Commit {
         for (const PageFuture& page : decoding) page.wait();
+        // Let go of these copies: each page's pixels are then freed as soon as it is uploaded.
+        decoding.clear();
         return [atlas, choice, scene] {
             if (Atlas::Current() == atlas) atlas->KeepFor(choice, scene);
         };
