@@ -7,7 +7,7 @@ find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 # The packer is a library of its own so that the tests can link it.
 add_library(kr_atlaspack STATIC
   tools/atlaspack/AtlasLayout.cpp tools/atlaspack/AtlasPacker.cpp tools/atlaspack/MaxRectsBin.cpp
-  tools/atlaspack/SvgInfo.cpp tools/atlaspack/HalfSize.cpp)
+  tools/atlaspack/SvgInfo.cpp tools/atlaspack/HalfSize.cpp tools/atlaspack/SpriteGroups.cpp)
 target_include_directories(kr_atlaspack PUBLIC "${CMAKE_SOURCE_DIR}/tools")
 target_link_libraries(kr_atlaspack PUBLIC SDL2::SDL2 SDL2_image::SDL2_image nlohmann_json::nlohmann_json)
 add_executable(atlaspack tools/atlaspack/main.cpp)
@@ -38,16 +38,19 @@ set(KR_SVG_LIST "${CMAKE_BINARY_DIR}/assets/svg_list.txt")
 string(REPLACE ";" "\n" KR_SVG_LINES "${KR_SVGS}")
 file(GENERATE OUTPUT "${KR_SVG_LIST}" CONTENT "${KR_SVG_LINES}\n")
 
+# Which art folders share pages: a scene keeps only the pages of the groups it draws from.
+set(KR_PAGE_GROUPS "${KR_ASSET_DIR}/art/page_groups.json")
 set(KR_ATLAS_JSON "${CMAKE_BINARY_DIR}/assets/atlas.json")
 add_custom_command(OUTPUT "${KR_ATLAS_JSON}"
-  COMMAND atlaspack "${KR_SVG_LIST}" "${KR_RASTER_DIR}" "${CMAKE_BINARY_DIR}/assets"
-  DEPENDS atlaspack ${KR_PNGS} "${KR_SVG_LIST}" VERBATIM)
+  COMMAND atlaspack "${KR_SVG_LIST}" "${KR_RASTER_DIR}" "${CMAKE_BINARY_DIR}/assets" --groups "${KR_PAGE_GROUPS}"
+  DEPENDS atlaspack ${KR_PNGS} "${KR_SVG_LIST}" "${KR_PAGE_GROUPS}" VERBATIM)
 # Screens up to 720 pixels wide show the sprites at about their authored size: their atlas holds
 # them at 1x, a quarter of the pixels to decode and keep (build/<preset>/assets/small/).
 set(KR_SMALL_ATLAS_JSON "${CMAKE_BINARY_DIR}/assets/small/atlas.json")
 add_custom_command(OUTPUT "${KR_SMALL_ATLAS_JSON}"
   COMMAND atlaspack "${KR_SVG_LIST}" "${KR_RASTER_DIR}" "${CMAKE_BINARY_DIR}/assets/small" --small
-  DEPENDS atlaspack ${KR_PNGS} "${KR_SVG_LIST}" VERBATIM)
+    --groups "${KR_PAGE_GROUPS}"
+  DEPENDS atlaspack ${KR_PNGS} "${KR_SVG_LIST}" "${KR_PAGE_GROUPS}" VERBATIM)
 add_custom_target(kr_atlas ALL DEPENDS "${KR_ATLAS_JSON}" "${KR_SMALL_ATLAS_JSON}")
 
 # The contact sheet of the whole atlas, for looking at the art: build/<preset>/assets/contact_sheet.png

@@ -21,6 +21,7 @@
 #include "scenes/flow/LoadingController.h"
 #include "scenes/flow/LoadingSceneController.h"
 #include "scenes/flow/SceneLoadAhead.h"
+#include "scenes/flow/ScenePages.h"
 #include "scenes/gallery/GalleryScenes.h"
 #include "scenes/game/GameSceneBuilder.h"
 #include "scenes/game/GameSceneController.h"
@@ -46,6 +47,7 @@ void GameSetup::Prepare(Engine& engine, int level) {
     GameSceneBuilder::Register(engine.scenes());
     LevelSelectScene::Register(engine.scenes());
     SceneLoadAhead::Register(engine.scenes());
+    ScenePages::Register(engine.scenes());
     // A missing resource is the level data's to report (the preload sums up the levels not made yet).
     LevelSource::Set([](const std::string& path) {
         return Resources::Has(path) ? Resources::LoadText(path) : std::optional<std::string>();

@@ -1,6 +1,7 @@
 #include "AtlasLayout.h"
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 #include <tuple>
 
@@ -30,6 +31,7 @@ std::vector<size_t> SortedOrder(const std::vector<AtlasLayout::Item>& items, Sor
 bool AtlasLayout::Pack(const std::vector<Item>& items, std::string& error) {
     m_slots.clear();
     m_pages.clear();
+    m_pageGroups.clear();
     for (const Item& item : items) {
         if (item.w <= 0 || item.h <= 0 || item.w + 2 * m_pad > m_maxPageSize ||
             item.h + 2 * m_pad > m_maxPageSize) {
@@ -42,9 +44,10 @@ bool AtlasLayout::Pack(const std::vector<Item>& items, std::string& error) {
     for (auto key : {ByHeight, ByArea}) {
         Order shared, solo;
         for (size_t index : SortedOrder(items, key)) (items[index].solo ? solo : shared).push_back(index);
-        std::vector<Page> pages = PackInOrder(items, shared);
+        std::vector<Page> pages = PackInGroups(items, shared);
         for (size_t index : solo)
-            pages.push_back(Page{{items[index].w + 2 * m_pad, items[index].h + 2 * m_pad}, {index}, {PackRect{0, 0, 0, 0}}});
+            pages.push_back(Page{{items[index].w + 2 * m_pad, items[index].h + 2 * m_pad}, {index}, {PackRect{0, 0, 0, 0}},
+                                 items[index].group});
         if (best.empty() || pages.size() < best.size() ||
             (pages.size() == best.size() && Bytes(pages) < Bytes(best)))
             best = std::move(pages);
@@ -52,12 +55,28 @@ bool AtlasLayout::Pack(const std::vector<Item>& items, std::string& error) {
     m_slots.assign(items.size(), Slot{});
     for (size_t p = 0; p < best.size(); ++p) {
         m_pages.push_back(best[p].size);
+        m_pageGroups.push_back(best[p].group);
         for (size_t k = 0; k < best[p].items.size(); ++k) {
             const PackRect& r = best[p].rects[k];
             m_slots[best[p].items[k]] = Slot{static_cast<int>(p), r.x + m_pad, r.y + m_pad};
         }
     }
     return true;
+}
+
+std::vector<AtlasLayout::Page> AtlasLayout::PackInGroups(const std::vector<Item>& items, const Order& order) const {
+    // Groups in name order, each keeping the order it was given: the pages do not depend on
+    // the order of the input.
+    std::map<std::string, Order> groups;
+    for (size_t index : order) groups[items[index].group].push_back(index);
+    std::vector<Page> pages;
+    for (const auto& [group, members] : groups) {
+        for (Page& page : PackInOrder(items, members)) {
+            page.group = group;
+            pages.push_back(std::move(page));
+        }
+    }
+    return pages;
 }
 
 std::vector<AtlasLayout::Page> AtlasLayout::PackInOrder(const std::vector<Item>& items, const Order& order) const {
@@ -71,7 +90,7 @@ std::vector<AtlasLayout::Page> AtlasLayout::PackInOrder(const std::vector<Item>&
         for (; p < bins.size() && !spot; ++p) spot = bins[p].Insert(item.w + m_pad, item.h + m_pad);
         if (!spot) {
             bins.emplace_back(m_maxPageSize - m_pad, m_maxPageSize - m_pad);
-            pages.push_back(Page{{m_maxPageSize, m_maxPageSize}, {}, {}});
+            pages.push_back(Page{{m_maxPageSize, m_maxPageSize}, {}, {}, {}});
             spot = bins.back().Insert(item.w + m_pad, item.h + m_pad);
             p = bins.size();
         }
@@ -103,7 +122,7 @@ void AtlasLayout::Shrink(const std::vector<Item>& items, Page& page) const {
         const int64_t bytes = PageBytes(size.w, size.h);
         if (bytes >= current) break;
         if (bytes < needed) continue;
-        Page trial{size, {}, {}};
+        Page trial{size, {}, {}, page.group};
         if (FillPage(items, page.items, trial)) {
             page = std::move(trial);
             return;

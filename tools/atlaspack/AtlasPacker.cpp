@@ -18,14 +18,14 @@ AtlasPacker::~AtlasPacker() {
     for (auto& item : m_items) SDL_FreeSurface(item.image);
 }
 
-void AtlasPacker::Add(SvgInfo info, SDL_Surface* image) {
-    m_items.push_back(Entry{std::move(info), image});
+void AtlasPacker::Add(SvgInfo info, SDL_Surface* image, std::string group) {
+    m_items.push_back(Entry{std::move(info), image, std::move(group)});
 }
 
 bool AtlasPacker::Pack(std::string& error) {
     std::vector<AtlasLayout::Item> items;
     items.reserve(m_items.size());
-    for (const auto& item : m_items) items.push_back({item.info.name, item.image->w, item.image->h, Solo(item)});
+    for (const auto& item : m_items) items.push_back({item.info.name, item.image->w, item.image->h, Solo(item), item.group});
     return m_layout.Pack(items, error);
 }
 
@@ -78,6 +78,14 @@ void AtlasPacker::RemoveStalePages(const std::string& folder) const {
     }
 }
 
+nlohmann::json AtlasPacker::GroupPages() const {
+    nlohmann::json groups = nlohmann::json::object();
+    const auto& owners = m_layout.pageGroups();
+    for (size_t p = 0; p < owners.size(); ++p)
+        if (!owners[p].empty()) groups[owners[p]].push_back(p);
+    return groups;
+}
+
 bool AtlasPacker::Write(const std::string& folder, float rasterScale, std::string& error) const {
     if (m_layout.slots().size() != m_items.size()) {
         error = "the sprites were not packed before writing";
@@ -96,6 +104,8 @@ bool AtlasPacker::Write(const std::string& folder, float rasterScale, std::strin
     doc["solo"] = nlohmann::json::array();
     for (size_t k = 0; k < m_items.size(); ++k)
         if (Solo(m_items[k])) doc["solo"].push_back(m_layout.slots()[k].page);
+    // A page of no group serves every scene.
+    if (auto groups = GroupPages(); !groups.empty()) doc["groups"] = std::move(groups);
     auto& sprites = doc["sprites"];
     sprites = nlohmann::json::object();
     for (size_t k = 0; k < m_items.size(); ++k) {

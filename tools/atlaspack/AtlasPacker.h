@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <string>
 #include <vector>
 
@@ -17,8 +19,9 @@ public:
     AtlasPacker(const AtlasPacker&) = delete;
     AtlasPacker& operator=(const AtlasPacker&) = delete;
 
-    /// Takes ownership of the surface (RGBA32).
-    void Add(SvgInfo info, SDL_Surface* image);
+    /// Takes ownership of the surface (RGBA32). Sprites of different groups go on different
+    /// pages; atlas.json lists the pages of each named group.
+    void Add(SvgInfo info, SDL_Surface* image, std::string group = {});
     /// Places every sprite; false when a sprite is larger than a page.
     bool Pack(std::string& error);
     /// Writes atlas_N.png pages and atlas.json into the folder and deletes pages left there by an
@@ -31,6 +34,7 @@ private:
     struct Entry {
         SvgInfo info;
         SDL_Surface* image = nullptr;
+        std::string group;
     };
 
     static constexpr int kPad = 2;
@@ -41,5 +45,6 @@ private:
     bool WritePage(const std::string& folder, int page, std::string& error) const;
     void Blit(SDL_Surface* page, const Entry& item, const AtlasLayout::Slot& slot) const;
     void RemoveStalePages(const std::string& folder) const;
+    nlohmann::json GroupPages() const;
     bool Solo(const Entry& item) const { return m_soloArea > 0 && item.info.width * item.info.height >= m_soloArea; }
 };

@@ -49,14 +49,12 @@ bool ReadFloats(const json& j, const char* key, size_t count, double lo, double 
 }
 
 // The key whose value is of the wrong kind or out of range, or null when the sprite is sound.
-template <typename Pages>
-const char* ReadSprite(const json& j, const Pages& pages, Sprite& s) {
+const char* ReadSprite(const json& j, const AtlasPages& pages, Sprite& s) {
     if (!j.is_object()) return "sprite";
     // The default page 0 needs checking too: an atlas may list no page at all.
-    if (!ReadInt(j, "page", 0, static_cast<double>(pages.size()) - 1, s.page) ||
-        static_cast<size_t>(s.page) >= pages.size())
+    if (!ReadInt(j, "page", 0, static_cast<double>(pages.size()) - 1, s.page) || s.page >= pages.size())
         return "page";
-    const auto& page = pages[static_cast<size_t>(s.page)];
+    const auto& page = pages.at(s.page);
     if (!ReadInt(j, "x", 0, page.width, s.x)) return "x";
     if (!ReadInt(j, "y", 0, page.height, s.y)) return "y";
     if (!ReadInt(j, "w", 0, page.width - s.x, s.w)) return "w";
@@ -76,27 +74,9 @@ bool IsPlainFileName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
 }
 
-uint32_t BigEndian32(const unsigned char* p) {
-    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
-}
-
-// A PNG starts with its signature and then the IHDR chunk, whose first fields are the width and
-// height: reading 24 bytes is enough to know the page size without inflating any pixels.
-bool ReadPngSize(const std::string& path, int& width, int& height) {
-    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    unsigned char head[24];
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(reinterpret_cast<char*>(head), sizeof head)) return false;
-    if (std::memcmp(head, kSignature, sizeof kSignature) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
-    const uint32_t w = BigEndian32(head + 16), h = BigEndian32(head + 20);
-    if (w == 0 || h == 0 || w > (1u << 24) || h > (1u << 24)) return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    return true;
-}
 }  // namespace
 
-Atlas::Atlas(RenderBackend& backend) : m_backend(backend) {}
+Atlas::Atlas(RenderBackend& backend) : m_pages(backend) {}
 
 Atlas::~Atlas() {
     Release();
@@ -116,44 +96,20 @@ std::string Atlas::FolderForScreen(int width, const std::string& folder) {
 
 void Atlas::Release() {
     ++g_generation;  // sprite pointers handed out so far go stale
-    for (const Page& p : m_pages) m_backend.DestroyTexture(p.texture);
-    m_pages.clear();
+    m_pages.Release();
     m_sprites.clear();
+    m_hasGroups = false;
 }
 
-bool Atlas::UploadPage(SDL_Surface* rgba, const std::string& path, const std::string& error, Page& page) const {
-    if (!rgba) {
-        Log::Error("atlas page " + path + " cannot be read: " + error);
-        return false;
-    }
-    page.width = rgba->w;
-    page.height = rgba->h;
-    page.texture = m_backend.CreateTexture(rgba->w, rgba->h, static_cast<const uint8_t*>(rgba->pixels),
-                                           rgba->pitch, TextureFilter::Linear);
-    SDL_FreeSurface(rgba);  // the texture has its own copy
-    return page.texture != 0;
-}
-
-bool Atlas::LoadPageSize(const std::string& path) {
-    Page page;
-    // A header whose size disagrees with the pixels is caught when the page is decoded: the
-    // texture then takes the decoded size.
-    if (!ReadPngSize(path, page.width, page.height)) {
-        Log::Error("atlas page " + path + " cannot be read: not a PNG");
-        return false;
-    }
-    m_pages.push_back(page);
-    return true;
-}
-
-bool Atlas::Load(const std::string& folder) { return LoadFrom(folder, true); }
-bool Atlas::LoadMetadataOnly(const std::string& folder) { return LoadFrom(folder, false); }
+bool Atlas::Load(const std::string& folder) { return LoadFrom(folder, Pixels::All); }
+bool Atlas::LoadOnDemand(const std::string& folder) { return LoadFrom(folder, Pixels::OnDemand); }
+bool Atlas::LoadMetadataOnly(const std::string& folder) { return LoadFrom(folder, Pixels::None); }
 
 bool Atlas::LoadMetadataFromText(const std::string& text, const std::string& folder) {
-    return LoadText(text, folder, false);
+    return LoadText(text, folder, Pixels::None);
 }
 
-bool Atlas::LoadFrom(const std::string& folder, bool withPixels) {
+bool Atlas::LoadFrom(const std::string& folder, Pixels pixels) {
     std::ifstream file(folder + "/atlas.json", std::ios::binary);
     if (!file) {
         Release();
@@ -162,16 +118,17 @@ bool Atlas::LoadFrom(const std::string& folder, bool withPixels) {
     }
     std::ostringstream text;
     text << file.rdbuf();
-    return LoadText(text.str(), folder, withPixels);
+    return LoadText(text.str(), folder, pixels);
 }
 
-bool Atlas::LoadText(const std::string& text, const std::string& folder, bool withPixels) {
+bool Atlas::LoadText(const std::string& text, const std::string& folder, Pixels pixels) {
     Release();
-    m_hasPixels = withPixels;
+    m_hasPixels = pixels != Pixels::None;
+    m_pages.SetPixels(m_hasPixels);
     const std::string file = folder + "/atlas.json";
     try {
         const json doc = json::parse(text);
-        if (!LoadPages(doc, folder, withPixels)) return false;
+        if (!LoadPages(doc, folder, pixels)) return false;
         for (const auto& [name, entry] : doc.at("sprites").items()) AddSprite(name, entry, file);
     } catch (const json::exception& e) {
         Log::Error("atlas " + file + " is broken: " + LogValue::Short(e.what(), 200));
@@ -183,7 +140,7 @@ bool Atlas::LoadText(const std::string& text, const std::string& folder, bool wi
     return true;
 }
 
-bool Atlas::LoadPages(const json& doc, const std::string& folder, bool withPixels) {
+bool Atlas::LoadPages(const json& doc, const std::string& folder, Pixels pixels) {
     std::vector<std::string> paths;
     for (const auto& page : doc.at("pages")) {
         const std::string name = page.get<std::string>();
@@ -195,42 +152,30 @@ bool Atlas::LoadPages(const json& doc, const std::string& folder, bool withPixel
         paths.push_back(folder + "/" + name);
     }
     for (const std::string& path : paths)
-        if (!LoadPageSize(path)) return false;
-    if (!withPixels) return true;
-    // Only listed pages wait; a number that names no page is no page of the atlas.
-    std::vector<bool> solo(paths.size(), false);
+        if (!m_pages.Add(path)) return false;
+    ReadKinds(doc);
+    // Inflating a page is most of the atlas's load: the shared pages all at once, each uploaded
+    // as soon as it is there; the solo ones when they are first drawn.
+    return pixels != Pixels::All || m_pages.MakeAll();
+}
+
+// Only listed pages wait or belong to a group; a number that names no page is no page of the atlas.
+void Atlas::ReadKinds(const json& doc) {
+    const auto page = [this](const json& index) -> AtlasPages::Page* {
+        if (!index.is_number_unsigned() || index.get<size_t>() >= static_cast<size_t>(m_pages.size())) return nullptr;
+        return &m_pages.at(index.get<int>());
+    };
     if (auto it = doc.find("solo"); it != doc.end() && it->is_array())
         for (const auto& index : *it)
-            if (index.is_number_unsigned() && index.get<size_t>() < solo.size()) solo[index.get<size_t>()] = true;
-    return DecodePages(paths, solo);
-}
-
-// Inflating a page is most of the atlas's load: the shared pages all at once, each uploaded as
-// soon as it is there; the solo ones when they are first drawn.
-bool Atlas::DecodePages(const std::vector<std::string>& paths, const std::vector<bool>& solo) {
-    std::vector<std::string> now;
-    for (size_t i = 0; i < paths.size(); ++i) {
-        if (solo[i]) m_pages[i].lazyPath = paths[i];
-        else now.push_back(paths[i]);
+            if (AtlasPages::Page* p = page(index)) p->solo = true;
+    auto groups = doc.find("groups");
+    if (groups == doc.end() || !groups->is_object()) return;
+    m_hasGroups = true;
+    for (const auto& [group, pages] : groups->items()) {
+        if (!pages.is_array()) continue;
+        for (const auto& index : pages)
+            if (AtlasPages::Page* p = page(index)) p->group = group;
     }
-    PageDecoder decoder(now, m_cacheFolder);
-    size_t taken = 0;
-    for (size_t i = 0; i < paths.size(); ++i) {
-        if (solo[i]) continue;
-        std::string error;
-        SDL_Surface* rgba = decoder.Take(taken++, error);
-        if (!UploadPage(rgba, paths[i], error, m_pages[i])) return false;
-    }
-    return true;
-}
-
-void Atlas::LoadSoloPage(Page& page) const {
-    const std::string path = page.lazyPath;
-    page.lazyPath.clear();  // asked for once: a page that cannot be read is logged once
-    PageDecoder decoder({path}, m_cacheFolder);
-    std::string error;
-    SDL_Surface* rgba = decoder.Take(0, error);
-    UploadPage(rgba, path, error, page);
 }
 
 void Atlas::AddSprite(const std::string& name, const json& entry, const std::string& file) {
@@ -252,21 +197,49 @@ const Sprite* Atlas::Find(const std::string& name) const {
     return nullptr;
 }
 
-TextureId Atlas::pageTexture(int page) const {
-    if (page < 0 || page >= pageCount()) return 0;
-    Page& p = m_pages[static_cast<size_t>(page)];
-    if (!p.lazyPath.empty()) LoadSoloPage(p);
-    return p.texture;
-}
-
-int Atlas::pagesLoaded() const {
-    int loaded = 0;
-    for (const Page& p : m_pages) loaded += p.texture != 0 ? 1 : 0;
-    return loaded;
-}
-
 Vector2 Atlas::pageSize(int page) const {
     if (page < 0 || page >= pageCount()) return {1, 1};
-    const Page& p = m_pages[static_cast<size_t>(page)];
+    const AtlasPages::Page& p = m_pages.at(page);
     return {static_cast<float>(p.width), static_cast<float>(p.height)};
+}
+
+std::vector<int> Atlas::GroupPages(const std::string& group) const {
+    std::vector<int> pages;
+    for (int p = 0; p < m_pages.size(); ++p)
+        if (!group.empty() && m_pages.at(p).group == group) pages.push_back(p);
+    return pages;
+}
+
+void Atlas::AddPicturePages(const std::vector<std::string>& names, std::vector<int>& into) const {
+    for (const std::string& name : names) {
+        auto it = m_sprites.find(name);
+        if (it != m_sprites.end()) into.push_back(it->second.page);
+        else if (m_reportedMissing.insert(name).second) Log::Error("missing sprite: " + name + " (a scene's picture)");
+    }
+}
+
+PageChoice Atlas::PagesFor(const PageNeeds* needs) const {
+    PageChoice choice;
+    for (int p = 0; p < m_pages.size(); ++p) {
+        const AtlasPages::Page& page = m_pages.at(p);
+        const bool everyScene = !page.solo && page.group.empty();
+        if (everyScene || (!needs && !page.solo)) choice.kept.push_back(p);
+        else if (!needs) choice.onFirstDraw.push_back(p);
+    }
+    if (!needs) return choice;
+    for (const std::string& group : needs->groups) {
+        const std::vector<int> pages = GroupPages(group);
+        if (pages.empty() && m_hasGroups) Log::Error("atlas: no page group '" + group + "'");
+        for (int p : pages)
+            if (!m_pages.at(p).solo) choice.kept.push_back(p);
+    }
+    AddPicturePages(needs->pictures, choice.kept);
+    AddPicturePages(needs->mayShow, choice.onFirstDraw);
+    return choice;
+}
+
+std::vector<int> Atlas::All(const PageChoice& choice) {
+    std::vector<int> pages = choice.kept;
+    pages.insert(pages.end(), choice.onFirstDraw.begin(), choice.onFirstDraw.end());
+    return pages;
 }

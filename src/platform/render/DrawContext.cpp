@@ -40,7 +40,7 @@ UVRect DrawContext::SpriteUV(const Sprite& s) const {
     return {s.x / page.x, (s.y + s.h) / page.y, (s.x + s.w) / page.x, s.y / page.y};
 }
 
-TextureId DrawContext::SpriteTexture(const Sprite& s) const { return m_atlas ? m_atlas->pageTexture(s.page) : 0; }
+TextureId DrawContext::SpriteTexture(const Sprite& s) const { return m_atlas ? m_atlas->SpriteTexture(s) : 0; }
 
 void DrawContext::DrawPlaceholder(const Affine2D& toBackend, const Rect& local) {
     ++m_placeholders;

@@ -3,37 +3,30 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
 #include <fstream>
-#include <functional>
 #include <sstream>
 
 #include "platform/core/WorkerThreads.h"
 
-PageDecoder::PageDecoder(const std::vector<std::string>& paths, const std::string& cacheFolder)
-    : m_cache(cacheFolder) {
+namespace {
+std::atomic<int> g_decodes{0};
+
+std::shared_ptr<SDL_Surface> Owned(SDL_Surface* surface) { return {surface, SDL_FreeSurface}; }
+}  // namespace
+
+PageFuture PageDecoder::Start(const std::string& path, const std::string& cacheFolder) {
     // SDL_image loads its PNG library on first use; that must not race between threads.
     IMG_Init(IMG_INIT_PNG);
+    ++g_decodes;
     const auto policy = WorkerThreads::available() ? std::launch::async : std::launch::deferred;
-    for (const std::string& path : paths) m_pending.push_back(std::async(policy, Decode, path, std::cref(m_cache)));
+    return std::async(policy, [path, cache = PageCache(cacheFolder)] { return Decode(path, cache); }).share();
 }
 
-PageDecoder::~PageDecoder() {
-    for (auto& pending : m_pending)
-        if (pending.valid()) SDL_FreeSurface(pending.get().surface);
-}
+int PageDecoder::decodes() { return g_decodes.load(); }
 
-SDL_Surface* PageDecoder::Take(size_t index, std::string& error) {
-    if (index >= m_pending.size() || !m_pending[index].valid()) {
-        error = "no such page to take";
-        return nullptr;
-    }
-    Decoded d = m_pending[index].get();
-    error = d.error;
-    return d.surface;
-}
-
-PageDecoder::Decoded PageDecoder::Decode(const std::string& path, const PageCache& cache) {
-    Decoded d;
+DecodedPage PageDecoder::Decode(const std::string& path, const PageCache& cache) {
+    DecodedPage d;
     std::ifstream file(path, std::ios::binary);
     std::ostringstream bytes;
     if (!(bytes << file.rdbuf())) {
@@ -41,7 +34,10 @@ PageDecoder::Decoded PageDecoder::Decode(const std::string& path, const PageCach
         return d;
     }
     const std::string png = bytes.str();
-    if ((d.surface = cache.Find(path, png))) return d;
+    if (SDL_Surface* cached = cache.Find(path, png)) {
+        d.surface = Owned(cached);
+        return d;
+    }
     SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
     if (!loaded) {
         d.error = IMG_GetError();
@@ -49,13 +45,16 @@ PageDecoder::Decoded PageDecoder::Decode(const std::string& path, const PageCach
     }
     // The pages are written as RGBA, which decodes straight into the format the textures take;
     // a copy is only made for a page of another kind.
-    if (loaded->format->format == SDL_PIXELFORMAT_RGBA32) {
-        d.surface = loaded;
-    } else {
-        d.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(loaded);
-        if (!d.surface) d.error = SDL_GetError();
+        if (!converted) {
+            d.error = SDL_GetError();
+            return d;
+        }
+        loaded = converted;
     }
-    cache.Store(path, png, d.surface);
+    d.surface = Owned(loaded);
+    cache.Store(path, png, loaded);
     return d;
 }

@@ -55,7 +55,8 @@ bool RenderSystem::LoadAtlasForScreen() {
     int w = 0, h = 0;
     m_backend.OutputSize(w, h);
     m_atlas.SetPageCache(PageCache::UserFolder());
-    return m_atlas.Load(Atlas::FolderForScreen(w));
+    // The pages come with the scenes that draw from them (Atlas::KeepFor).
+    return m_atlas.LoadOnDemand(Atlas::FolderForScreen(w));
 }
 
 bool RenderSystem::LoadAtlasMetadata(const std::string& folder) { return m_atlas.LoadMetadataOnly(folder); }
@@ -108,6 +109,7 @@ bool RenderSystem::Render() {
     m_placeholders = m_context.placeholders();
     m_replayed = m_context.replayed();
     if (m_checkRecords && m_replayed > 0) CheckRecords();
+    m_atlas.FrameDrawn();
     FindDamage(w, h, background);
     DrawDamage(background);
     NoteToShow(w, h);

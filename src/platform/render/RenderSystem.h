@@ -31,8 +31,9 @@ public:
 
     /// Loads the atlas from the folder (the build's assets by default) and makes it current.
     bool LoadAtlas(const std::string& folder = Atlas::DefaultFolder());
-    /// LoadAtlas of the atlas made for the backend's output width (Atlas::FolderForScreen),
-    /// its decoded pages kept in the user's cache folder (PageCache::UserFolder).
+    /// The atlas made for the backend's output width (Atlas::FolderForScreen), its pages
+    /// decoded only when a scene keeps them (Atlas::LoadOnDemand) and kept in the user's cache
+    /// folder (PageCache::UserFolder).
     bool LoadAtlasForScreen();
     /// As LoadAtlas, but sprite metadata only (Atlas::LoadMetadataOnly): for runs that never
     /// call Render, which would draw sprites untextured.

@@ -29,6 +29,23 @@ void SceneManager::SetPreparer(const std::string& name, Preparer preparer) {
         if (e.name == name) e.preparer = std::move(preparer);
 }
 
+void SceneManager::Preload(const std::string& name) {
+    if (m_assetWork && FindEntry(name)) m_assetWork(name, true);
+}
+
+SceneManager::Work SceneManager::WorkFor(const Entry& entry, bool ahead) const {
+    Work assets = m_assetWork ? m_assetWork(entry.name, ahead) : Work{};
+    Work own = entry.preparer ? entry.preparer() : Work{};
+    if (!assets || !own) return assets ? assets : own;
+    return [assets = std::move(assets), own = std::move(own)]() -> Commit {
+        Commit first = assets(), second = own();
+        return [first = std::move(first), second = std::move(second)] {
+            if (first) first();
+            if (second) second();
+        };
+    };
+}
+
 std::shared_future<SceneManager::Prepared> SceneManager::StartWork(Work work, bool onWorker) {
     if (!work) return {};
     auto run = [work = std::move(work)] {
@@ -66,7 +83,7 @@ void SceneManager::LoadScene(const std::string& name) {
         Log::Error("scene not registered: " + name);
         return;
     }
-    Queue(e, 0, nullptr, StartWork(e->preparer ? e->preparer() : Work{}, false));
+    Queue(e, 0, nullptr, StartWork(WorkFor(*e, false), false));
 }
 
 void SceneManager::LoadScene(int buildIndex) {
@@ -75,7 +92,7 @@ void SceneManager::LoadScene(int buildIndex) {
         Log::Error("no scene with build index " + std::to_string(buildIndex));
         return;
     }
-    Queue(e, 0, nullptr, StartWork(e->preparer ? e->preparer() : Work{}, false));
+    Queue(e, 0, nullptr, StartWork(WorkFor(*e, false), false));
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
@@ -85,7 +102,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
         Log::Error("scene not registered: " + name);
         return op;
     }
-    Queue(e, 1, op, StartWork(e->preparer ? e->preparer() : Work{}, true));
+    Queue(e, 1, op, StartWork(WorkFor(*e, true), true));
     return op;
 }
 
@@ -107,6 +124,7 @@ void SceneManager::EndOfFrame() {
         --last.framesLeft;
         return;
     }
+    if (m_waitForWork && last.work.valid()) last.work.wait();
     if (!Ready(last)) return;
     const Pending chosen = std::move(last);
     m_pending.clear();

@@ -27,6 +27,12 @@ public:
     /// Called on the main thread when the scene is about to load: the work of this load (empty
     /// when there is nothing to load ahead).
     using Preparer = std::function<Work()>;
+    /// What every load brings ahead of its scene, whatever the scene (the pictures it draws):
+    /// called on the main thread when a load or a preload of that scene is asked for, it starts
+    /// its work at once; the Work it returns waits for that work and applies it. `ahead` is
+    /// false for a load that switches at once (LoadScene), which has no time to spare for what
+    /// the scene may not need.
+    using AssetWork = std::function<Work(const std::string& scene, bool ahead)>;
 
     SceneManager();
     ~SceneManager();
@@ -39,6 +45,11 @@ public:
     /// the main thread for LoadScene and where there are no worker threads. The worker's log
     /// lines are written when its result is applied.
     void SetPreparer(const std::string& name, Preparer preparer);
+    /// Gives every scene's loads the asset work (before the scene's own preparer's).
+    void SetAssetWork(AssetWork work) { m_assetWork = std::move(work); }
+    /// Starts the asset work of that scene now, for a load asked for later (a scene that knows
+    /// which comes next), which then finds it under way or done.
+    void Preload(const std::string& name);
     /// Loads the scene at the end of the current frame (at once when called between frames).
     /// Unknown names log an error and change nothing.
     void LoadScene(const std::string& name);
@@ -51,6 +62,10 @@ public:
     const std::string& activeSceneName() const { return m_activeName; }
     bool HasScene(const std::string& name) const;
 
+    /// Makes a background load wait for its work in the first frame it could switch, as on a
+    /// machine that does the work at once: for runs that step frames faster than real time
+    /// (tests), whose frame counts would otherwise follow the speed of the decoding threads.
+    void SetWaitForWork(bool wait) { m_waitForWork = wait; }
     /// Runs due loads (called by the engine at the end of each frame).
     void EndOfFrame();
     /// True between the engine's frame start and EndOfFrame.
@@ -75,11 +90,13 @@ private:
         std::shared_future<Prepared> work;  // invalid when nothing runs ahead
     };
     std::vector<Entry> m_scenes;
+    AssetWork m_assetWork;
     std::vector<Pending> m_pending;
     std::vector<std::shared_future<Prepared>> m_parked;  // work of dropped requests, still running
     int m_activeIndex = -1;
     std::string m_activeName;
     bool m_inFrame = false;
+    bool m_waitForWork = false;
     SceneManager* m_previous = nullptr;
 
     const Entry* FindEntry(const std::string& name) const;
@@ -91,4 +108,5 @@ private:
     void Park(const std::shared_future<Prepared>& work);
     void DropFinishedWork();
     static std::shared_future<Prepared> StartWork(Work work, bool onWorker);
+    Work WorkFor(const Entry& entry, bool ahead) const;
 };

@@ -2,7 +2,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 
-/// The splash's controller: the logo stands for a few seconds, then the home scene loads.
+/// The splash's controller: the logo stands for a few seconds, then the home scene loads; its
+/// pictures are decoded meanwhile, once the splash is on screen.
 class LoadingController : public Behaviour<LoadingController> {
 public:
     static constexpr const char* kSceneName = "LaunchScene";
@@ -14,4 +15,5 @@ public:
 
 private:
     Routine LoadLevelByFade();
+    Routine PreloadHome();
 };

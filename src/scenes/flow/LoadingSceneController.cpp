@@ -11,6 +11,8 @@ constexpr const char* kColdStartScene = "HomeScene";
 void LoadingSceneController::AsyncLoadScene(const std::string& name, bool needGraph) {
     NextSceneName = name;
     NeedGraphic = needGraph;
+    // The target's pictures decode while the loading screen comes up and stands.
+    SceneManager::Current().Preload(name);
     SceneManager::Current().LoadScene(kSceneName);
 }
 

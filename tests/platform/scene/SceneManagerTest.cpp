@@ -151,4 +151,54 @@ TEST_F(SceneManagerTest, AnOlderRequestWhoseWorkRunsIsDroppedWithoutHoldingTheFr
     EXPECT_EQ(order, expected);
 }
 
+// Every load of every scene brings its assets in first, then the scene's own work, then builds.
+TEST_F(SceneManagerTest, TheAssetWorkOfEveryLoadRunsBeforeTheScenesOwnAndThenTheBuilder) {
+    std::vector<std::string> asked;
+    engine.scenes().SetAssetWork([&](const std::string& scene, bool ahead) -> SceneManager::Work {
+        asked.push_back(scene + (ahead ? " ahead" : " now"));
+        return [this, scene]() -> SceneManager::Commit { return [this, scene] { order.push_back("pages " + scene); }; };
+    });
+    GiveBWork();
+    Release();
+    engine.scenes().LoadScene("B");
+    engine.scenes().LoadScene("A");
+    const std::vector<std::string> expected{"build A", "pages B", "commit", "build B", "pages A", "build A"};
+    EXPECT_EQ(order, expected);
+    std::shared_ptr<AsyncOperation> op = engine.scenes().LoadSceneAsync("A");
+    for (int tries = 0; tries < 2000 && !op->isDone; ++tries) {
+        engine.Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(op->isDone);
+    EXPECT_EQ(asked, (std::vector<std::string>{"B now", "A now", "A ahead"}));
+}
+
+TEST_F(SceneManagerTest, APreloadStartsTheAssetWorkOfAKnownSceneOnlyAndLoadsNothing) {
+    std::vector<std::string> asked;
+    engine.scenes().SetAssetWork([&](const std::string& scene, bool ahead) -> SceneManager::Work {
+        if (ahead) asked.push_back(scene);
+        return {};
+    });
+    engine.scenes().Preload("B");
+    engine.scenes().Preload("NoSuchScene");
+    EXPECT_EQ(asked, (std::vector<std::string>{"B"}));
+    EXPECT_EQ(engine.scenes().activeSceneName(), "A");
+    EXPECT_EQ(order, (std::vector<std::string>{"build A"}));
+}
+
+// Frames stepped faster than real time see a load switch in the first frame it could.
+TEST_F(SceneManagerTest, ALoadToldToWaitForItsWorkSwitchesInItsFirstFrame) {
+    engine.scenes().SetWaitForWork(true);
+    engine.scenes().SetPreparer("B", []() -> SceneManager::Work {
+        return []() -> SceneManager::Commit {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            return {};
+        };
+    });
+    std::shared_ptr<AsyncOperation> op = engine.scenes().LoadSceneAsync("B");
+    engine.RunFrames(2);
+    EXPECT_TRUE(op->isDone);
+    EXPECT_EQ(engine.scenes().activeSceneName(), "B");
+}
+
 }  // namespace

@@ -58,6 +58,9 @@ protected:
             Settings::Reset();  // read from the disk again
         }
         engine = std::make_unique<Engine>(1);
+        // The frames here run far faster than real time: a load switches when its pages could
+        // be there, not after however many frames the decoding threads take.
+        engine->scenes().SetWaitForWork(true);
         GameSetup::Prepare(*engine, 1);
     }
 
