@@ -53,8 +53,13 @@ TEST(SpriteGroups, ATableThatIsNotAnObjectOfFolderListsIsRefused) {
 TEST(AtlasLayout, SpritesOfDifferentGroupsNeverShareAPage) {
     AtlasLayout layout(256, 2);
     std::vector<AtlasLayout::Item> items;
-    for (int i = 0; i < 12; ++i)
-        items.push_back({"s" + std::to_string(i), 20 + i, 30, false, i % 3 == 0 ? "a" : i % 3 == 1 ? "b" : ""});
+    const std::string groupOf[] = {"a", "b", ""};
+    for (int i = 0; i < 12; ++i) {
+        // Appended, not "s" + ...: g++ 12 at -O3 warns falsely about that form (-Wrestrict).
+        AtlasLayout::Item item{"s", 20 + i, 30, false, groupOf[i % 3]};
+        item.name += std::to_string(i);
+        items.push_back(item);
+    }
     std::string error;
     ASSERT_TRUE(layout.Pack(items, error)) << error;
     ASSERT_EQ(layout.pages().size(), 3u) << "all would fit one page, but not across groups";
