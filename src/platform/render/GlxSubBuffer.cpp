@@ -51,6 +51,9 @@ std::unique_ptr<GlxSubBuffer> GlxSubBuffer::Find(SDL_Renderer* renderer) {
     // The renderer's context is the current one right after it is made; another would answer
     // for a different driver.
     if (SDL_GL_GetCurrentWindow() != window || !DrawsOnTheProcessor()) return nullptr;
+    // A context made through EGL on X11 has no GLX drawable to copy from, and its function
+    // lookup may hand out a stub for any name that starts with "gl".
+    if (SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) return nullptr;
     auto query = reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
     auto copy = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
     Display* display = wm.info.x11.display;

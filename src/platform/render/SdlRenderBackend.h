@@ -27,6 +27,9 @@ public:
     SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
 
     SDL_Renderer* renderer() const { return m_renderer; }
+    /// True when an OpenGL window shows its changed boxes by copying them from a kept back
+    /// buffer (GLX_MESA_copy_sub_buffer) instead of through a canvas texture.
+    bool copiesBoxesFromBackBuffer() const { return m_subBuffer != nullptr; }
 
     void OutputSize(int& width, int& height) const override;
     TextureId CreateTexture(int width, int height, const uint8_t* rgba, int pitchBytes,

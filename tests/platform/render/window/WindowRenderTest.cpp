@@ -254,6 +254,25 @@ TEST(WindowRendererTest, TheWindowIsShownOnceWhenOpenGlDrawsIt) {
     }
 }
 
+// Mesa's processor rasterizer under GLX shows its boxes from the kept back buffer; the same
+// rasterizer reached through EGL (SDL's hint) has no GLX window to copy from, so it must keep
+// the canvas.
+TEST(WindowRendererTest, OnlyAGlxContextCopiesBoxesFromItsBackBuffer) {
+    for (const bool egl : {false, true}) {
+        ScopedEnv hint{"SDL_VIDEO_X11_FORCE_EGL", egl ? "1" : "0"};
+        SdlRuntime sdl;
+        std::string error;
+        ASSERT_TRUE(sdl.Start(false, error)) << error;
+        AppWindow window;
+        if (!window.OpenWindow(kWidth, kHeight, WindowRenderer::OpenGl, error)) {
+            ASSERT_TRUE(egl) << error;
+            continue;  // no EGL on this machine: nothing to choose between
+        }
+        SdlRenderBackend backend(window.renderer());
+        EXPECT_EQ(backend.copiesBoxesFromBackBuffer(), !egl) << (egl ? "EGL" : "GLX");
+    }
+}
+
 TEST_F(WindowRenderTest, PauseMenuOverTheDimmedLevel) {
     StartPlay();
     GameplayController* play = GameplayController::Instance;
