@@ -1,7 +1,7 @@
 #!/bin/sh
 # Start, idle CPU, memory and frame rate of the game, and of Frozen Bubble and XBubble when they
 # are installed, side by side in one Xvfb; prints a table of medians. Needs the release build.
-#   tools/perf/compare.sh [--game BINARY] [--size WxH] [--runs N] [--cpus 13,14] [--only-game] ...
+#   tools/perf/compare.sh [--game BINARY] [--size WxH] [--runs N] [--cpus 13,14] [--only-game] [--before BINARY] ...
 # tools/perf/measure.py --help explains each figure.
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)

@@ -149,15 +149,17 @@ def fmt(value, spec):
     return "-" if value != value else format(value, spec)
 
 
-def headless_start(args, env):
-    cmd = (["taskset", "-c", args.cpus] if args.cpus else []) + [
-        args.game, "--headless", "--frames", "1", "--render-all", "--level", str(args.level), "--size", args.size]
-    times = []
+def headless_start(games, args, env):
+    """Median seconds of a whole headless process for each game, the games alternating."""
+    times = {game: [] for game in games}
     for _ in range(args.runs):
-        began = time.monotonic()
-        subprocess.run(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        times.append(time.monotonic() - began)
-    return statistics.median(times)
+        for game in games:
+            cmd = (["taskset", "-c", args.cpus] if args.cpus else []) + [
+                game, "--headless", "--frames", "1", "--render-all", "--level", str(args.level), "--size", args.size]
+            began = time.monotonic()
+            subprocess.run(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            times[game].append(time.monotonic() - began)
+    return {game: statistics.median(t) for game, t in times.items()}
 
 
 def print_table(subjects, args):
@@ -172,13 +174,22 @@ def print_table(subjects, args):
               f"{fmt(median(r, 'level_main'), '7.2f')} {fmt(median(r, 'rss'), '8.1f')} {fmt(median(r, 'fps'), '6.1f')}")
 
 
+def kitrescue_builds(args):
+    """(label, binary) of each kitrescue build measured: the game, and the --before one."""
+    builds = [("kitrescue", args.game)]
+    if args.before:
+        builds.insert(0, ("before", args.before))
+    return builds
+
+
 def subjects_for(args):
     subjects = []
     size = ["--size", args.size]
     for renderer in args.renderers.split(","):
-        game = [args.game, "--renderer", renderer] + size
-        subjects.append(Subject(f"kitrescue {renderer} {args.size}", game + ["--level", str(args.level)],
-                                game + ["--scene", "GalleryPopupPause"], True))
+        for label, binary in kitrescue_builds(args):
+            game = [binary, "--renderer", renderer] + size
+            subjects.append(Subject(f"{label} {renderer} {args.size}", game + ["--level", str(args.level)],
+                                    game + ["--scene", "GalleryPopupPause"], True))
     # The others start at their menu, which is what is measured of them (in the 'level' columns);
     # no key sequence of theirs is assumed here.
     for program in ("frozen-bubble", "xbubble"):
@@ -212,6 +223,7 @@ def main():
     p.add_argument("--screen", default="1280x1024x24")
     p.add_argument("--cpus", default="", help="taskset list for the games, e.g. 13,14")
     p.add_argument("--only-game", action="store_true", help="leave the other games out")
+    p.add_argument("--before", default="", help="another kitrescue build, measured alternating with --game")
     args = p.parse_args()
     xvfb, display = start_xvfb(args)
     env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
@@ -224,7 +236,9 @@ def main():
             for s in subjects:
                 s.run_once(env, args)
         print_table(subjects, args)
-        print(f"kitrescue headless start to first frame drawn: {headless_start(args, env):.3f} s (median)")
+        starts = headless_start([binary for _, binary in kitrescue_builds(args)], args, env)
+        for label, binary in kitrescue_builds(args):
+            print(f"{label} headless start to first frame drawn: {starts[binary]:.3f} s (median)")
     finally:
         xvfb.terminate()
         xvfb.wait()
