@@ -6,15 +6,17 @@ Every subject runs --runs times, the subjects alternating, and the table shows m
 standard library and the X tools of tools/setup.sh (xdotool, xwd) are used.
 
 Methods (what each column means):
-  start      seconds from exec until the game's window is mapped and shows a picture that is not
-             one flat colour (polled every few milliseconds with xwd).
+  first      kitrescue only: seconds from exec of a plain start (its first scene, the splash)
+             until the window is mapped and shows a picture that is not one flat colour (polled
+             every few milliseconds with xwd).
+  start      the same for a start straight into the level (--level); another game's first screen.
   menu/level whole-process CPU (user + system, from /proc/PID/stat) over --idle seconds with
              nothing pressed, as % of one core; 'main' is the main thread alone. kitrescue's
              menu is a process of its own started at the pause popup (--scene GalleryPopupPause),
              its level one started with --level; another game is measured at its first screen.
   rss        resident memory (VmRSS) at the end of the idle period in the level, MiB.
   headless   kitrescue only: seconds of a whole `--headless --frames 1 --render-all` process
-             (start, the first frame drawn, exit).
+             (start, the first frame drawn, exit), plain (the first scene) and with --level.
   fps        frames the game drew per second over its whole run (kitrescue prints its counts
              when it ends; other games: '-').
 """
@@ -92,10 +94,11 @@ class Subject:
     """A game measured at its first screen (start, memory, frame rate) and, when it can be started
     at a static menu directly, there too."""
 
-    def __init__(self, name, command, menu_command, reports_frames):
+    def __init__(self, name, command, menu_command, reports_frames, first_command=None):
         self.name = name
         self.command = command
         self.menu_command = menu_command
+        self.first_command = first_command
         self.reports_frames = reports_frames
         self.rows = []
 
@@ -104,7 +107,19 @@ class Subject:
         self.launch(self.command, env, args, row, "level")
         if self.menu_command:
             self.launch(self.menu_command, env, args, row, "menu")
+        if self.first_command:
+            row["first"] = self.first_picture(env, args)
         self.rows.append(row)
+
+    def first_picture(self, env, args):
+        """Seconds until a plain start (the game's first scene) shows a drawn window."""
+        cmd = (["taskset", "-c", args.cpus] if args.cpus else []) + self.first_command
+        proc = subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            return wait_usable(proc, env)[0]
+        finally:
+            proc.kill()
+            proc.wait()
 
     def launch(self, command, env, args, row, part):
         cmd = (["taskset", "-c", args.cpus] if args.cpus else []) + command
@@ -149,13 +164,13 @@ def fmt(value, spec):
     return "-" if value != value else format(value, spec)
 
 
-def headless_start(games, args, env):
+def headless_start(games, args, env, start_at):
     """Median seconds of a whole headless process for each game, the games alternating."""
     times = {game: [] for game in games}
     for _ in range(args.runs):
         for game in games:
             cmd = (["taskset", "-c", args.cpus] if args.cpus else []) + [
-                game, "--headless", "--frames", "1", "--render-all", "--level", str(args.level), "--size", args.size]
+                game, "--headless", "--frames", "1", "--render-all", "--size", args.size] + start_at
             began = time.monotonic()
             subprocess.run(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             times[game].append(time.monotonic() - began)
@@ -165,11 +180,11 @@ def headless_start(games, args, env):
 def print_table(subjects, args):
     print(f"# {args.runs} alternating runs each, medians; Xvfb {args.screen}; idle {args.idle:g} s "
           f"after {args.settle:g} s; cpus {args.cpus or 'any'}")
-    head = f"{'subject':<28} {'start s':>8} {'menu %':>7} {'main %':>7} {'level %':>8} {'main %':>7} {'rss MiB':>8} {'fps':>6}"
+    head = f"{'subject':<28} {'first s':>8} {'start s':>8} {'menu %':>7} {'main %':>7} {'level %':>8} {'main %':>7} {'rss MiB':>8} {'fps':>6}"
     print(head)
     for s in subjects:
         r = s.rows
-        print(f"{s.name:<28} {fmt(median(r, 'start'), '8.3f')} {fmt(median(r, 'menu'), '7.2f')} "
+        print(f"{s.name:<28} {fmt(median(r, 'first'), '8.3f')} {fmt(median(r, 'start'), '8.3f')} {fmt(median(r, 'menu'), '7.2f')} "
               f"{fmt(median(r, 'menu_main'), '7.2f')} {fmt(median(r, 'level'), '8.2f')} "
               f"{fmt(median(r, 'level_main'), '7.2f')} {fmt(median(r, 'rss'), '8.1f')} {fmt(median(r, 'fps'), '6.1f')}")
 
@@ -189,7 +204,7 @@ def subjects_for(args):
         for label, binary in kitrescue_builds(args):
             game = [binary, "--renderer", renderer] + size
             subjects.append(Subject(f"{label} {renderer} {args.size}", game + ["--level", str(args.level)],
-                                    game + ["--scene", "GalleryPopupPause"], True))
+                                    game + ["--scene", "GalleryPopupPause"], True, game))
     # The others start at their menu, which is what is measured of them (in the 'level' columns);
     # no key sequence of theirs is assumed here.
     for program in ("frozen-bubble", "xbubble"):
@@ -236,9 +251,11 @@ def main():
             for s in subjects:
                 s.run_once(env, args)
         print_table(subjects, args)
-        starts = headless_start([binary for _, binary in kitrescue_builds(args)], args, env)
-        for label, binary in kitrescue_builds(args):
-            print(f"{label} headless start to first frame drawn: {starts[binary]:.3f} s (median)")
+        games = [binary for _, binary in kitrescue_builds(args)]
+        for what, start_at in (("first scene", []), ("level", ["--level", str(args.level)])):
+            starts = headless_start(games, args, env, start_at)
+            for label, binary in kitrescue_builds(args):
+                print(f"{label} headless, start to the {what}'s first frame drawn: {starts[binary]:.3f} s (median)")
     finally:
         xvfb.terminate()
         xvfb.wait()
