@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
 
 #include "platform/core/Log.h"
 #include "platform/render/GlxSubBuffer.h"
+#include "platform/render/QuadPairing.h"
 #include "platform/render/TriangleClip.h"
 
 namespace {
@@ -70,8 +72,9 @@ void SdlRenderBackend::OutputSize(int& width, int& height) const {
 
 TextureId SdlRenderBackend::CreateTexture(int width, int height, const uint8_t* rgba, int pitchBytes,
                                           TextureFilter filter) {
-    SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                       width, height);
+    // A streaming texture can be locked, which gives the software renderer's pixels to read.
+    const int access = m_snapToPixels ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+    SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, access, width, height);
     if (!t) {
         Log::Error(std::string("cannot create a texture: ") + SDL_GetError());
         return 0;
@@ -193,11 +196,68 @@ void SdlRenderBackend::DrawTriangles(TextureId texture, const Vertex* v, int ver
             if (indexCount == 0) return;
         }
     }
+    if (m_snapToPixels && t && DrawOwnTriangles(t, v, vertexCount, indices, indexCount)) return;
+    Submit(t, v, vertexCount, indices, indexCount);
+}
+
+void SdlRenderBackend::Submit(SDL_Texture* t, const Vertex* v, int vertexCount, const int* indices, int indexCount) {
     constexpr int stride = static_cast<int>(sizeof(Vertex));
     const int rc = SDL_RenderGeometryRaw(m_renderer, t, &v->x, stride, reinterpret_cast<const SDL_Color*>(&v->r),
                                          stride, t ? &v->u : nullptr, stride, vertexCount, indices, indexCount,
                                          static_cast<int>(sizeof(int)));
     if (rc != 0) Log::Warning(std::string("SDL_RenderGeometryRaw failed: ") + SDL_GetError());
+}
+
+// The surface the software renderer draws on, when its layout is one SoftTriangle writes.
+bool SdlRenderBackend::OwnTarget(SoftImage& target, PixelBox& clip) const {
+    SDL_Surface* surface = m_ownedSurface ? m_ownedSurface : SDL_GetWindowSurface(m_surfaceWindow);
+    if (!surface || SDL_MUSTLOCK(surface)) return false;
+    const Uint32 format = surface->format->format;
+    if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) return false;
+    target = {static_cast<uint8_t*>(surface->pixels), surface->pitch, surface->w, surface->h,
+              format == SDL_PIXELFORMAT_ARGB8888};
+    // SDL takes an empty clip for none; such a frame is left to it.
+    if (m_clip && m_clip->empty()) return false;
+    clip = PixelBox::Intersect(m_clip.value_or(PixelBox{0, 0, surface->w, surface->h}), {0, 0, surface->w, surface->h});
+    return true;
+}
+
+bool SdlRenderBackend::DrawOwnTriangles(SDL_Texture* t, const Vertex* v, int vertexCount, const int* indices,
+                                        int indexCount) {
+    QuadPairing::Mark(v, indices, indexCount, m_blitted);
+    if (std::find(m_blitted.begin(), m_blitted.end(), 0) == m_blitted.end()) return false;
+    Uint32 format = 0;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SoftImage texture, target;
+    PixelBox clip;
+    if (SDL_QueryTexture(t, &format, nullptr, &texture.width, &texture.height) != 0 ||
+        format != SDL_PIXELFORMAT_ABGR8888 || SDL_GetTextureBlendMode(t, &blend) != 0 || blend != SDL_BLENDMODE_BLEND ||
+        !OwnTarget(target, clip))
+        return false;
+    // The software renderer's texture is a surface whose pixels stay where they are for its life;
+    // the lock only hands them out.
+    void* pixels = nullptr;
+    if (SDL_LockTexture(t, nullptr, &pixels, &texture.pitch) != 0) return false;
+    SDL_UnlockTexture(t);
+    texture.pixels = static_cast<uint8_t*>(pixels);
+    bool queued = true;  // SDL may hold earlier drawing that must land first
+    const int count = indexCount / 3;
+    for (int i = 0; i < count;) {
+        int end = i;
+        while (end < count && m_blitted[static_cast<size_t>(end)]) ++end;
+        if (end > i) {
+            Submit(t, v, vertexCount, indices + 3 * i, 3 * (end - i));
+            queued = true;
+            i = end;
+            continue;
+        }
+        if (queued) SDL_RenderFlush(m_renderer);
+        const int* k = indices + 3 * i;
+        queued = !SoftTriangle::Draw(texture, target, clip, v[k[0]], v[k[1]], v[k[2]]);
+        if (queued) Submit(t, v, vertexCount, k, 3);
+        ++i;
+    }
+    return true;
 }
 
 // SDL's software renderer draws axis-aligned quads as scaled blits, which truncate fractional

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/render/RenderBackend.h"
+#include "platform/render/SoftTriangle.h"
 
 class GlxSubBuffer;
 struct SDL_Rect;
@@ -57,6 +58,10 @@ private:
     std::optional<PixelBox> m_clip;
     std::vector<Vertex> m_cutVertices;
     std::vector<int> m_cutIndices;
+    // SDL's software triangles blend through per-pixel format look-ups and divisions; its turned
+    // textured triangles are drawn here instead (SoftTriangle), the same pixels for less. The
+    // triangles SDL would blit as upright boxes are still left to it.
+    std::vector<uint8_t> m_blitted;
     // A window's OpenGL back buffer holds no defined picture after a flip, so such a renderer
     // draws into a texture of the window's size that keeps it, and copies that to the window.
     bool m_useCanvas = false;
@@ -72,6 +77,11 @@ private:
     std::vector<SDL_Rect> m_rects;
 
     SDL_Texture* Get(TextureId texture) const;
+    void Submit(SDL_Texture* texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+    /// Draws the mesh with its turned triangles rasterized here; false when SDL must draw it all.
+    bool DrawOwnTriangles(SDL_Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                          int indexCount);
+    bool OwnTarget(SoftImage& target, PixelBox& clip) const;
     const Vertex* Snapped(const Vertex* vertices, int vertexCount);
     /// Makes drawing go to the canvas (made or remade at the output's size) when one is used.
     void TargetCanvas();
